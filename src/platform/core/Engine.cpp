@@ -29,6 +29,8 @@ Engine::~Engine() {
   behaviours_.clear();
   scene_.reset();
   persistent_.reset();
+  systems_.clear();
+  services_.clear();
   HandleTable::setActive(previousTable_);
   current_ = nullptr;
 }

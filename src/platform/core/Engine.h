@@ -3,8 +3,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/HandleTable.h"
 #include "platform/core/PersistentStore.h"
@@ -79,6 +82,28 @@ class Engine {
   /// The first active object with `tag`, or null.
   GameObject* findOneWithTag(std::string_view tag) const;
 
+  /// The engine's service of type T (a physics world, the path grid, the renderer): an
+  /// EngineSystem made on first use, added to the frame and owned by the engine until it ends.
+  template <class T>
+  T& service() {
+    auto key = std::type_index(typeid(T));
+    auto it = services_.find(key);
+    if (it == services_.end()) {
+      auto made = std::make_unique<T>();
+      T& ref = *made;
+      addSystem(&ref);
+      services_.emplace(key, std::move(made));
+      return ref;
+    }
+    return static_cast<T&>(*it->second);
+  }
+  /// The service of type T if it was made, else null.
+  template <class T>
+  T* findService() const {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+
   /// Adds a system to the frame; the caller keeps ownership and removes it before destroying it.
   void addSystem(EngineSystem* system);
   void removeSystem(EngineSystem* system);
@@ -125,6 +150,7 @@ class Engine {
   PersistentStore store_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<Scene> persistent_;
+  std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> services_;
   std::vector<EngineSystem*> systems_;
   std::vector<Component*> behaviours_;
   std::vector<Component*> pendingWake_;
