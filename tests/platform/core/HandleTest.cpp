@@ -106,3 +106,25 @@ TEST(Handles, InstanceIdsAreUniqueAndNeverReused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Handles, ChildrenCanBeDestroyedWhileIteratingThem) {
+  vt::Engine engine;
+  vt::GameObject& parent = engine.createObject("parent");
+  for (int i = 0; i < 5; ++i) engine.createObject("c" + std::to_string(i), &parent);
+  int visited = 0;
+  for (vt::GameObject* child : parent.children()) {
+    ++visited;
+    if (child->name() != "c2") engine.destroy(child);
+  }
+  EXPECT_EQ(visited, 5);
+  ASSERT_EQ(parent.children().size(), 1u);
+  EXPECT_EQ(parent.child(0).name(), "c2");
+  EXPECT_EQ(parent.findChild("c1"), nullptr);
+  engine.frame(1.0 / 60.0);
+  EXPECT_EQ(engine.scene().objects().size(), 2u);
+  EXPECT_EQ(parent.children().size(), 1u);
+}
+
+}  // namespace
