@@ -11,6 +11,7 @@
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/ShapeOverlap.h"
 
 // Writes every physics callback of its object as "<step> <self><sign><other>": '+' trigger
 // enter, '=' stay, '-' exit, '!' collision enter. The step is the world's step count when the
