@@ -26,10 +26,15 @@ PathSystem::~PathSystem() {
   for (int32_t s : active_) slots_[static_cast<size_t>(s)].agent->slot_ = -1;
 }
 
-void PathSystem::sceneUnloading() { setGrid(PathGrid()); }
+void PathSystem::sceneUnloading() {
+  if (!customGrid_) return;
+  setGrid(PathGrid());
+  customGrid_ = false;
+}
 
 void PathSystem::setGrid(PathGrid grid) {
   grid_ = std::move(grid);
+  customGrid_ = true;
   for (int32_t s : active_) {
     PathAgent& agent = *slots_[static_cast<size_t>(s)].agent;
     if (agent.hasPath() && !agent.reached_) agent.request(false);

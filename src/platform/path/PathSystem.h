@@ -81,6 +81,7 @@ class PathSystem : public EngineSystem {
   Vec2 avoid(size_t self, Vec2 desired, float deltaTime, bool& pressedOnArrived) const;
 
   PathGrid grid_;
+  bool customGrid_ = false;
   GridPathFinder finder_;
   std::vector<Slot> slots_;
   std::vector<int32_t> free_;

@@ -248,14 +248,16 @@ TEST(PathAgent, DestroyingAgentsFromAnArrivalIsSafe) {
   CountingAgent& a = f.agent({0.0f, 0.0f}, "a");
   CountingAgent& b = f.agent({0.0f, 1.0f}, "b");
   vt::Engine* engine = f.engine.get();
-  a.onReached = [engine, &b](vt::PathAgent& self) {
+  int arrivals = 0;  // the agents themselves are gone by the time it is read
+  a.onReached = [engine, &b, &arrivals](vt::PathAgent& self) {
+    ++arrivals;
     engine->destroy(&b.gameObject());
     engine->destroy(&self.gameObject());
   };
   a.setDestination({0.1f, 0.0f, 0.0f});
   b.setDestination({0.1f, 1.0f, 0.0f});
   f.run(60);
-  EXPECT_EQ(a.arrivals, 1);
+  EXPECT_EQ(arrivals, 1);
   EXPECT_EQ(f.paths.agentCount(), 0u);
 }
 
