@@ -1,0 +1,57 @@
+#include "app/HeadlessRun.h"
+
+#include <chrono>
+#include <iostream>
+
+#include "app/RunReport.h"
+#include "content/GameContent.h"
+#include "platform/core/DeviceLanguage.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace {
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kDefaultFrames = 600;
+
+std::string knownScenes(const vt::Engine& engine) {
+  std::string out;
+  for (const std::string& name : const_cast<vt::Engine&>(engine).scenes().names()) {
+    if (!out.empty()) out += ", ";
+    out += name;
+  }
+  return out;
+}
+}  // namespace
+
+int runHeadless(const RunOptions& options) {
+  vt::Engine engine;
+  engine.random().setSeed(options.seed);
+  if (!options.lang.empty()) vt::setDeviceLanguageOverride(options.lang);
+  if (auto error = engine.store().open(vt::resolveDataDirectory(options.dataDir))) {
+    std::cerr << "vantorra: " << *error << "\n";
+    return 3;
+  }
+  GameContent::registerAll(engine, options);
+
+  std::string scene = options.scene.empty() ? GameContent::demoScene() : options.scene;
+  if (!engine.scenes().has(scene)) {
+    std::cerr << "vantorra: no scene named '" << scene << "' (known: " << knownScenes(engine)
+              << ")\n";
+    return 2;
+  }
+  engine.loadSceneNow(scene);
+
+  RunReport report;
+  int frames = options.frameLimit().value_or(kDefaultFrames);
+  for (int i = 0; i < frames; ++i) {
+    auto begin = std::chrono::steady_clock::now();
+    engine.frame(kFrameSeconds);
+    auto end = std::chrono::steady_clock::now();
+    report.addFrame(std::chrono::duration<double, std::milli>(end - begin).count());
+  }
+
+  nlohmann::json result = report.build(engine, options);
+  if (!options.report.empty() && !RunReport::write(result, options.report)) return 4;
+  vt::setDeviceLanguageOverride("");
+  return 0;
+}

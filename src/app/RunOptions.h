@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+/// What the command line asked for.
+struct RunOptions {
+  bool headless = false;
+  std::string scene;
+  std::optional<double> seconds;
+  std::optional<int> frames;
+  unsigned seed = 1;
+  std::string skirmish;
+  int difficulty = 1;
+  std::string script;
+  std::string report;
+  std::string dataDir;
+  std::string lang;
+  std::string screenshot;
+  std::string font;
+  bool autoDismiss = false;
+
+  /// Frames to run: --frames, else --seconds × 60, else none (run until quit).
+  std::optional<int> frameLimit() const;
+};
+
+/// Parses argv into options. On bad input returns the exit code to use (after printing the
+/// message); on --help returns 0.
+std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& out);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace vt {
+class Engine;
+}
+struct RunOptions;
+
+/// Collects the simulation-step times of a run and writes the end-of-run report.
+class RunReport {
+ public:
+  /// Records one frame's simulation step, in milliseconds.
+  void addFrame(double milliseconds) { frameMs_.push_back(milliseconds); }
+  /// The report object: run fields, the game's fields and the frame-time summary.
+  nlohmann::json build(vt::Engine& engine, const RunOptions& options) const;
+  /// Writes the report to `target` ("-" for stdout). False with one line on stderr on failure.
+  static bool write(const nlohmann::json& report, const std::string& target);
+
+ private:
+  std::vector<double> frameMs_;
+};

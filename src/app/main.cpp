@@ -1,0 +1,19 @@
+#include <iostream>
+
+#include "app/HeadlessRun.h"
+#include "app/RunOptions.h"
+#include "app/WindowedRun.h"
+
+int main(int argc, char** argv) {
+  RunOptions options;
+  if (auto code = parseRunOptions(argc, argv, options)) return *code;
+  if (options.headless) return runHeadless(options);
+  if (!windowAvailable()) {
+    std::cerr << "vantorra: no display found; running a headless demo battle instead\n";
+    options.headless = true;
+    if (options.report.empty()) options.report = "-";
+    if (!options.frameLimit()) options.seconds = 10.0;
+    return runHeadless(options);
+  }
+  return runWindowed(options);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace vt {
+class Engine;
+}
+struct RunOptions;
+
+/// The authored game as the app sees it: registers every scene and template with the engine,
+/// and adds the game's fields to the end-of-run report.
+namespace GameContent {
+
+/// Registers scenes, templates and resources. Call once after the engine is made.
+void registerAll(vt::Engine& engine, const RunOptions& options);
+/// Adds the game's state (outcome, pathogens, organs, ...) to the report.
+void fillReport(vt::Engine& engine, nlohmann::json& report);
+/// The scene a run without --scene starts in.
+std::string demoScene();
+
+}  // namespace GameContent

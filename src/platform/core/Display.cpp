@@ -1,0 +1,23 @@
+#include "platform/core/Display.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include <SDL.h>
+
+namespace vt {
+
+bool displayAvailable() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (driver && (std::string_view(driver) == "dummy" || std::string_view(driver) == "offscreen")) {
+    return false;
+  }
+#if defined(__linux__)
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return false;
+#endif
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return true;
+}
+
+}  // namespace vt

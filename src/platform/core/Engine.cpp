@@ -1,0 +1,330 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/core/Component.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+namespace vt {
+
+Engine::Engine() {
+  assert(current_ == nullptr && "only one engine may run at a time");
+  previousTable_ = HandleTable::active();
+  HandleTable::setActive(&handles_);
+  current_ = this;
+  scene_ = std::make_unique<Scene>("", -1);
+  persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+}
+
+Engine::~Engine() {
+  for (EngineSystem* s : systems_) s->sceneUnloading();
+  for (Scene* s : {scene_.get(), persistent_.get()}) {
+    std::vector<GameObject*> roots = s->roots();
+    for (GameObject* root : roots) destroy(root);
+  }
+  scheduler_.clear();
+  behaviours_.clear();
+  scene_.reset();
+  persistent_.reset();
+  systems_.clear();
+  services_.clear();
+  HandleTable::setActive(previousTable_);
+  current_ = nullptr;
+}
+
+Engine& Engine::current() {
+  assert(current_ && "no engine is running");
+  return *current_;
+}
+
+GameObject& Engine::createObject(std::string name, GameObject* parent) {
+  Scene& target = parent ? parent->scene() : *scene_;
+  return target.create(std::move(name), parent);
+}
+
+GameObject& Engine::instantiate(const Template& tmpl, GameObject* parent) {
+  beginBuild();
+  GameObject& root = createObject(tmpl.name, parent);
+  if (tmpl.build) tmpl.build(root);
+  endBuild();
+  return root;
+}
+
+GameObject* Engine::instantiate(std::string_view path, GameObject* parent) {
+  const Template* tmpl = resources_.findTemplate(path);
+  if (!tmpl) {
+    logError("resources", "no template at '" + std::string(path) + "'");
+    return nullptr;
+  }
+  return &instantiate(*tmpl, parent);
+}
+
+void Engine::endBuild() {
+  assert(buildDepth_ > 0 && "endBuild without beginBuild");
+  if (--buildDepth_ > 0) return;
+  // Waking may add components (and so more pending ones); take them in order.
+  for (size_t i = 0; i < pendingWake_.size(); ++i) {
+    Component* c = pendingWake_[i];
+    if (!c->isDestroyed()) refresh(*c);
+  }
+  pendingWake_.clear();
+}
+
+void Engine::registerComponent(Component& component) {
+  behaviours_.push_back(&component);
+  if (building()) {
+    pendingWake_.push_back(&component);
+  } else {
+    refresh(component);
+  }
+}
+
+void Engine::refresh(Component& c) {
+  if (c.isDestroyed()) return;
+  GameObject& object = *c.gameObject_;
+  if (!c.awoken_) {
+    if (!object.activeInHierarchy() || building()) return;
+    c.awoken_ = true;
+    c.awake();
+    if (c.isDestroyed()) return;
+  }
+  bool shouldRun = c.enabled_ && object.activeInHierarchy();
+  if (shouldRun && !c.enableApplied_) {
+    c.enableApplied_ = true;
+    c.onEnable();
+    if (!c.started_ && !c.wantsStart_ && !c.isDestroyed()) {
+      c.wantsStart_ = true;
+      startQueue_.push_back(&c);
+    }
+  } else if (!shouldRun && c.enableApplied_) {
+    c.enableApplied_ = false;
+    c.onDisable();
+  }
+}
+
+void Engine::markDestroyed(Component& c) {
+  if (c.isDestroyed()) return;
+  c.destroyed_ = true;
+  handles_.invalidate(c.handle_);
+  scheduler_.cancelAll(c.instanceId());
+  if (c.enableApplied_) {
+    c.enableApplied_ = false;
+    c.onDisable();
+  }
+  if (c.awoken_) c.onDestroy();
+  // Anything scheduled from those callbacks is dropped too.
+  scheduler_.cancelAll(c.instanceId());
+  hasDestroyedComponents_ = true;
+}
+
+void Engine::markDestroyed(GameObject& object) {
+  object.destroyed_ = true;
+  handles_.invalidate(object.handle_);
+  object.scene_->hasDestroyed_ = true;
+  for (auto& c : object.components_) markDestroyed(*c);
+  std::vector<GameObject*> children = object.children_;
+  for (GameObject* child : children) {
+    if (!child->isDestroyed()) markDestroyed(*child);
+  }
+}
+
+void Engine::destroy(GameObject* object) {
+  if (!object || object->isDestroyed()) return;
+  // Detach first so the object is gone from its parent's children and from find at once.
+  if (object->parent_) {
+    auto& siblings = object->parent_->children_;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), object));
+    object->parent_ = nullptr;
+  } else {
+    object->scene_->removeRoot(object);
+  }
+  markDestroyed(*object);
+}
+
+void Engine::destroy(Component* component) {
+  if (!component || component->isDestroyed()) return;
+  markDestroyed(*component);
+  destroyedOwners_.push_back(component->gameObject_);
+}
+
+void Engine::dontDestroyOnLoad(GameObject& object) {
+  GameObject* root = &object;
+  while (root->parent_) root = root->parent_;
+  if (&root->scene() == persistent_.get()) return;
+  Scene& from = root->scene();
+  from.removeRoot(root);
+  persistent_->addRoot(root);
+  // Move the subtree's ownership, parents before children.
+  std::vector<GameObject*> pending{root};
+  while (!pending.empty()) {
+    GameObject* o = pending.back();
+    pending.pop_back();
+    if (auto owned = from.disown(o)) persistent_->adopt(std::move(owned));
+    for (GameObject* c : o->children_) pending.push_back(c);
+  }
+}
+
+GameObject* Engine::find(std::string_view path) const {
+  if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+  size_t slash = path.find('/');
+  std::string_view first = path.substr(0, slash);
+  GameObject* object = scene_->findRoot(first);
+  if (!object) object = persistent_->findRoot(first);
+  if (!object || slash == std::string_view::npos) return object;
+  std::string_view rest = path.substr(slash + 1);
+  while (object && !rest.empty()) {
+    size_t next = rest.find('/');
+    std::string_view part = rest.substr(0, next);
+    GameObject* found = nullptr;
+    for (GameObject* child : object->children_) {
+      if (child->activeInHierarchy() && child->name() == part) {
+        found = child;
+        break;
+      }
+    }
+    object = found;
+    rest = next == std::string_view::npos ? std::string_view{} : rest.substr(next + 1);
+  }
+  return object;
+}
+
+void Engine::collectTagged(const Scene& scene, std::string_view tag,
+                           std::vector<GameObject*>& out) const {
+  for (const auto& o : scene.objects()) {
+    if (!o->isDestroyed() && o->activeInHierarchy() && o->tag() == tag) out.push_back(o.get());
+  }
+}
+
+std::vector<GameObject*> Engine::findWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  collectTagged(*scene_, tag, out);
+  size_t fromScene = out.size();
+  collectTagged(*persistent_, tag, out);
+  if (fromScene != out.size()) {
+    std::sort(out.begin(), out.end(),
+              [](GameObject* a, GameObject* b) { return a->instanceId() < b->instanceId(); });
+  }
+  return out;
+}
+
+GameObject* Engine::findOneWithTag(std::string_view tag) const {
+  for (const Scene* s : {scene_.get(), persistent_.get()}) {
+    for (const auto& o : s->objects()) {
+      if (!o->isDestroyed() && o->activeInHierarchy() && o->tag() == tag) return o.get();
+    }
+  }
+  return nullptr;
+}
+
+void Engine::addSystem(EngineSystem* system) {
+  if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) {
+    systems_.push_back(system);
+  }
+}
+
+void Engine::removeSystem(EngineSystem* system) { std::erase(systems_, system); }
+
+void Engine::runStarts() {
+  if (startQueue_.empty()) return;
+  std::vector<Component*> queue;
+  queue.swap(startQueue_);
+  for (Component* c : queue) {
+    c->wantsStart_ = false;
+    if (c->isDestroyed() || c->started_ || !c->enableApplied_) continue;
+    c->started_ = true;
+    c->start();
+  }
+}
+
+void Engine::frame(double realSeconds) {
+  float real = static_cast<float>(std::clamp(realSeconds, 0.0, double(time_.maximumDeltaTime)));
+  time_.unscaledDeltaTime = real;
+  time_.deltaTime = real * time_.timeScale;
+  time_.unscaledTime += real;
+
+  runStarts();
+  for (EngineSystem* s : systems_) s->input();
+
+  fixedAccumulator_ += time_.deltaTime;
+  const float step = time_.fixedDeltaTime;
+  // A small tolerance keeps 1/60 frames from drifting a step late through rounding.
+  while (step > 0.0f && fixedAccumulator_ + 1e-9 >= step) {
+    fixedAccumulator_ -= step;
+    for (EngineSystem* s : systems_) s->fixedStep(step);
+    size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+      Component* c = behaviours_[i];
+      if (c->started_ && c->enableApplied_ && !c->isDestroyed()) c->fixedUpdate();
+    }
+  }
+
+  time_.time += time_.deltaTime;
+  size_t count = behaviours_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = behaviours_[i];
+    if (c->started_ && c->enableApplied_ && !c->isDestroyed()) c->update();
+  }
+
+  scheduler_.runDue(time_.time);
+  for (EngineSystem* s : systems_) s->afterUpdate(time_.deltaTime);
+
+  flushDestroyed();
+  applyPendingLoad();
+  ++time_.frameCount;
+  for (EngineSystem* s : systems_) s->render();
+}
+
+void Engine::flushDestroyed() {
+  if (hasDestroyedComponents_) {
+    hasDestroyedComponents_ = false;
+    std::erase_if(behaviours_, [](Component* c) { return c->isDestroyed(); });
+    std::erase_if(startQueue_, [](Component* c) { return c->isDestroyed(); });
+    for (GameObject* owner : destroyedOwners_) {
+      if (!owner->isDestroyed()) {
+        std::erase_if(owner->components_, [](const auto& c) { return c->isDestroyed(); });
+      }
+    }
+    destroyedOwners_.clear();
+  }
+  scene_->releaseDestroyed();
+  persistent_->releaseDestroyed();
+}
+
+void Engine::unloadActiveScene() {
+  for (EngineSystem* s : systems_) s->sceneUnloading();
+  std::vector<GameObject*> roots = scene_->roots();
+  for (GameObject* root : roots) destroy(root);
+  flushDestroyed();
+}
+
+bool Engine::loadSceneNow(std::string_view name) {
+  const SceneManager::Entry* entry = scenes_.entry(name);
+  if (!entry) {
+    logError("scene", "no scene named '" + std::string(name) + "'");
+    return false;
+  }
+  SceneManager::Builder builder = entry->builder;
+  int index = scenes_.indexOf(name);
+  unloadActiveScene();
+  scene_ = std::make_unique<Scene>(std::string(name), index);
+  scenes_.activeName_ = std::string(name);
+  scenes_.activeIndex_ = index;
+  fixedAccumulator_ = 0.0;
+  beginBuild();
+  if (builder) builder(*scene_);
+  endBuild();
+  for (EngineSystem* s : systems_) s->sceneLoaded();
+  return true;
+}
+
+void Engine::applyPendingLoad() {
+  if (!scenes_.pending_) return;
+  std::string name = *scenes_.pending_;
+  scenes_.pending_.reset();
+  loadSceneNow(name);
+}
+
+}  // namespace vt

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <cassert>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
+
+namespace vt {
+
+class Scene;
+
+/// A node of the scene: name, tag, active flag, parent and ordered children, a transform and
+/// components. Created through Engine::createObject or instantiate; owned by its scene.
+class GameObject : public Object {
+ public:
+  ~GameObject() override;
+
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string tag) { tag_ = std::move(tag); }
+  /// Whether this object has the given tag.
+  bool compareTag(std::string_view tag) const { return tag_ == tag; }
+
+  /// The object's own active flag.
+  bool activeSelf() const { return activeSelf_; }
+  /// Active itself and every ancestor active.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  /// Sets the own active flag; the subtree's components get onEnable / onDisable.
+  void setActive(bool active);
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  GameObject* parent() const { return parent_; }
+  /// Children in order; destroyed children are removed at once.
+  const std::vector<GameObject*>& children() const { return children_; }
+  /// The i-th child (0-based); asserts on a bad index.
+  GameObject& child(size_t index) const {
+    assert(index < children_.size() && "child index out of range");
+    return *children_[index];
+  }
+  /// Moves this object under `parent` (null: top level of its scene) as the last child.
+  /// Keeps the world position, rotation and scale when `keepWorld`.
+  void setParent(GameObject* parent, bool keepWorld = true);
+  /// A descendant by relative path ("a/b"), inactive ones included; null when none.
+  GameObject* findChild(std::string_view path) const;
+  /// The scene path from the top ("antigen/group1").
+  std::string path() const;
+
+  Scene& scene() const { return *scene_; }
+
+  /// Adds a component; it wakes at once when the object is active (after the template being
+  /// built, if any, is complete). Returns a reference valid until the end of the frame.
+  template <class T, class... Args>
+  T& addComponent(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *owned;
+    attach(std::move(owned));
+    return ref;
+  }
+
+  /// The first live component of type T (or derived from it), or null.
+  template <class T>
+  T* getComponent() const {
+    for (const auto& c : components_) {
+      if (c->isDestroyed()) continue;
+      if (T* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+  }
+  /// Every live component of type T, in order.
+  template <class T>
+  std::vector<T*> getComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : components_) {
+      if (c->isDestroyed()) continue;
+      if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+    return out;
+  }
+  /// The first T on this object or a descendant (depth first); inactive ones only if asked.
+  template <class T>
+  T* getComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* t = getComponent<T>()) return t;
+    for (GameObject* c : children_) {
+      if (T* t = c->getComponentInChildren<T>(includeInactive)) return t;
+    }
+    return nullptr;
+  }
+  /// Every T on this object and its descendants, depth first.
+  template <class T>
+  std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    collectInChildren(out, includeInactive);
+    return out;
+  }
+  /// The first T on this object or an ancestor, or null.
+  template <class T>
+  T* getComponentInParent() const {
+    for (const GameObject* o = this; o; o = o->parent_) {
+      if (T* t = o->getComponent<T>()) return t;
+    }
+    return nullptr;
+  }
+  /// Every component attached, destroyed ones excluded.
+  std::vector<Component*> components() const;
+
+  /// Marked to survive scene loads.
+  bool persistent() const;
+
+ private:
+  friend class Scene;
+  friend class Engine;
+  friend class Component;
+
+  GameObject(Scene& scene, std::string name);
+  void attach(std::unique_ptr<Component> component);
+  void refreshActive(bool parentActive);
+  template <class T>
+  void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (const auto& c : components_) {
+      if (c->isDestroyed()) continue;
+      if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+    for (GameObject* c : children_) c->collectInChildren(out, includeInactive);
+  }
+
+  Scene* scene_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  Transform transform_;
+};
+
+}  // namespace vt

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace vt {
+
+/// The engine's random generator for the game rules. Seeded by --seed; tests seed it.
+class Random {
+ public:
+  explicit Random(uint32_t seed = 1) { setSeed(seed); }
+
+  void setSeed(uint32_t seed) {
+    seed_ = seed;
+    engine_.seed(seed);
+  }
+  uint32_t seed() const { return seed_; }
+
+  /// A float in [0, 1]; both ends can occur.
+  float value();
+  /// An int in [min, max); `min` when max <= min.
+  int range(int min, int max);
+  /// A float in [min, max]; both ends can occur.
+  float range(float min, float max);
+
+ private:
+  std::mt19937 engine_;
+  uint32_t seed_ = 1;
+};
+
+}  // namespace vt

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/core/Vec.h"
+
+namespace vt {
+
+class GameObject;
+
+/// Position (x, y, z), rotation about z in degrees and scale of a game object, local to its
+/// parent; world values compose through the parent chain. Lives inside its GameObject.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+
+  GameObject& gameObject() const { return owner_; }
+
+  const Vec3& localPosition() const { return localPosition_; }
+  void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+  /// Rotation about z in degrees, relative to the parent.
+  float localRotation() const { return localRotation_; }
+  void setLocalRotation(float degrees) { localRotation_ = degrees; }
+  const Vec3& localScale() const { return localScale_; }
+  void setLocalScale(const Vec3& s) { localScale_ = s; }
+
+  /// World position.
+  Vec3 position() const;
+  /// Moves the object so that its world position becomes `p`.
+  void setPosition(const Vec3& p);
+  /// World rotation about z in degrees.
+  float rotation() const;
+  void setRotation(float degrees);
+  /// World scale (product of the chain; rotation does not skew it).
+  Vec3 lossyScale() const;
+
+  /// Local point -> world point.
+  Vec3 transformPoint(const Vec3& local) const;
+  /// World point -> local point.
+  Vec3 inverseTransformPoint(const Vec3& world) const;
+
+  /// The parent's transform, or null at the top.
+  Transform* parent() const;
+  /// Re-parents the object; keeps its world position, rotation and scale unless told otherwise.
+  void setParent(Transform* parent, bool keepWorld = true);
+
+ private:
+  GameObject& owner_;
+  Vec3 localPosition_{};
+  float localRotation_ = 0.0f;
+  Vec3 localScale_{1.0f, 1.0f, 1.0f};
+};
+
+}  // namespace vt
