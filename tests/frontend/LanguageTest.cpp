@@ -9,6 +9,7 @@
 
 #include "frontend/Language.h"
 #include "platform/core/DeviceLanguage.h"
+#include "platform/core/Engine.h"
 #include "platform/core/PersistentStore.h"
 
 namespace fs = std::filesystem;
@@ -371,4 +372,17 @@ TEST_F(LanguageTest, AssetsEnvironmentVariableOverridesTheBuildFolder) {
     unsetenv("VANTORRA_ASSETS");
   }
   fs::remove_all(assets);
+}
+
+TEST(LanguageEngineStore, WithoutABoundStoreTheChoiceGoesToTheEnginesStore) {
+  Language::reset();
+  vt::setDeviceLanguageOverride("");
+  {
+    vt::Engine engine;
+    Language::setLanguage("DU");
+    EXPECT_EQ(engine.store().getString("language"), "DU");
+    Language::currentlg.clear();
+    EXPECT_EQ(Language::getSystemLanguage(), "DU");
+  }
+  Language::reset();
 }
