@@ -19,7 +19,7 @@ namespace {
 constexpr std::string_view kTag = "language";
 constexpr std::string_view kStoreKey = "language";
 
-// The 123 keys of the translation table, in table order (Part 9.2).
+// The 123 keys of the translation table, in table order.
 constexpr std::array<std::string_view, 123> kKeys{
     "menu0",
     "menu1",

@@ -12,7 +12,7 @@ namespace vt {
 class PersistentStore;
 }
 
-/// The translation table and the current language (Part 9.2). A static facility.
+/// The translation table and the current language. A static facility.
 ///
 /// The table is read once, on first use, from the JSON files `<code>.json` of the language
 /// folder (`languageDirectory()`); each file is one object key → text holding the 123 keys in
@@ -32,7 +32,7 @@ class Language {
   static inline std::string currentlg;
 
   /// The stored choice when there is one (it becomes `currentlg`); else the device language
-  /// mapped by the table of Part 9.2 ("EN" for a language not listed), which becomes
+  /// mapped by the language table ("EN" for a language not listed), which becomes
   /// `currentlg` but is not stored.
   static std::string getSystemLanguage();
   /// `currentlg` := `lg`, stored under "language".

@@ -9,7 +9,7 @@ struct LocaleMapping {
   std::string_view code;
 };
 
-// Device language → game language code (Part 9.2). ISO 639-1 first, then the ISO 639-2
+// Device language → game language code. ISO 639-1 first, then the ISO 639-2
 // bibliographic and terminology forms some platforms report.
 constexpr LocaleMapping kLocaleMappings[] = {
     {"zh", "CN"}, {"zho", "CN"}, {"chi", "CN"},  // Chinese, simplified and traditional

@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
-/// One entry of the game's language list (Part 9.2): its code and the name it is shown as.
+/// One entry of the game's language list: its code and the name it is shown as.
 struct LanguageOption {
   std::string_view code;
   std::string_view shownName;
 };
 
-/// The 13 languages in list order (the order of the code table of Part 9.2).
+/// The 13 languages in list order (the order of the code language table).
 inline constexpr std::array<LanguageOption, 13> kLanguageOptions{{
     {"CN", "中文"},
     {"EN", "English"},
@@ -31,7 +31,7 @@ inline constexpr std::array<LanguageOption, 13> kLanguageOptions{{
 bool isLanguageCode(std::string_view code);
 
 /// Maps a device locale tag ("sv_SE", "zh_Hant_TW", "pt-BR", "en") to a language code by the
-/// table of Part 9.2: every Chinese (simplified or traditional) gives "CN", French "FY",
+/// language table: every Chinese (simplified or traditional) gives "CN", French "FY",
 /// Italian "YY", German "DU", Spanish "XB", Czech "JK", Japanese "RY", Korean "HY", Polish "PY",
 /// Portuguese "BX", Russian "EY", Turkish "TY"; English and any other language give "EN".
 /// Only the language subtag decides (ISO 639-1, or its ISO 639-2 forms); case and the

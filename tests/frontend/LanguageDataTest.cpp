@@ -1,4 +1,4 @@
-// The translation table's data (assets/lang/<code>.json, Part 9.2): key sets, texts, glyphs.
+// The translation table's data (assets/lang/<code>.json): key sets, texts, glyphs.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>

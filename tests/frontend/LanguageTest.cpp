@@ -1,4 +1,4 @@
-// Language facility (Part 9.2): choice of language, persistence, lookups and fallbacks.
+// Language facility: choice of language, persistence, lookups and fallbacks.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -68,12 +68,12 @@ struct LocaleCase {
 
 class LocaleMappingTest : public ::testing::TestWithParam<LocaleCase> {};
 
-TEST_P(LocaleMappingTest, MapsTheDeviceLanguageByThePartsTable) {
+TEST_P(LocaleMappingTest, MapsTheDeviceLanguageByTheLanguageTable) {
   EXPECT_EQ(languageCodeForLocale(GetParam().tag), GetParam().code) << GetParam().tag;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Part92Table, LocaleMappingTest,
+    LanguageTable, LocaleMappingTest,
     ::testing::Values(
         // Chinese, simplified and traditional, all give CN.
         LocaleCase{"zh", "CN"}, LocaleCase{"zh_CN", "CN"}, LocaleCase{"zh_Hans", "CN"},
@@ -207,7 +207,7 @@ TEST_F(LanguageTest, KeysAreCaseSensitive) {
   EXPECT_EQ(Language::getTextTranslate("Nausea"), "Nausea");
 }
 
-TEST_F(LanguageTest, EnglishAndChineseTellingRowsOfPart92) {
+TEST_F(LanguageTest, EnglishAndChineseTextsAsWritten) {
   const std::tuple<const char*, const char*, const char*> rows[] = {
       {"menu0", "Campaign", "战役"},
       {"menu1", "Skirmish", "遭遇战"},
@@ -252,7 +252,7 @@ TEST_F(LanguageTest, EnglishAndChineseTellingRowsOfPart92) {
   }
 }
 
-TEST_F(LanguageTest, EnglishTextsGivenByTheOtherParts) {
+TEST_F(LanguageTest, EnglishTextsOfTutorialNoticesAndOffers) {
   Language::setLanguage("EN");
   EXPECT_EQ(Language::getTextTranslate("step0"),
             "Hello, commander, welcome to Vantorra. Next, I will guide you to play Vantorra.");
@@ -273,13 +273,13 @@ TEST_F(LanguageTest, EnglishTextsGivenByTheOtherParts) {
   }
 }
 
-TEST_F(LanguageTest, StageListEntriesReadAsThePartSays) {
+TEST_F(LanguageTest, StageListEntriesReadAsDesigned) {
   Language::setLanguage("EN");
   EXPECT_EQ(Language::getTextTranslate("stage") + " 1: " + Language::getTextTranslate("stage1"),
             "Stage 1: Tutorial");
   EXPECT_EQ(Language::getTextTranslate("stage") + " 10: " + Language::getTextTranslate("stage10"),
             "Stage 10: The most horrible cancer");
-  // The immune cell entry title (Part 5.2): first letter of the factory name, then "cell".
+  // The immune cell entry title: first letter of the factory name, then "cell".
   EXPECT_EQ("M" + Language::getTextTranslate("cell"), "Mcell");
   Language::setLanguage("CN");
   EXPECT_EQ("M" + Language::getTextTranslate("cell"), "M细胞");
