@@ -81,6 +81,14 @@ std::vector<Piece> pieces(std::string_view paragraph) {
   return out;
 }
 
+// Symbols some fonts map to an empty glyph, and how to spell them instead.
+struct Spelling {
+  char32_t character;
+  const char* bytes;
+  const char* spelt;
+};
+constexpr Spelling kSpellings[] = {{U'℃', "℃", "°C"}, {U'℉', "℉", "°F"}};
+
 std::string trimRight(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
   return s;
@@ -106,6 +114,7 @@ bool TextRasterizer::open(const FontFile& font, std::string& error) {
   if (ttf_) TTF_CloseFont(ttf_);
   ttf_ = opened;
   font_ = font;
+  blank_.clear();
   size_ = 32;
   looked_ = true;
   cache_.clear();
@@ -123,6 +132,27 @@ bool TextRasterizer::ready() {
     return false;
   }
   return true;
+}
+
+std::string TextRasterizer::substitute(std::string_view text) {
+  std::string out(text);
+  for (const Spelling& s : kSpellings) {
+    if (out.find(s.bytes) == std::string::npos) continue;
+    auto known = blank_.find(s.character);
+    if (known == blank_.end()) {
+      int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+      bool blank = TTF_GlyphMetrics32(ttf_, static_cast<Uint32>(s.character), &minX, &maxX, &minY,
+                                      &maxY, &advance) != 0 ||
+                   maxX <= minX;
+      known = blank_.emplace(s.character, blank).first;
+    }
+    if (!known->second) continue;
+    for (size_t at = out.find(s.bytes); at != std::string::npos; at = out.find(s.bytes, at)) {
+      out.replace(at, std::string_view(s.bytes).size(), s.spelt);
+      at += std::string_view(s.spelt).size();
+    }
+  }
+  return out;
 }
 
 bool TextRasterizer::hasGlyph(char32_t character) {
@@ -147,7 +177,7 @@ int TextRasterizer::measure(std::string_view line, int pixelSize) {
   setSize(pixelSize);
   int width = 0;
   int height = 0;
-  std::string copy(line);
+  std::string copy = substitute(line);
   TTF_SizeUTF8(ttf_, copy.c_str(), &width, &height);
   return width;
 }
@@ -213,7 +243,8 @@ std::shared_ptr<const Bitmap> TextRasterizer::rasterize(const std::vector<std::s
   for (const std::string& line : lines) {
     SDL_Surface* rendered = nullptr;
     if (!line.empty()) {
-      SDL_Surface* raw = TTF_RenderUTF8_Blended(ttf_, line.c_str(), SDL_Color{255, 255, 255, 255});
+      std::string spelt = substitute(line);
+      SDL_Surface* raw = TTF_RenderUTF8_Blended(ttf_, spelt.c_str(), SDL_Color{255, 255, 255, 255});
       if (raw) {
         rendered = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(raw);

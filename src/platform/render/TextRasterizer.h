@@ -61,12 +61,15 @@ class TextRasterizer : public EngineSystem {
     int lastUsed = 0;
   };
   void setSize(int pixelSize);
+  // `text` with characters whose glyph is blank in this font spelt out ("℃" as "°C").
+  std::string substitute(std::string_view text);
 
   TTF_Font* ttf_ = nullptr;
   FontFile font_;
   bool looked_ = false;
   int size_ = 0;
   std::unordered_map<std::string, Entry> cache_;
+  std::unordered_map<char32_t, bool> blank_;
   int frame_ = 0;
   int rasterized_ = 0;
 };

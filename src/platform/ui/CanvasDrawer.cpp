@@ -27,6 +27,12 @@ void drawSprite(DrawList& list, const Sprite& sprite, float x0, float y0, float 
                 float su0, float sv0, float su1, float sv1, const Color& color) {
   float pw = static_cast<float>(sprite.page->width());
   float ph = static_cast<float>(sprite.page->height());
+  // Whole-pixel edges: neighbouring slices meet without a seam and borders stay crisp.
+  x0 = std::round(x0);
+  y0 = std::round(y0);
+  x1 = std::round(x1);
+  y1 = std::round(y1);
+  if (x1 <= x0 || y1 <= y0) return;
   list.addRect(sprite.page, x0, y0, x1, y1, (sprite.x + su0) / pw, (sprite.y + sv0) / ph,
                (sprite.x + su1) / pw, (sprite.y + sv1) / ph, color);
 }
