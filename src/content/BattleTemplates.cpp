@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "content/BattleSprites.h"
 #include "core/Identifiers.h"
 #include "pathogens/Baseantiprt.h"
 #include "pathogens/GroupController.h"
@@ -16,19 +17,26 @@
 #include "pathogens/liuganact.h"
 #include "pathogens/shuyiact.h"
 #include "platform/core/Engine.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace {
 constexpr std::array<std::string_view, 10> kPaths{"kesa",   "hiv",     "vyigan", "kuangquan",
                                                   "liugan", "lianqiu", "putao",  "shuyi",
                                                   "youmen", "cancer"};
 
-// Every pathogen: named by its type id, tagged "virus", with the shared part and its record.
+// Pathogens are drawn above the organ cells.
+constexpr int kPathogenOrder = 5;
+
+// Every pathogen: named by its type id, tagged "virus", with the shared part, its record and
+// its picture (the "common" variation until a variation is assigned).
 void pathogenBase(vt::GameObject& root, int index) {
   std::string type(Identifiers::antigentypes[static_cast<size_t>(index)]);
   root.setName(type);
   root.setTag(std::string(Identifiers::tagvirus));
   root.addComponent<Baseantiprt>(type);
   root.addComponent<Specificantigenfunctions>(type);
+  root.addComponent<vt::SpriteRenderer>(BattleSprites::variationPath(type, "common")).sortingOrder =
+      kPathogenOrder;
 }
 
 template <class Behaviour>

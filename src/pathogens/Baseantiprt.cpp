@@ -3,6 +3,7 @@
 #include "core/Finder.h"
 #include "pathogens/Antigenmind.h"
 #include "platform/core/Log.h"
+#include "platform/render/SpriteRenderer.h"
 
 vt::GameObject* Baseantiprt::Setantigencontainer() {
   if (!antigencontainer) antigencontainer = Finder::Setantigen();
@@ -52,4 +53,8 @@ void Baseantiprt::resetSomeDataForDeath() {
   if (vt::GameObject* container = Setantigencontainer()) {
     if (gameObject().parent() != container) gameObject().setParent(container);
   }
+}
+
+void Baseantiprt::renderSprite(bool render) {
+  if (auto* picture = gameObject().getComponent<vt::SpriteRenderer>()) picture->visible = render;
 }

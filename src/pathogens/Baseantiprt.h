@@ -78,6 +78,8 @@ class Baseantiprt : public vt::Component {
   void setTempposition(const vt::Vec3& ps) { tempposition = ps; }
   /// Clears the per-life data and puts the object back under the antigen container.
   void resetSomeDataForDeath();
+  /// Shows or hides the pathogen's picture.
+  void renderSprite(bool render);
   /// The antigen container, looked up through the scene registry when unset.
   vt::GameObject* Setantigencontainer();
 };
