@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/core/Engine.h"
@@ -15,6 +16,11 @@ struct CameraCase {
   int width;
   int height;
 };
+
+void PrintTo(const CameraCase& c, std::ostream* out) {
+  *out << "size " << c.size << " at (" << c.position.x << ", " << c.position.y << ") on "
+       << c.width << "x" << c.height;
+}
 
 std::string caseName(const ::testing::TestParamInfo<CameraCase>& info) {
   return "Size" + std::to_string(static_cast<int>(info.param.size * 100)) + "On" +
