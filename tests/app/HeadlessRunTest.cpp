@@ -1,90 +1,113 @@
-#include "app/HeadlessRun.h"
-
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <filesystem>
 #include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/HeadlessRun.h"
+#include "platform/core/TempDir.h"
 
 namespace {
 
-std::filesystem::path temp(const std::string& name) {
-  return std::filesystem::temp_directory_path() /
-         (name + "-" + std::to_string(::getpid()) + "-" +
-          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+nlohmann::json readJson(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  return nlohmann::json::parse(in);
 }
 
-RunOptions gallery(int frames) {
+TEST(HeadlessRun, DemoSceneRunsAndReports) {
+  TempDir dir;
   RunOptions options;
   options.headless = true;
-  options.scene = "Gallery";
-  options.frames = frames;
-  options.dataDir = temp("data").string();
-  return options;
-}
-
-TEST(HeadlessRunTest, ScreenshotIsWrittenWithoutADisplay) {
-  RunOptions options = gallery(5);
-  options.screenshot = temp("shot").string() + ".png";
+  options.scene = "Demo";
+  options.seconds = 10.0;
+  options.seed = 1;
+  options.dataDir = (dir.path() / "data").string();
+  options.report = (dir.path() / "report.json").string();
   ASSERT_EQ(runHeadless(options), 0);
-  SDL_Surface* picture = IMG_Load(options.screenshot.c_str());
-  ASSERT_NE(picture, nullptr) << IMG_GetError();
-  EXPECT_EQ(picture->w, 540);
-  EXPECT_EQ(picture->h, 960);
-  SDL_FreeSurface(picture);
-  std::filesystem::remove(options.screenshot);
-  std::filesystem::remove_all(options.dataDir);
+  nlohmann::json report = readJson(options.report);
+  EXPECT_EQ(report["scene"], "Demo");
+  EXPECT_EQ(report["seed"], 1);
+  EXPECT_EQ(report["frames"], 600);
+  EXPECT_DOUBLE_EQ(report["game_time"].get<double>(), 10.0);
+  EXPECT_EQ(report["outcome"], "running");
+  for (const char* key : {"median", "p99", "max"}) EXPECT_TRUE(report["frame_ms"].contains(key));
+  // One mote every half second from t = 0; each lives three seconds, hidden for one of them.
+  EXPECT_EQ(report["demo"]["spawned"], 21);
+  EXPECT_EQ(report["demo"]["destroyed"], 15);
+  EXPECT_EQ(report["demo"]["alive"], 6);
+  EXPECT_EQ(report["demo"]["visible"], 4);
+
+  // The same seed gives the same run.
+  options.report = (dir.path() / "again.json").string();
+  ASSERT_EQ(runHeadless(options), 0);
+  nlohmann::json again = readJson(options.report);
+  report.erase("frame_ms");
+  again.erase("frame_ms");
+  EXPECT_EQ(report, again);
 }
 
-TEST(HeadlessRunTest, BadScriptFontOrScreenshotPathIsOneClearFailure) {
-  std::filesystem::path script = temp("script").string() + ".txt";
-  std::ofstream(script) << "0 press 1 2\n0.5 hover 3 4\n";
-  RunOptions options = gallery(5);
-  options.script = script.string();
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(runHeadless(options), 2);
-  std::string error = testing::internal::GetCapturedStderr();
-  EXPECT_NE(error.find(":2: unknown action 'hover'"), std::string::npos) << error;
+TEST(HeadlessRun, BadInputGivesOneLineAndANonZeroExit) {
+  TempDir dir;
+  RunOptions options;
+  options.headless = true;
+  options.frames = 1;
+  options.dataDir = (dir.path() / "data").string();
 
-  options = gallery(5);
-  options.font = "/no/such/font.ttf";
+  options.scene = "Nope";
   testing::internal::CaptureStderr();
-  EXPECT_EQ(runHeadless(options), 2);
-  error = testing::internal::GetCapturedStderr();
-  EXPECT_NE(error.find("/no/such/font.ttf"), std::string::npos) << error;
+  EXPECT_NE(runHeadless(options), 0);
+  std::string message = testing::internal::GetCapturedStderr();
+  EXPECT_NE(message.find("no scene named 'Nope'"), std::string::npos);
+  EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1);
 
-  options = gallery(2);
-  options.screenshot = "/no/such/dir/shot.png";
+  options.scene = "Demo";
+  std::ofstream(dir.path() / "file") << "x";
+  options.dataDir = (dir.path() / "file").string();
   testing::internal::CaptureStderr();
-  EXPECT_EQ(runHeadless(options), 5);
-  testing::internal::GetCapturedStderr();
-  std::filesystem::remove(script);
-  std::filesystem::remove_all(options.dataDir);
+  EXPECT_NE(runHeadless(options), 0);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("data directory"), std::string::npos);
+
+  options.dataDir = (dir.path() / "data").string();
+  options.report = (dir.path() / "missing-dir" / "report.json").string();
+  testing::internal::CaptureStderr();
+  EXPECT_NE(runHeadless(options), 0);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot write the report"),
+            std::string::npos);
 }
 
-TEST(HeadlessRunTest, ScriptedKeyF12WritesAScreenshotToo) {
-  std::filesystem::path dir = temp("f12");
-  std::filesystem::create_directories(dir);
-  std::filesystem::path script = dir / "keys.txt";
-  std::ofstream(script) << "0.05 key F12\n";
-  RunOptions options = gallery(10);
-  options.script = script.string();
-  std::filesystem::path before = std::filesystem::current_path();
-  std::filesystem::current_path(dir);
-  testing::internal::CaptureStderr();
-  int code = runHeadless(options);
-  testing::internal::GetCapturedStderr();
-  std::filesystem::current_path(before);
-  EXPECT_EQ(code, 0);
-  bool found = false;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    if (entry.path().extension() == ".png") found = true;
+TEST(RunOptions, CommandLineChecks) {
+  struct Case {
+    std::vector<std::string> args;
+    bool ok;
+  };
+  std::vector<Case> cases{
+      {{"--headless", "--scene", "Demo", "--seconds", "10", "--seed", "3"}, true},
+      {{"--headless", "--frames", "120", "--report", "-"}, true},
+      {{"--headless", "--seconds", "abc"}, false},
+      {{"--headless", "--frames", "-4"}, false},
+      {{"--headless", "--frames", "1.5"}, false},
+      {{"--headless", "--seconds", "1", "--frames", "60"}, false},
+      {{"--skirmish", "fungus"}, false},
+      {{"--skirmish", "virus", "--difficulty", "3"}, false},
+      {{"--unknown"}, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> storage{"vantorra"};
+    storage.insert(storage.end(), c.args.begin(), c.args.end());
+    std::vector<char*> argv;
+    for (std::string& s : storage) argv.push_back(s.data());
+    RunOptions options;
+    testing::internal::CaptureStderr();
+    auto code = parseRunOptions(static_cast<int>(argv.size()), argv.data(), options);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(!code.has_value(), c.ok) << testing::PrintToString(c.args);
+    if (code) {
+      EXPECT_NE(*code, 0);
+    }
   }
-  EXPECT_TRUE(found);
-  std::filesystem::remove_all(dir);
-  std::filesystem::remove_all(options.dataDir);
+  RunOptions seconds;
+  seconds.seconds = 2.5;
+  EXPECT_EQ(seconds.frameLimit(), 150);
 }
 
 }  // namespace

@@ -125,23 +125,25 @@ void Engine::markDestroyed(GameObject& object) {
   handles_.invalidate(object.handle_);
   object.scene_->hasDestroyed_ = true;
   for (auto& c : object.components_) markDestroyed(*c);
-  std::vector<GameObject*> children = object.children_;
-  for (GameObject* child : children) {
+  // Index loop: callbacks may add children, which are destroyed with the rest.
+  for (size_t i = 0; i < object.children_.size(); ++i) {
+    GameObject* child = object.children_[i];
     if (!child->isDestroyed()) markDestroyed(*child);
   }
 }
 
 void Engine::destroy(GameObject* object) {
   if (!object || object->isDestroyed()) return;
-  // Detach first so the object is gone from its parent's children and from find at once.
-  if (object->parent_) {
-    auto& siblings = object->parent_->children_;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), object));
-    object->parent_ = nullptr;
-  } else {
-    object->scene_->removeRoot(object);
-  }
   markDestroyed(*object);
+  // The parent's list drops it on its next read and before the memory goes.
+  if (GameObject* parent = object->parent_) {
+    if (!parent->childrenDirty_) {
+      parent->childrenDirty_ = true;
+      dirtyParents_.push_back(parent);
+    }
+  } else {
+    object->scene_->markRootDestroyed();
+  }
 }
 
 void Engine::destroy(Component* component) {
@@ -163,7 +165,7 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
     GameObject* o = pending.back();
     pending.pop_back();
     if (auto owned = from.disown(o)) persistent_->adopt(std::move(owned));
-    for (GameObject* c : o->children_) pending.push_back(c);
+    for (GameObject* c : o->children()) pending.push_back(c);
   }
 }
 
@@ -180,7 +182,7 @@ GameObject* Engine::find(std::string_view path) const {
     std::string_view part = rest.substr(0, next);
     GameObject* found = nullptr;
     for (GameObject* child : object->children_) {
-      if (child->activeInHierarchy() && child->name() == part) {
+      if (!child->isDestroyed() && child->activeInHierarchy() && child->name() == part) {
         found = child;
         break;
       }
@@ -289,6 +291,10 @@ void Engine::flushDestroyed() {
     }
     destroyedOwners_.clear();
   }
+  for (GameObject* parent : dirtyParents_) {
+    if (!parent->isDestroyed() && parent->childrenDirty_) parent->compactChildren();
+  }
+  dirtyParents_.clear();
   scene_->releaseDestroyed();
   persistent_->releaseDestroyed();
 }

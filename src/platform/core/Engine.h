@@ -156,6 +156,7 @@ class Engine {
   std::vector<Component*> pendingWake_;
   std::vector<Component*> startQueue_;
   std::vector<GameObject*> destroyedOwners_;
+  std::vector<GameObject*> dirtyParents_;
   bool hasDestroyedComponents_ = false;
   int buildDepth_ = 0;
   double fixedAccumulator_ = 0.0;

@@ -32,7 +32,9 @@ void GameObject::refreshActive(bool parentActive) {
   Engine& engine = Engine::current();
   // Index loops: callbacks may add components or children.
   for (size_t i = 0; i < components_.size(); ++i) engine.refresh(*components_[i]);
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActive(activeInHierarchy_);
+  for (size_t i = 0; i < children_.size(); ++i) {
+    if (!children_[i]->isDestroyed()) children_[i]->refreshActive(activeInHierarchy_);
+  }
 }
 
 void GameObject::setParent(GameObject* parent, bool keepWorld) {
@@ -45,8 +47,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
   Vec3 worldScale = transform_.lossyScale();
 
   if (parent_) {
-    auto& siblings = parent_->children_;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    parent_->removeChild(this);
   } else {
     scene_->removeRoot(this);
   }
@@ -75,7 +76,7 @@ GameObject* GameObject::findChild(std::string_view path) const {
     std::string_view part = path.substr(0, next);
     const GameObject* found = nullptr;
     for (GameObject* child : object->children_) {
-      if (child->name() == part) {
+      if (!child->isDestroyed() && child->name() == part) {
         found = child;
         break;
       }
@@ -84,6 +85,17 @@ GameObject* GameObject::findChild(std::string_view path) const {
     path = next == std::string_view::npos ? std::string_view{} : path.substr(next + 1);
   }
   return const_cast<GameObject*>(object);
+}
+
+void GameObject::compactChildren() const {
+  std::erase_if(children_, [](GameObject* c) { return c->isDestroyed(); });
+  childrenDirty_ = false;
+}
+
+void GameObject::removeChild(GameObject* child) {
+  // Search from the back: the newest children are the ones most often moved.
+  auto it = std::find(children_.rbegin(), children_.rend(), child);
+  if (it != children_.rend()) children_.erase(std::next(it).base());
 }
 
 std::string GameObject::path() const {

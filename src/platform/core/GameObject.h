@@ -40,12 +40,17 @@ class GameObject : public Object {
   const Transform& transform() const { return transform_; }
 
   GameObject* parent() const { return parent_; }
-  /// Children in order; destroyed children are removed at once.
-  const std::vector<GameObject*>& children() const { return children_; }
-  /// The i-th child (0-based); asserts on a bad index.
+  /// Live children in order; a destroyed child is gone from this list at once. Destroying
+  /// children while iterating this list is safe (removal is applied on the next call).
+  const std::vector<GameObject*>& children() const {
+    if (childrenDirty_) compactChildren();
+    return children_;
+  }
+  /// The i-th live child (0-based); asserts on a bad index.
   GameObject& child(size_t index) const {
-    assert(index < children_.size() && "child index out of range");
-    return *children_[index];
+    const auto& list = children();
+    assert(index < list.size() && "child index out of range");
+    return *list[index];
   }
   /// Moves this object under `parent` (null: top level of its scene) as the last child.
   /// Keeps the world position, rotation and scale when `keepWorld`.
@@ -92,6 +97,7 @@ class GameObject : public Object {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (T* t = getComponent<T>()) return t;
     for (GameObject* c : children_) {
+      if (c->isDestroyed()) continue;
       if (T* t = c->getComponentInChildren<T>(includeInactive)) return t;
     }
     return nullptr;
@@ -113,6 +119,16 @@ class GameObject : public Object {
   }
   /// Every component attached, destroyed ones excluded.
   std::vector<Component*> components() const;
+  /// Calls `visit(Component&)` on every live component in order, without allocating. Components
+  /// added during the visit are not visited; ones destroyed during it are skipped.
+  template <class F>
+  void forEachComponent(F&& visit) const {
+    size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+      Component& c = *components_[i];
+      if (!c.isDestroyed()) visit(c);
+    }
+  }
 
   /// Marked to survive scene loads.
   bool persistent() const;
@@ -125,6 +141,8 @@ class GameObject : public Object {
   GameObject(Scene& scene, std::string name);
   void attach(std::unique_ptr<Component> component);
   void refreshActive(bool parentActive);
+  void compactChildren() const;
+  void removeChild(GameObject* child);
   template <class T>
   void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
@@ -132,7 +150,9 @@ class GameObject : public Object {
       if (c->isDestroyed()) continue;
       if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
-    for (GameObject* c : children_) c->collectInChildren(out, includeInactive);
+    for (GameObject* c : children_) {
+      if (!c->isDestroyed()) c->collectInChildren(out, includeInactive);
+    }
   }
 
   Scene* scene_;
@@ -141,7 +161,9 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   GameObject* parent_ = nullptr;
-  std::vector<GameObject*> children_;
+  // May hold destroyed children until the next compaction (no shifting inside destroy).
+  mutable std::vector<GameObject*> children_;
+  mutable bool childrenDirty_ = false;
   std::vector<std::unique_ptr<Component>> components_;
   Transform transform_;
 };

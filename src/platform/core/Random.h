@@ -17,7 +17,12 @@ class Random {
   uint32_t seed() const { return seed_; }
 
   /// A float in [0, 1]; both ends can occur.
-  float value();
+  float value() { return unitFromBits(engine_()); }
+  /// Maps 32 random bits to [0, 1]: the top 24 bits over 2^24 - 1 steps, so 0 and 1 are exact.
+  static float unitFromBits(uint32_t bits) {
+    constexpr uint32_t kSteps = (1u << 24) - 1u;
+    return static_cast<float>(bits >> 8) / static_cast<float>(kSteps);
+  }
   /// An int in [min, max); `min` when max <= min.
   int range(int min, int max);
   /// A float in [min, max]; both ends can occur.

@@ -15,9 +15,17 @@ size_t Scene::liveObjectCount() const {
                                            [](const auto& o) { return !o->isDestroyed(); }));
 }
 
+const std::vector<GameObject*>& Scene::roots() const {
+  if (rootsDirty_) {
+    std::erase_if(roots_, [](GameObject* r) { return r->isDestroyed(); });
+    rootsDirty_ = false;
+  }
+  return roots_;
+}
+
 GameObject* Scene::findRoot(std::string_view name) const {
   for (GameObject* root : roots_) {
-    if (root->activeInHierarchy() && root->name() == name) return root;
+    if (!root->isDestroyed() && root->activeInHierarchy() && root->name() == name) return root;
   }
   return nullptr;
 }
@@ -38,13 +46,14 @@ GameObject& Scene::create(std::string name, GameObject* parent) {
 void Scene::addRoot(GameObject* object) { roots_.push_back(object); }
 
 void Scene::removeRoot(GameObject* object) {
-  auto it = std::find(roots_.begin(), roots_.end(), object);
-  if (it != roots_.end()) roots_.erase(it);
+  auto it = std::find(roots_.rbegin(), roots_.rend(), object);
+  if (it != roots_.rend()) roots_.erase(std::next(it).base());
 }
 
 void Scene::releaseDestroyed() {
   if (!hasDestroyed_) return;
   hasDestroyed_ = false;
+  roots();  // drop destroyed roots before their memory goes
   std::erase_if(objects_, [](const auto& o) { return o->isDestroyed(); });
 }
 

@@ -23,8 +23,8 @@ class Scene {
   /// The build index of the scene; -1 for the persistent root.
   int buildIndex() const { return buildIndex_; }
 
-  /// Top-level objects, in order.
-  const std::vector<GameObject*>& roots() const { return roots_; }
+  /// Live top-level objects, in order (a destroyed one is gone from this list at once).
+  const std::vector<GameObject*>& roots() const;
   /// Every object not yet freed (destroyed ones included until the end of the frame).
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
   /// Live objects.
@@ -41,13 +41,16 @@ class Scene {
   void addRoot(GameObject* object);
   void removeRoot(GameObject* object);
   void releaseDestroyed();
+  void markRootDestroyed() { rootsDirty_ = true; }
   void adopt(std::unique_ptr<GameObject> object);
   std::unique_ptr<GameObject> disown(GameObject* object);
 
   std::string name_;
   int buildIndex_;
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<GameObject*> roots_;
+  // May hold destroyed roots until the next compaction (no shifting inside destroy).
+  mutable std::vector<GameObject*> roots_;
+  mutable bool rootsDirty_ = false;
   bool hasDestroyed_ = false;
 };
 
