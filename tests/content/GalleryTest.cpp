@@ -11,15 +11,10 @@
 #include "content/GameContent.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/core/Engine.h"
+#include "platform/core/TempDir.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {
-
-std::string tempPng(const char* name) {
-  return (std::filesystem::temp_directory_path() /
-          (std::string(name) + "-" + std::to_string(::getpid()) + ".png"))
-      .string();
-}
 
 // Counts the near-white pixels of `surface` inside `rect` (screen pixels, origin bottom-left).
 int brightPixels(SDL_Surface* surface, const vt::Rect& rect) {
@@ -41,9 +36,11 @@ int brightPixels(SDL_Surface* surface, const vt::Rect& rect) {
 }
 
 TEST(GalleryTest, RendersOffscreenWithEveryScriptVisible) {
-  std::string path = tempPng("gallery");
+  TempDir dir;
+  std::string path = (dir.path() / "gallery.png").string();
   vt::Engine engine;
   RunOptions options;
+  options.dataDir = (dir.path() / "data").string();
   GameContent::registerAll(engine, options);
   ASSERT_FALSE(RunSetup::prepare(engine, options, true));
   vt::HeadlessBackend backend;
@@ -75,7 +72,6 @@ TEST(GalleryTest, RendersOffscreenWithEveryScriptVisible) {
   vt::Rect empty{band->x + band->width * 0.75f, band->y, band->width * 0.2f, band->height};
   EXPECT_LT(brightPixels(picture, empty), 10);
   SDL_FreeSurface(picture);
-  std::filesystem::remove(path);
 }
 
 }  // namespace

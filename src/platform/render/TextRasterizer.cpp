@@ -156,7 +156,13 @@ std::string TextRasterizer::substitute(std::string_view text) {
 }
 
 bool TextRasterizer::hasGlyph(char32_t character) {
-  return ready() && TTF_GlyphIsProvided32(ttf_, static_cast<Uint32>(character)) != 0;
+  if (!ready() || TTF_GlyphIsProvided32(ttf_, static_cast<Uint32>(character)) == 0) return false;
+  if (character == U' ' || character == U'\u3000') return true;
+  // A glyph with no ink draws nothing: it does not count.
+  int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+  return TTF_GlyphMetrics32(ttf_, static_cast<Uint32>(character), &minX, &maxX, &minY, &maxY,
+                            &advance) == 0 &&
+         maxX > minX;
 }
 
 void TextRasterizer::setSize(int pixelSize) {

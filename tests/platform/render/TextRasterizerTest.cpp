@@ -34,6 +34,8 @@ TEST(FontLocatorTest, FindsAFontForEveryScriptAndRejectsAMissingOverride) {
   for (char32_t c : {U'中', U'あ', U'한', U'Ж', U'ł'}) {
     EXPECT_TRUE(scene.text.hasGlyph(c)) << static_cast<uint32_t>(c);
   }
+  EXPECT_TRUE(scene.text.hasGlyph(U' '));
+  EXPECT_FALSE(scene.text.hasGlyph(U'\U0010FFFD'));
   EXPECT_FALSE(vt::FontLocator::locate("/no/such/font.ttf", error));
   EXPECT_NE(error.find("/no/such/font.ttf"), std::string::npos);
 }
