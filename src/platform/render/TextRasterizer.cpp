@@ -1,9 +1,9 @@
 #include "platform/render/TextRasterizer.h"
 
-#include <algorithm>
-
 #include <SDL.h>
 #include <SDL_ttf.h>
+
+#include <algorithm>
 
 #include "platform/core/Log.h"
 
@@ -24,12 +24,15 @@ char32_t decode(std::string_view s, size_t at, size_t length) {
   auto byte = [&](size_t i) { return static_cast<unsigned char>(s[at + i]); };
   if (at + length > s.size()) return 0xFFFD;
   switch (length) {
-    case 2: return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
-    case 3: return ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+    case 2:
+      return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
+    case 3:
+      return ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
     case 4:
       return ((byte(0) & 0x07) << 18) | ((byte(1) & 0x3F) << 12) | ((byte(2) & 0x3F) << 6) |
              (byte(3) & 0x3F);
-    default: return byte(0);
+    default:
+      return byte(0);
   }
 }
 
@@ -296,7 +299,8 @@ std::shared_ptr<const Bitmap> TextRasterizer::rasterize(const std::vector<std::s
 void TextRasterizer::render() {
   ++frame_;
   if (frame_ % 60 != 0) return;
-  std::erase_if(cache_, [this](const auto& item) { return frame_ - item.second.lastUsed > kCacheFrames; });
+  std::erase_if(cache_,
+                [this](const auto& item) { return frame_ - item.second.lastUsed > kCacheFrames; });
 }
 
 }  // namespace vt

@@ -22,6 +22,7 @@ class TextRasterizer : public EngineSystem {
   /// Horizontal alignment of lines inside the picture.
   enum class LineAlign { Left, Center, Right };
 
+  /// Starts SDL_ttf; no font is open until open() or the first use.
   TextRasterizer();
   ~TextRasterizer() override;
   TextRasterizer(const TextRasterizer&) = delete;

@@ -1,10 +1,9 @@
-#include "platform/audio/AudioSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/audio/SoundSynth.h"
 #include "platform/core/Engine.h"
 
@@ -114,9 +113,8 @@ TEST(AudioSystemTest, WithADeviceSoundsReachTheMixerUnderItsLock) {
 
 TEST(SoundSynthTest, NotesLandWhereAskedAndLoopsKeepTheirLength) {
   vt::SoundSynth synth(1000);
-  vt::AudioClip clip = synth.sequence({{0.9f, 0.2f, 50.0f, 0.0f, 0.5f, vt::SoundSynth::Wave::Square,
-                                        0.001f, 0.001f}},
-                                      1.0f, true);
+  vt::AudioClip clip = synth.sequence(
+      {{0.9f, 0.2f, 50.0f, 0.0f, 0.5f, vt::SoundSynth::Wave::Square, 0.001f, 0.001f}}, 1.0f, true);
   ASSERT_EQ(clip.samples.size(), 1000u);
   EXPECT_FLOAT_EQ(clip.samples[500], 0.0f);
   EXPECT_NE(clip.samples[950], 0.0f);

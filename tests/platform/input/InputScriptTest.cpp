@@ -1,9 +1,8 @@
-#include "platform/input/InputScript.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"

@@ -1,8 +1,7 @@
-#include "platform/input/Input.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 
 namespace {
 using Type = vt::InputEvent::Type;

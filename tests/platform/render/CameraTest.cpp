@@ -1,11 +1,10 @@
-#include "platform/render/Camera.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 
 namespace {
@@ -18,8 +17,8 @@ struct CameraCase {
 };
 
 void PrintTo(const CameraCase& c, std::ostream* out) {
-  *out << "size " << c.size << " at (" << c.position.x << ", " << c.position.y << ") on "
-       << c.width << "x" << c.height;
+  *out << "size " << c.size << " at (" << c.position.x << ", " << c.position.y << ") on " << c.width
+       << "x" << c.height;
 }
 
 std::string caseName(const ::testing::TestParamInfo<CameraCase>& info) {

@@ -1,8 +1,7 @@
-#include "platform/render/Painter.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
+#include "platform/render/Painter.h"
 #include "platform/render/SpriteAtlas.h"
 
 namespace {

@@ -1,5 +1,3 @@
-#include "platform/render/Renderer.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/FogOfWar.h"
 #include "platform/render/FogRevealer.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteRenderer.h"
 

@@ -1,10 +1,9 @@
-#include "platform/render/TextRasterizer.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
 #include "platform/render/FontLocator.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextRasterizer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"

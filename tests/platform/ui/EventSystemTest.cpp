@@ -1,5 +1,3 @@
-#include "platform/ui/EventSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "UiScene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/ScrollList.h"
@@ -55,8 +54,8 @@ TEST(EventSystemTest, RaycastFindsTheDeepestTargetAndSkipsWhatCannotBeHit) {
   // Panel at (100,100), button at (150,150)-(450,270), icon (160,160)-(220,220),
   // label (230,160)-(430,260) but texts are not targets; picture (150,350)-(250,450).
   const Case cases[] = {
-      {{190, 190}, "icon"},   {{300, 200}, "button"}, {{200, 400}, "picture"},
-      {{500, 450}, "panel"},  {{50, 50}, nullptr},    {{700, 1200}, nullptr},
+      {{190, 190}, "icon"},  {{300, 200}, "button"}, {{200, 400}, "picture"},
+      {{500, 450}, "panel"}, {{50, 50}, nullptr},    {{700, 1200}, nullptr},
   };
   for (const Case& c : cases) {
     vt::GameObject* hit = events.raycast(ui.at(c.units));

@@ -1,8 +1,7 @@
-#include "platform/ui/RectTransform.h"
-
 #include <gtest/gtest.h>
 
 #include "UiScene.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
-#include "platform/ui/ScrollList.h"
-
 #include <gtest/gtest.h>
 
 #include "UiScene.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollList.h"
 #include "platform/ui/VerticalLayout.h"
 
 namespace {

@@ -1,11 +1,10 @@
-#include "platform/ui/Slider.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "UiScene.h"
+#include "platform/ui/Slider.h"
 
 namespace {
 
@@ -17,8 +16,9 @@ struct SliderScene : UiScene {
   SliderScene() {
     slider = &vt::Widgets::slider(*canvas, "slider");
     vt::Widgets::rect(slider->gameObject()).place({0, 0}, {0, 0}, {100, 500}, {500, 60});
-    slider->onValueChanged.connect(
-        [this](float v) { events.push_back("value " + std::to_string(static_cast<int>(v * 100))); });
+    slider->onValueChanged.connect([this](float v) {
+      events.push_back("value " + std::to_string(static_cast<int>(v * 100)));
+    });
     slider->onDragStart.connect([this] { events.push_back("drag start"); });
     slider->onDragEnd.connect([this] { events.push_back("drag end"); });
     slider->onPress.connect([this] { events.push_back("press"); });
@@ -35,8 +35,8 @@ TEST(SliderTest, PressJumpsDragFollowsAndEventsComeInOrder) {
   s.move(s.at(1.4f));  // past the end: clamped
   s.release(s.at(1.4f));
   // The release comes before the end of the drag, as in common UI toolkits.
-  const std::vector<std::string> expected = {"press", "value 25", "drag start", "value 50",
-                                             "value 100", "release", "drag end"};
+  const std::vector<std::string> expected = {"press",     "value 25", "drag start", "value 50",
+                                             "value 100", "release",  "drag end"};
   EXPECT_EQ(s.events, expected);
   EXPECT_FLOAT_EQ(s.slider->value(), 1.0f);
 }
