@@ -1,0 +1,83 @@
+#include "content/BattleScenes.h"
+
+#include <string>
+
+#include "content/BattleInterface.h"
+#include "content/BodyBuilder.h"
+#include "control/Thecelltable.h"
+#include "control/Toucher.h"
+#include "core/BagController.h"
+#include "core/BattlefieldController.h"
+#include "core/StageConfiguation.h"
+#include "immune/immunecellprefabs.h"
+#include "pathogens/Antigenmind.h"
+#include "pathogens/CancerRunner.h"
+#include "pathogens/Commando.h"
+#include "pathogens/virusRunner.h"
+#include "platform/core/Engine.h"
+
+namespace {
+
+enum class Battle { Tutorial, Campaign, Skirmish };
+
+void buildBattle(Battle kind, std::string_view sceneindex) {
+  vt::Engine& engine = vt::Engine::current();
+  vt::ResourceRegistry& resources = engine.resources();
+  if (kind == Battle::Skirmish) {
+    // The bag the skirmish setup screen filled; this copy gives way to it when it exists.
+    engine.createObject("CloudBag").addComponent<BagController>();
+  }
+  vt::GameObject& organs = BodyBuilder::buildOrgans();
+  BodyBuilder::buildChannel(organs);
+  engine.createObject("thecell").addComponent<Thecelltable>();
+  engine.createObject("Toucher").addComponent<Toucher>();
+  engine.createObject("Prefabcontainer").addComponent<immunecellprefabs>();
+  vt::GameObject& canvas = BattleInterface::buildCanvas();
+
+  vt::GameObject& antigen = engine.createObject("antigen");
+  Antigenmind& mind = antigen.addComponent<Antigenmind>();
+  mind.gamemode = kind == Battle::Campaign   ? "campaign"
+                  : kind == Battle::Skirmish ? "skirmish"
+                                             : "tutorial";
+  mind.kesaprefab = resources.findTemplate("kesa");
+  mind.hivprefab = resources.findTemplate("hiv");
+  mind.yiganprefab = resources.findTemplate("vyigan");
+  mind.kuangquanprefab = resources.findTemplate("kuangquan");
+  mind.liuganprefab = resources.findTemplate("liugan");
+  mind.lianqiuprefab = resources.findTemplate("lianqiu");
+  mind.putaoprefab = resources.findTemplate("putao");
+  mind.shuyiprefab = resources.findTemplate("shuyi");
+  mind.youmenprefab = resources.findTemplate("youmen");
+  mind.cancerprefab = resources.findTemplate("cancer");
+  mind.groupprefab = resources.findTemplate("group");
+  mind.win = canvas.findChild("win");
+  antigen.addComponent<Commando>();
+  antigen.addComponent<virusRunner>();
+  antigen.addComponent<CancerRunner>();
+
+  if (kind == Battle::Campaign) {
+    StageConfiguation& stage = antigen.addComponent<StageConfiguation>();
+    stage.sceneindex = std::string(sceneindex);
+    stage.stagenotice_panel = &BattleInterface::buildStageNotice(canvas);
+  } else if (kind == Battle::Skirmish) {
+    antigen.addComponent<BattlefieldController>();
+  } else if (const vt::Template* first = resources.findTemplate("putao")) {
+    vt::GameObject& pathogen = engine.instantiate(*first, &antigen);
+    pathogen.transform().setPosition(
+        {BattleScenes::kTutorialPathogenX, BattleScenes::kTutorialPathogenY, 0.0f});
+  }
+}
+
+}  // namespace
+
+void BattleScenes::registerWith(vt::Engine& engine) {
+  for (size_t n = 0; n < kStageAntigen.size(); ++n) {
+    std::string name = "Stage" + std::to_string(n);
+    std::string_view sceneindex = kStageAntigen[n];
+    engine.scenes().registerScene(name, [sceneindex](vt::Scene&) {
+      buildBattle(sceneindex.empty() ? Battle::Tutorial : Battle::Campaign, sceneindex);
+    });
+  }
+  engine.scenes().registerScene("Battlefield",
+                                [](vt::Scene&) { buildBattle(Battle::Skirmish, ""); });
+}
