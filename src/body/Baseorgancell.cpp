@@ -13,7 +13,8 @@
 #include "body/stomachcontroller.h"
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/core/Engine.h"
+#include "platform/render/SpriteAtlas.h"
 
 namespace {
 
@@ -32,9 +33,30 @@ void showSprite(vt::GameObject& pathogen) {
   }
 }
 
+constexpr std::array<std::string_view, 6> kOrganWords{
+    Identifiers::taglung,   Identifiers::tagintestine, Identifiers::tagstomach,
+    Identifiers::tagkidney, Identifiers::tagheart,     Identifiers::tagliver};
+
 }  // namespace
 
-void Baseorgancell::awake() { showDeadmark(false); }
+void Baseorgancell::awake() {
+  vt::SpriteAtlas* atlas = vt::Engine::current().findService<vt::SpriteAtlas>();
+  if (atlas != nullptr && atlas->find(livingsprite()) != nullptr) {
+    vt::SpriteRenderer* picture = gameObject().getComponent<vt::SpriteRenderer>();
+    if (picture == nullptr) picture = &gameObject().addComponent<vt::SpriteRenderer>();
+    picture_ = picture;
+  }
+  showDeadmark(false);
+}
+
+std::string Baseorgancell::livingsprite() const {
+  const int brain = brainindex();
+  if (brain >= 0) return "organcell/" + std::string(celltypestag[static_cast<size_t>(brain)]);
+  for (std::string_view word : kOrganWords) {
+    if (isPramacell(word)) return "organcell/" + std::string(word);
+  }
+  return {};
+}
 
 void Baseorgancell::start() {
   if (Bodycellmanager* book = Finder::Setbdmngr()) book->AddCell(&gameObject());
@@ -135,4 +157,11 @@ void Baseorgancell::releaseParasite(std::string_view killtype) {
   }
 }
 
-void Baseorgancell::showDeadmark(bool shown) { deadmark_ = shown; }
+void Baseorgancell::showDeadmark(bool shown) {
+  deadmark_ = shown;
+  vt::SpriteRenderer* picture = picture_.get();
+  if (picture == nullptr) return;
+  vt::SpriteAtlas* atlas = vt::Engine::current().findService<vt::SpriteAtlas>();
+  picture->setSprite(atlas ? atlas->find(shown ? std::string(deadmarksprite) : livingsprite())
+                           : nullptr);
+}

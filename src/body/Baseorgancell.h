@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/render/SpriteRenderer.h"
 
 /// The life state of one organ cell, on every organ cell object beside its organ's status
 /// component. Every death and rebirth of the cell goes through `lifeController`.
@@ -17,6 +18,9 @@
 /// tag (one of `celltypestag`).
 class Baseorgancell : public vt::Component {
  public:
+  /// Resource path of the dead mark's sprite, shared by every organ.
+  static constexpr std::string_view deadmarksprite = "organcell/dead";
+
   /// The brain tags; a brain cell's index here is its brain function.
   static constexpr std::array<std::string_view, 5> celltypestag = Identifiers::braintags;
 
@@ -32,7 +36,9 @@ class Baseorgancell : public vt::Component {
   /// The cause given with the last life change ("bybullet", "bycell", "byvirus" or "").
   std::string killcategory;
 
-  /// Shows the cell alive (dead mark hidden).
+  /// Shows the cell alive. When its sprites are painted (`livingsprite()` is in the sprite
+  /// atlas) the cell is drawn by the `vt::SpriteRenderer` on its object, added if there is
+  /// none; otherwise it keeps no picture.
   void awake() override;
   /// Adds the cell to the battle's `Bodycellmanager` and counts it alive in its organ's
   /// counter.
@@ -52,6 +58,9 @@ class Baseorgancell : public vt::Component {
 
   /// Whether the dead mark is shown (from a death until the next rebirth).
   bool deadmarkshown() const { return deadmark_; }
+  /// Resource path of the living cell's sprite: "organcell/" followed by its organ word
+  /// ("heartcell", ...) or, for a brain cell, its tag; "" for an object of no known organ.
+  std::string livingsprite() const;
 
   /// The brain function of this cell's tag, or -1 for a body organ cell.
   int brainindex() const { return celltypeindex(tag()); }
@@ -64,4 +73,5 @@ class Baseorgancell : public vt::Component {
   void releaseParasite(std::string_view killtype);
 
   bool deadmark_ = false;
+  vt::Ref<vt::SpriteRenderer> picture_;
 };

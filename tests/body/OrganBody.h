@@ -24,6 +24,7 @@
 #include "body/mindcellstatus.h"
 #include "body/stocellstatus.h"
 #include "body/stomachcontroller.h"
+#include "content/OrganCellSprites.h"
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
 #include "platform/core/Engine.h"
@@ -94,6 +95,8 @@ class Probebrain : public Mindcontroller {
 struct BodyOptions {
   // Creates "Channel" before the organs, so it starts before them.
   bool channelfirst = false;
+  // Paints the organ cell sprites first, so the cells are drawn.
+  bool painted = false;
 };
 
 // A small body: "organs" with every organ in the arrangement the battle scenes use, a couple of
@@ -135,6 +138,7 @@ struct OrganBody {
   explicit OrganBody(BodyOptions options = {}) {
     Globaldatas::resetDate();
     Finder::resetDate();
+    if (options.painted) OrganCellSprites::registerWith(engine);
     if (options.channelfirst) makeChannel();
     organs = &engine.createObject("organs");
     book = &organs->addComponent<Bodycellmanager>();
