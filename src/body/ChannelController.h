@@ -19,17 +19,24 @@ class ChannelController : public vt::Component {
   /// A list of organ cell objects.
   using CellList = std::vector<vt::Ref<vt::GameObject>>;
 
-  /// The organ objects, authored in the scene: `mind` carries the `Mindcontroller`, `LUNG`
-  /// the `Lungmanager`, `leftlung` and `rightlung` a `Lungcontroller` each, and the others
-  /// their organ's controller.
+  // The organ objects, authored in the scene before the registry starts.
+  /// The brain's object, with its `Mindcontroller`.
   vt::Ref<vt::GameObject> mind;
+  /// The object holding both lungs, with the `Lungmanager`.
   vt::Ref<vt::GameObject> LUNG;
+  /// The left lung's object, with its `Lungcontroller`.
   vt::Ref<vt::GameObject> leftlung;
+  /// The right lung's object, with its `Lungcontroller`.
   vt::Ref<vt::GameObject> rightlung;
+  /// The heart's object, with its `heartcontroller`.
   vt::Ref<vt::GameObject> heart;
+  /// The stomach's object, with its `stomachcontroller`.
   vt::Ref<vt::GameObject> stomach;
+  /// The liver's object, with its `Livercontroller`.
   vt::Ref<vt::GameObject> liver;
+  /// The object holding both kidneys, with the `KidneyCotroller`.
   vt::Ref<vt::GameObject> kidney;
+  /// The intestine's object, with its `Intestinecontroller`.
   vt::Ref<vt::GameObject> intestine;
 
   /// Organ key → the organ's cell name string: its cell tag, the brain's five tags joined by

@@ -10,6 +10,7 @@
 /// the life changes of those cells into the intestine's health degree.
 class Intestinecontroller : public Organcontroller {
  public:
+  /// A whole organ (health 1) with notice row 5.
   Intestinecontroller() : Organcontroller(5) {}
 
   /// The intestine's organ cells in registration order; the organ registry hands out this very

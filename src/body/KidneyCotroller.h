@@ -11,6 +11,7 @@
 /// the kidneys' health degree.
 class KidneyCotroller : public Organcontroller {
  public:
+  /// A whole organ (health 1) with notice row 6.
   KidneyCotroller() : Organcontroller(6) {}
 
   /// The cells of both kidneys in registration order; the organ registry hands out this very

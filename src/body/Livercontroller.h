@@ -10,6 +10,7 @@
 /// changes of those cells into the liver's health degree.
 class Livercontroller : public Organcontroller {
  public:
+  /// A whole organ (health 1) with notice row 3.
   Livercontroller() : Organcontroller(3) {}
 
   /// The liver's organ cells in registration order; the organ registry hands out this very

@@ -11,6 +11,7 @@
 /// of living cells; the lungs' health as an organ is the manager's.
 class Lungcontroller : public Organcontroller {
  public:
+  /// A whole organ (health 1) with notice row 1.
   Lungcontroller() : Organcontroller(1) {}
 
   /// This lung's organ cells in registration order.

@@ -16,6 +16,7 @@ class Organcontroller : public vt::Component {
   int organindex;
 
  protected:
+  /// A whole organ whose notices go to row `index`.
   explicit Organcontroller(int index) : organindex(index) {}
 
   /// health := `alive` / cell count, the count being `cells` taken as 1 when there are none.

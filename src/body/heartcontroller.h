@@ -10,6 +10,7 @@
 /// changes of those cells into the heart's health degree.
 class heartcontroller : public Organcontroller {
  public:
+  /// A whole organ (health 1) with notice row 2.
   heartcontroller() : Organcontroller(2) {}
 
   /// The heart's organ cells in registration order; the organ registry hands out this very

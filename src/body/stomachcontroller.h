@@ -10,6 +10,7 @@
 /// life changes of those cells into the stomach's health degree.
 class stomachcontroller : public Organcontroller {
  public:
+  /// A whole organ (health 1) with notice row 4.
   stomachcontroller() : Organcontroller(4) {}
 
   /// The stomach's organ cells in registration order; the organ registry hands out this very
