@@ -20,22 +20,17 @@
 #include "body/mindcellstatus.h"
 #include "body/stocellstatus.h"
 #include "body/stomachcontroller.h"
-#include "content/BattleSprites.h"
+#include "content/OrganCellSprites.h"
 #include "content/OrganLayout.h"
 #include "core/Identifiers.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/CircleCollider2D.h"
-#include "platform/render/SpriteRenderer.h"
 
 namespace {
 
-// Drawing layers of an organ cell: its living look, and its own picture, the dead mark, on top.
-constexpr int kLookOrder = 1;
-constexpr int kDeadMarkOrder = 2;
-
 // One organ cell: named by its organ word and a number, tagged with its organ word (brain cells
 // with their function's tag), with its life state, its organ's status component, a trigger
-// area, a living look as a child and the dead mark as its own picture (hidden while alive).
+// area; its picture comes with Baseorgancell.
 // `size` is the cell's diameter in map units.
 template <class Status>
 vt::GameObject& makeCell(vt::GameObject& parent, const std::string& word, int number,
@@ -44,18 +39,12 @@ vt::GameObject& makeCell(vt::GameObject& parent, const std::string& word, int nu
   vt::GameObject& cell = engine.createObject(word + std::to_string(number), &parent);
   cell.setTag(std::string(tag));
   cell.transform().setPosition({at.x, at.y, OrganLayout::cellz});
-  float scale = size / BattleSprites::kCellSize;
+  float scale = size / OrganCellSprites::kCellDiameter;
   cell.transform().setLocalScale({scale, scale, 1.0f});
   cell.addComponent<Baseorgancell>();
   cell.addComponent<Status>();
-  cell.addComponent<vt::CircleCollider2D>(BattleSprites::kCellSize * 0.5f).isTrigger = true;
-  vt::SpriteRenderer& mark = cell.addComponent<vt::SpriteRenderer>(BattleSprites::kDeadCell);
-  mark.sortingOrder = kDeadMarkOrder;
-  mark.visible = false;
-  vt::GameObject& look = engine.createObject("look", &cell);
-  vt::SpriteRenderer& living = look.addComponent<vt::SpriteRenderer>(BattleSprites::kCell);
-  living.color = BattleSprites::organTint(tag);
-  living.sortingOrder = kLookOrder;
+  cell.addComponent<vt::CircleCollider2D>(OrganCellSprites::kCellDiameter * 0.5f).isTrigger = true;
+  // The cell's picture (living or its dead mark) is its own: Baseorgancell adds it on waking.
   return cell;
 }
 
