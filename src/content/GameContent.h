@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace vt {
 class Engine;
@@ -19,5 +18,7 @@ void registerAll(vt::Engine& engine, const RunOptions& options);
 void fillReport(vt::Engine& engine, nlohmann::json& report);
 /// The scene a run without --scene starts in.
 std::string demoScene();
+/// The scene a windowed run without --scene opens.
+std::string windowScene();
 
 }  // namespace GameContent

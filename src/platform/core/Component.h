@@ -67,6 +67,8 @@ class Component : public Object {
   virtual void onTriggerStay2D(Collider2D& /*other*/) {}
   virtual void onTriggerExit2D(Collider2D& /*other*/) {}
   virtual void onCollisionEnter2D(const Collision2D& /*collision*/) {}
+  /// A key-frame event of an animation playing on this object.
+  virtual void onAnimationEvent(std::string_view /*function*/, float /*parameter*/) {}
 
  protected:
   Component() = default;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace vt {
+class Engine;
+}
+
+/// The battle scenes: the campaign stages "Stage0" (the tutorial) to "Stage9" and the skirmish
+/// battle "Battlefield".
+namespace BattleScenes {
+
+/// The antigen type id of each campaign stage scene "Stage" + n (n = 1..9; "" for the
+/// tutorial "Stage0").
+inline constexpr std::array<std::string_view, 10> kStageAntigen{
+    "",        "b_lianqiu",   "b_youmen", "b_putao", "b_shuyi",
+    "v_yigan", "v_kuangquan", "v_liugan", "v_kesa",  "o_cancer"};
+/// Where the tutorial's first pathogen, a staphylococcus, waits.
+inline constexpr float kTutorialPathogenX = -2.439f;
+inline constexpr float kTutorialPathogenY = -9.71f;
+
+/// Registers the eleven battle scenes (after the templates they use).
+void registerWith(vt::Engine& engine);
+
+}  // namespace BattleScenes

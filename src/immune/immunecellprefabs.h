@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+/// The immune cell templates on "Prefabcontainer". Its entries arrive with immune production.
+class immunecellprefabs : public vt::Component {};

@@ -1,0 +1,19 @@
+#include "pathogens/CancerRunner.h"
+
+#include "core/Identifiers.h"
+#include "pathogens/Baseantiprt.h"
+
+bool CancerRunner::conditionJudge(vt::GameObject* obj) const {
+  Baseantiprt* b = obj ? obj->getComponent<Baseantiprt>() : nullptr;
+  return b && Identifiers::isCancer(b->antigentype) && b->varitiontype == "aooc" &&
+         antidic.isKey(b->aooctype);
+}
+
+void CancerRunner::addAntigen(vt::GameObject* obj) {
+  if (!obj) return;
+  antidic.append(conditionJudge(obj) ? obj->getComponent<Baseantiprt>()->aooctype : "common", obj);
+}
+
+void CancerRunner::deleteAntigen(vt::GameObject* obj) { antidic.remove(obj); }
+
+void CancerRunner::runTheProcess() {}

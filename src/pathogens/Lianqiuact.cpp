@@ -1,0 +1,3 @@
+#include "pathogens/Lianqiuact.h"
+
+void Lianqiuact::process(int /*currentallivecounts*/, const std::string& /*bygroup*/) {}

@@ -1,0 +1,34 @@
+#include "pathogens/PathogenRoster.h"
+
+#include <algorithm>
+
+PathogenRoster::PathogenRoster() {
+  for (const char* key : {"wordcell_sportscell_viewcell_mindcell_feelingcell", "common", "lungcell",
+                          "heartcell", "stocell", "livercell", "kidneycell", "intestinecell"}) {
+    entries_.emplace_back(key, List{});
+  }
+}
+
+PathogenRoster::List* PathogenRoster::find(std::string_view key) {
+  for (auto& [name, list] : entries_) {
+    if (name == key) return &list;
+  }
+  return nullptr;
+}
+
+const PathogenRoster::List* PathogenRoster::find(std::string_view key) const {
+  for (const auto& [name, list] : entries_) {
+    if (name == key) return &list;
+  }
+  return nullptr;
+}
+
+void PathogenRoster::append(std::string_view key, vt::GameObject* object) {
+  if (List* list = find(key)) list->emplace_back(object);
+}
+
+void PathogenRoster::remove(const vt::GameObject* object) {
+  for (auto& [name, list] : entries_) {
+    std::erase_if(list, [object](const vt::Ref<vt::GameObject>& r) { return r.get() == object; });
+  }
+}

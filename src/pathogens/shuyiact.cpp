@@ -1,0 +1,3 @@
+#include "pathogens/shuyiact.h"
+
+void shuyiact::process(int /*currentallivecounts*/, const std::string& /*bygroup*/) {}
