@@ -191,9 +191,8 @@ void PathSystem::moveAgents(float deltaTime) {
   for (size_t i = 0; i < active_.size(); ++i) {
     const PathAgent& a = *slots_[static_cast<size_t>(active_[i])].agent;
     bool moving = a.canMove && a.hasPath() && !a.reached_;
-    snapshots_[i] = {a.transform().position().xy(), a.velocity_,         a.destination_.xy(),
-                     a.radius,                      a.avoidancePriority, moving,
-                     a.reached_};
+    snapshots_[i] = {a.transform().position().xy(), a.velocity_, a.destination_.xy(), a.radius,
+                     a.avoidancePriority,           moving,      a.reached_};
   }
   indexNeighbours();
   arrived_.clear();
@@ -261,7 +260,8 @@ void PathSystem::moveAgents(float deltaTime) {
     }
     bool mayTurn = agent.enableRotation && !(body && body->freezeRotation);
     if (mayTurn && agent.velocity_.squaredLength() > 1e-8f) {
-      float want = std::atan2(agent.velocity_.y, agent.velocity_.x) * 180.0f / std::numbers::pi_v<float>;
+      float want =
+          std::atan2(agent.velocity_.y, agent.velocity_.x) * 180.0f / std::numbers::pi_v<float>;
       float now = t.rotation();
       float turn = std::remainder(want - now, 360.0f);
       float most = agent.rotationSpeed * deltaTime;

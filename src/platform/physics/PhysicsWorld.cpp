@@ -108,7 +108,8 @@ void PhysicsWorld::removeCollider(Collider2D& collider) {
   // End this collider's pairs first (marked, dropped at the next step), so that callbacks
   // below see a consistent list.
   std::vector<Ended> ended;
-  for (size_t i = 0; i < pairs_.size() && colliderSlots_[static_cast<size_t>(slot)].pairs > 0; ++i) {
+  for (size_t i = 0; i < pairs_.size() && colliderSlots_[static_cast<size_t>(slot)].pairs > 0;
+       ++i) {
     Pair& p = pairs_[i];
     if (p.first < 0 || (p.first != slot && p.second != slot)) continue;
     if (p.touching) {
@@ -340,8 +341,8 @@ void PhysicsWorld::test(const Pair& in) {
       const WorldShape& sa = colliderSlots_[static_cast<size_t>(p.first)].shape;
       const WorldShape& sb = colliderSlots_[static_cast<size_t>(p.second)].shape;
       if (sa.bounds.overlaps(sb.bounds)) {
-        overlap = solid ? ShapeOverlap::contact(sa, sb, normal, depth)
-                        : ShapeOverlap::overlaps(sa, sb);
+        overlap =
+            solid ? ShapeOverlap::contact(sa, sb, normal, depth) : ShapeOverlap::overlaps(sa, sb);
       }
     }
   }
@@ -439,8 +440,8 @@ void PhysicsWorld::tellEnter(const Pair& p, const Contact* contact, bool toFirst
   hit.normal = toFirst ? -contact->normal : contact->normal;
   hit.point = contact->point;
   Rigidbody2D* mine = bodyOf(self);
-  hit.relativeVelocity = (mine ? mine->velocity : Vec2{}) -
-                         (hit.rigidbody ? hit.rigidbody->velocity : Vec2{});
+  hit.relativeVelocity =
+      (mine ? mine->velocity : Vec2{}) - (hit.rigidbody ? hit.rigidbody->velocity : Vec2{});
   me.gameObject().forEachComponent([&hit](Component& k) { k.onCollisionEnter2D(hit); });
 }
 
@@ -504,9 +505,8 @@ void PhysicsWorld::overlapPointAll(Vec2 point, std::vector<Collider2D*>& out) co
       hits.push_back({pose.z, c->instanceId(), c});
     }
   }
-  std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-    return std::tie(a.z, a.id) < std::tie(b.z, b.id);
-  });
+  std::sort(hits.begin(), hits.end(),
+            [](const Hit& a, const Hit& b) { return std::tie(a.z, a.id) < std::tie(b.z, b.id); });
   out.reserve(hits.size());
   for (const Hit& h : hits) out.push_back(h.collider);
 }

@@ -235,7 +235,8 @@ TEST(PathAgent, ACrowdSentToOnePointAllArrive) {
   AgentFixture f;
   std::vector<CountingAgent*> crowd;
   for (int i = 0; i < 12; ++i) {
-    CountingAgent& a = f.agent({static_cast<float>(i % 4) * 0.5f - 3.0f, static_cast<float>(i / 4) * 0.5f});
+    CountingAgent& a =
+        f.agent({static_cast<float>(i % 4) * 0.5f - 3.0f, static_cast<float>(i / 4) * 0.5f});
     a.setDestination({2.0f, 0.5f, 0.0f});
     crowd.push_back(&a);
   }

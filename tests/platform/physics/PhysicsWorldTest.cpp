@@ -82,8 +82,8 @@ TEST(PhysicsWorld, ColliderCreatedInACallbackJoinsAtTheNextStep) {
   f.frame();
   f.frame();
   std::sort(f.log.begin(), f.log.end());
-  EXPECT_EQ(f.log, (Log{"1 unit+zone", "1 zone+unit", "2 late+zone", "2 unit=zone",
-                        "2 zone+late", "2 zone=unit"}));
+  EXPECT_EQ(f.log, (Log{"1 unit+zone", "1 zone+unit", "2 late+zone", "2 unit=zone", "2 zone+late",
+                        "2 zone=unit"}));
 }
 
 TEST(PhysicsWorld, TriggerFlagChangeRestartsThePair) {
@@ -94,8 +94,8 @@ TEST(PhysicsWorld, TriggerFlagChangeRestartsThePair) {
   f.engine->scene().roots()[0]->getComponent<vt::Collider2D>()->isTrigger = false;
   unit.getComponent<vt::Rigidbody2D>()->setKinematic(false);
   f.frame();
-  EXPECT_EQ(f.log, (Log{"1 wall+unit", "1 unit+wall", "2 wall-unit", "2 unit-wall",
-                        "2 wall!unit", "2 unit!wall"}));
+  EXPECT_EQ(f.log, (Log{"1 wall+unit", "1 unit+wall", "2 wall-unit", "2 unit-wall", "2 wall!unit",
+                        "2 unit!wall"}));
 }
 
 TEST(PhysicsWorld, SolidsPushOnlyWhatMayMove) {
@@ -106,8 +106,8 @@ TEST(PhysicsWorld, SolidsPushOnlyWhatMayMove) {
     float expectedX;  // the unit's x after one step, starting at 0.6 against a 1 x 1 wall
   };
   const Case cases[] = {
-      {"dynamic", Body::Dynamic, false, 0.7f},     // moved in, then pushed out to touch
-      {"frozen", Body::Dynamic, true, 0.6f},       // neither moved nor pushed
+      {"dynamic", Body::Dynamic, false, 0.7f},       // moved in, then pushed out to touch
+      {"frozen", Body::Dynamic, true, 0.6f},         // neither moved nor pushed
       {"kinematic", Body::Kinematic, false, 0.58f},  // moved, never pushed
   };
   for (const Case& c : cases) {
@@ -237,10 +237,10 @@ TEST(PhysicsWorld, MovingCollidersMatchABruteForceCountEveryStep) {
     vt::Vec2 at{random.range(-4.0f, 4.0f), random.range(-4.0f, 4.0f)};
     bool big = i % 25 == 0;
     Body body = i % 3 == 0 ? Body::None : Body::Kinematic;
-    vt::GameObject& o =
-        i % 2 ? f.circle("c", at, big ? 1.3f : random.range(0.05f, 0.3f), true, body)
-              : f.box("b", at, {random.range(0.1f, 0.6f), 0.2f}, true, body,
-                      random.range(0.0f, 180.0f));
+    vt::GameObject& o = i % 2
+                            ? f.circle("c", at, big ? 1.3f : random.range(0.05f, 0.3f), true, body)
+                            : f.box("b", at, {random.range(0.1f, 0.6f), 0.2f}, true, body,
+                                    random.range(0.0f, 180.0f));
     colliders.push_back(o.getComponent<vt::Collider2D>());
     if (auto* rb = o.getComponent<vt::Rigidbody2D>()) {
       rb->velocity = {random.range(-3.0f, 3.0f), random.range(-3.0f, 3.0f)};
