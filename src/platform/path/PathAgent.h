@@ -24,6 +24,7 @@ class PathSystem;
 /// onReached.
 class PathAgent : public Component {
  public:
+  /// Leaves the path system through onDisable first, like every component.
   ~PathAgent() override;
 
   /// May move at all; false stops it in place (plans are still made).
@@ -47,6 +48,7 @@ class PathAgent : public Component {
   /// Where to go (z is kept for the game; the agent keeps its own z). Plans a path soon (under
   /// the budget) when the destination changes.
   void setDestination(Vec3 destination);
+  /// The destination last set, and whether one is set.
   Vec3 destination() const { return destination_; }
   bool hasDestination() const { return hasDestination_; }
   /// Plans a path to the destination now: first in the queue of this frame's searches, and
@@ -59,6 +61,7 @@ class PathAgent : public Component {
   bool reachedEndOfPath() const { return reached_; }
   /// A plan has been asked for and not made yet.
   bool pathPending() const { return pending_; }
+  /// A path is held (possibly already walked to its end).
   bool hasPath() const { return !path_.empty(); }
   /// Length of the rest of the path from where the agent is; infinity without a path.
   float remainingDistance() const;

@@ -24,9 +24,11 @@ class PathAgent;
 /// its inputs.
 class PathSystem : public EngineSystem {
  public:
+  /// Starts with the default map (all walkable).
   PathSystem();
   ~PathSystem() override;
 
+  /// The frame's plans, movement and arrivals.
   void afterUpdate(float deltaTime) override;
   /// Back to the default map when a scene goes; each battle scene sets its own.
   void sceneUnloading() override;
@@ -34,6 +36,7 @@ class PathSystem : public EngineSystem {
   /// The map agents plan on; set by the content when a battle scene is built. Paths being
   /// walked are planned again on the new map.
   void setGrid(PathGrid grid);
+  /// The current map.
   const PathGrid& grid() const { return grid_; }
 
   /// Plans a path right away, outside the budget (tools, tests, benchmarks).
@@ -42,6 +45,7 @@ class PathSystem : public EngineSystem {
   /// Work allowed for plans in one frame (see GridPathFinder::Result::work).
   int searchBudget = 40000;
 
+  /// Registered agents.
   size_t agentCount() const { return active_.size(); }
   /// Plans waiting for a later frame.
   size_t pendingSearches() const { return urgent_.size() + queued_.size(); }

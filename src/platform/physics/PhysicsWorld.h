@@ -43,9 +43,11 @@ class Rigidbody2D;
 /// step, and one added during a step joins at the next.
 class PhysicsWorld : public EngineSystem {
  public:
+  /// An empty world over the battle map bounds.
   PhysicsWorld();
   ~PhysicsWorld() override;
 
+  /// The engine's physics step.
   void fixedStep(float step) override { this->step(step); }
 
   /// Runs one step of `seconds` of scaled time (the engine calls this; tests may too).
@@ -59,14 +61,18 @@ class PhysicsWorld : public EngineSystem {
   /// transforms as they are now, ordered by world z ascending (nearest the camera first), then
   /// by creation order. Written into `out` (cleared first). Pointers valid during this frame.
   void overlapPointAll(Vec2 point, std::vector<Collider2D*>& out) const;
+  /// As above, returning a new list.
   std::vector<Collider2D*> overlapPointAll(Vec2 point) const;
   /// The first collider of overlapPointAll, or null.
   Collider2D* overlapPoint(Vec2 point) const;
 
   /// Registered colliders, bodies and joints; pairs overlapping at the last step.
   size_t colliderCount() const { return activeColliders_.size(); }
+  /// Registered bodies.
   size_t bodyCount() const { return activeBodies_.size(); }
+  /// Registered joints.
   size_t jointCount() const { return joints_.size(); }
+  /// Pairs whose shapes overlapped at the last step.
   size_t pairCount() const { return static_cast<size_t>(touching_); }
   /// Steps run so far.
   uint32_t stepCount() const { return stepIndex_; }
