@@ -22,8 +22,10 @@ class Rigidbody2D;
 ///
 /// One step (every 0.02 s of scaled time, before components' fixedUpdate): bodies move by
 /// their velocities, fixed joints place their objects, every collider is placed from its
-/// transform, a uniform grid finds overlapping pairs, dynamic bodies are pushed out of solid
-/// colliders, then callbacks are delivered to the components of each collider's own object.
+/// transform, the colliders that left their fat box (shape plus margin) look for new partners
+/// in the grid, every pair of overlapping fat boxes is tested exactly, dynamic bodies are
+/// pushed out of solid colliders, then callbacks are delivered to the components of each
+/// collider's own object. Nothing is allocated per step once the lists have grown.
 ///
 /// Pairs: a pair with at least one trigger and at least one body (of any type) reports
 /// onTriggerEnter2D on the first step it overlaps, onTriggerStay2D on every later step and
@@ -66,7 +68,7 @@ class PhysicsWorld : public EngineSystem {
   /// The first collider of overlapPointAll, or null.
   Collider2D* overlapPoint(Vec2 point) const;
 
-  /// Registered colliders, bodies and joints; pairs overlapping at the last step.
+  /// Registered colliders.
   size_t colliderCount() const { return activeColliders_.size(); }
   /// Registered bodies.
   size_t bodyCount() const { return activeBodies_.size(); }

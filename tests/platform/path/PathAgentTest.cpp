@@ -263,3 +263,22 @@ TEST(PathAgent, DestroyingAgentsFromAnArrivalIsSafe) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PathSystem, EachSceneStartsOnTheDefaultMapUnlessItSetsOne) {
+  AgentFixture f;
+  vt::PathSystem& paths = f.paths;
+  f.engine->scenes().registerScene("walled", [&paths](vt::Scene&) {
+    paths.setGrid(gridFromText({"..#..", "..#..", "....."}));
+  });
+  f.engine->scenes().registerScene("plain", [](vt::Scene&) {});
+  ASSERT_TRUE(f.engine->loadSceneNow("walled"));
+  EXPECT_EQ(paths.grid().width(), 5);
+  ASSERT_TRUE(f.engine->loadSceneNow("plain"));
+  EXPECT_EQ(paths.grid().width(), 160);  // x -20..20 in cells of 0.25
+  EXPECT_EQ(paths.grid().height(), 320);
+  EXPECT_TRUE(paths.grid().walkableAt({19.9f, -39.9f}));
+}
+
+}  // namespace
