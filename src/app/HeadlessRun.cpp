@@ -4,7 +4,9 @@
 #include <iostream>
 
 #include "app/RunReport.h"
+#include "app/RunSetup.h"
 #include "content/GameContent.h"
+#include "platform/backend/HeadlessBackend.h"
 #include "platform/core/DeviceLanguage.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -39,6 +41,10 @@ int runHeadless(const RunOptions& options) {
               << ")\n";
     return 2;
   }
+  // The font is needed only to draw, and a headless run draws only for a screenshot.
+  if (auto code = RunSetup::prepare(engine, options, !options.screenshot.empty())) return *code;
+  vt::HeadlessBackend backend;
+  backend.attach(engine);
   engine.loadSceneNow(scene);
 
   RunReport report;
@@ -50,6 +56,7 @@ int runHeadless(const RunOptions& options) {
     report.addFrame(std::chrono::duration<double, std::milli>(end - begin).count());
   }
 
+  if (!options.screenshot.empty() && !RunSetup::writeScreenshot(engine, options.screenshot)) return 5;
   nlohmann::json result = report.build(engine, options);
   if (!options.report.empty() && !RunReport::write(result, options.report)) return 4;
   vt::setDeviceLanguageOverride("");

@@ -1,18 +1,78 @@
 #include "app/WindowedRun.h"
 
+#include <chrono>
 #include <iostream>
+#include <thread>
 
-#include "app/HeadlessRun.h"
+#include "app/RunReport.h"
+#include "app/RunSetup.h"
+#include "content/GameContent.h"
+#include "platform/backend/WindowBackend.h"
+#include "platform/core/DeviceLanguage.h"
 #include "platform/core/Display.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+
+namespace {
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
+constexpr int kDefaultFrameRate = 60;
+}  // namespace
 
 bool windowAvailable() { return vt::displayAvailable(); }
 
 int runWindowed(const RunOptions& options) {
-  // Until the window backend lands, a windowed start runs the same loop headless.
-  std::cerr << "vantorra: the window backend is not available in this build; running headless\n";
-  RunOptions headless = options;
-  headless.headless = true;
-  if (headless.report.empty()) headless.report = "-";
-  if (!headless.frameLimit()) headless.seconds = 10.0;
-  return runHeadless(headless);
+  vt::Engine engine;
+  engine.random().setSeed(options.seed);
+  if (!options.lang.empty()) vt::setDeviceLanguageOverride(options.lang);
+  if (auto error = engine.store().open(vt::resolveDataDirectory(options.dataDir))) {
+    std::cerr << "vantorra: " << *error << "\n";
+    return 3;
+  }
+  GameContent::registerAll(engine, options);
+  std::string scene = options.scene.empty() ? GameContent::windowScene() : options.scene;
+  if (!engine.scenes().has(scene)) {
+    std::cerr << "vantorra: no scene named '" << scene << "'\n";
+    return 2;
+  }
+  if (auto code = RunSetup::prepare(engine, options, true)) return *code;
+
+  vt::WindowBackend window;
+  std::string error;
+  if (!window.open("Vantorra", kWindowWidth, kWindowHeight, error)) {
+    std::cerr << "vantorra: " << error << "\n";
+    return 6;
+  }
+  window.attach(engine);
+  vt::logLine("render", "window renderer: " + window.rendererName());
+  engine.loadSceneNow(scene);
+
+  vt::Input& input = engine.service<vt::Input>();
+  std::optional<int> limit = options.frameLimit();
+  RunReport report;
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point last = Clock::now();
+  int frames = 0;
+  while (true) {
+    Clock::time_point begin = Clock::now();
+    window.pumpEvents(input);
+    double seconds = std::chrono::duration<double>(begin - last).count();
+    last = begin;
+    engine.frame(seconds);
+    report.addFrame(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
+    ++frames;
+    if (input.quitRequested() || (limit && frames >= *limit)) break;
+    int rate = engine.time().targetFrameRate > 0 ? engine.time().targetFrameRate : kDefaultFrameRate;
+    std::this_thread::sleep_until(begin + std::chrono::duration_cast<Clock::duration>(
+                                              std::chrono::duration<double>(1.0 / rate)));
+  }
+
+  int code = 0;
+  if (!options.screenshot.empty() && !RunSetup::writeScreenshot(engine, options.screenshot)) code = 5;
+  if (!options.report.empty() && !RunReport::write(report.build(engine, options), options.report)) {
+    code = 4;
+  }
+  vt::setDeviceLanguageOverride("");
+  return code;
 }

@@ -3,12 +3,18 @@
 #include "content/BattleContent.h"
 #include "content/BattleReport.h"
 #include "content/DemoScene.h"
+#include "content/GalleryScene.h"
+#include "content/GameSounds.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/SceneLoader.h"
 
 namespace GameContent {
 
 void registerAll(vt::Engine& engine, const RunOptions& options) {
   DemoScene::registerWith(engine);
+  GalleryScene::registerWith(engine);
+  GameSounds::registerWith(engine);
+  engine.service<vt::SceneLoader>().title = "Vantorra";
   BattleContent::registerWith(engine, options);
 }
 
@@ -18,5 +24,7 @@ void fillReport(vt::Engine& engine, nlohmann::json& report) {
 }
 
 std::string demoScene() { return DemoScene::kName; }
+
+std::string windowScene() { return GalleryScene::kName; }
 
 }  // namespace GameContent

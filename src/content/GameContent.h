@@ -19,5 +19,7 @@ void registerAll(vt::Engine& engine, const RunOptions& options);
 void fillReport(vt::Engine& engine, nlohmann::json& report);
 /// The scene a run without --scene starts in.
 std::string demoScene();
+/// The scene a windowed run without --scene opens.
+std::string windowScene();
 
 }  // namespace GameContent

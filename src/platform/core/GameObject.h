@@ -119,6 +119,16 @@ class GameObject : public Object {
   }
   /// Every component attached, destroyed ones excluded.
   std::vector<Component*> components() const;
+  /// Calls `visit(Component&)` on every live component in order, without allocating. Components
+  /// added during the visit are not visited; ones destroyed during it are skipped.
+  template <class F>
+  void forEachComponent(F&& visit) const {
+    size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+      Component& c = *components_[i];
+      if (!c.isDestroyed()) visit(c);
+    }
+  }
 
   /// Marked to survive scene loads.
   bool persistent() const;

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Vec.h"
+#include "platform/input/Key.h"
+
+namespace vt {
+
+/// One timed line of an input script.
+struct ScriptStep {
+  enum class Action { Press, Move, Release, Touches, Lift, Click, Key };
+  /// Seconds of unscaled time from the start of the run.
+  double seconds = 0.0;
+  Action action = Action::Press;
+  /// Press / Move: the pointer position; Touches: touch 0.
+  Vec2 first;
+  /// Touches: touch 1.
+  Vec2 second;
+  /// Click: the UI element's scene path.
+  std::string path;
+  /// Key: the key.
+  Key key = Key::Escape;
+  /// 1-based line in the file.
+  int line = 0;
+};
+
+/// Timed input read from a text file, one event per line: `SECONDS ACTION ARGS...` with the
+/// actions `press X Y`, `move X Y`, `release`, `touches X0 Y0 X1 Y1`, `lift`, `click PATH` and
+/// `key NAME`; `#` starts a comment. Positions are screen pixels with the origin at the
+/// bottom-left, y up (the pointer's space). Times must not go backwards.
+class InputScript {
+ public:
+  /// Parses `text`; on a bad line returns none and sets `error` to "NAME:LINE: reason".
+  static std::optional<InputScript> parse(std::string_view text, std::string_view name,
+                                          std::string& error);
+  /// Reads and parses the file at `path`; errors as for parse (or "cannot read").
+  static std::optional<InputScript> load(const std::string& path, std::string& error);
+
+  const std::vector<ScriptStep>& steps() const { return steps_; }
+
+ private:
+  std::vector<ScriptStep> steps_;
+};
+
+}  // namespace vt

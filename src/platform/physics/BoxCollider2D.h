@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/physics/Collider2D.h"
+
+namespace vt {
+
+/// A box collider, turned with its object's world rotation (an oriented box) and scaled by its
+/// world scale per axis.
+class BoxCollider2D : public Collider2D {
+ public:
+  explicit BoxCollider2D(Vec2 sizeIn = {1.0f, 1.0f}) : size(sizeIn) {}
+
+  /// Full width and height in local units (before the world scale).
+  Vec2 size;
+
+  WorldShape placeShape(const WorldPose& pose) const override;
+};
+
+}  // namespace vt

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/physics/Collider2D.h"
+
+namespace vt {
+
+/// A circle collider. Its radius is scaled by the larger of the object's world x and y scale.
+class CircleCollider2D : public Collider2D {
+ public:
+  explicit CircleCollider2D(float radiusIn = 0.5f) : radius(radiusIn) {}
+
+  /// Radius in local units (before the world scale).
+  float radius;
+
+  WorldShape placeShape(const WorldPose& pose) const override;
+};
+
+}  // namespace vt

@@ -1,0 +1,38 @@
+#include "platform/render/DrawList.h"
+
+namespace vt {
+
+void DrawList::clear() {
+  vertices_.clear();
+  indices_.clear();
+  commands_.clear();
+  clip_.reset();
+}
+
+void DrawList::addQuad(const std::shared_ptr<const Bitmap>& texture, const Vec2 (&corners)[4],
+                       float u0, float v0, float u1, float v1, const Color& color) {
+  if (color.a <= 0.0f) return;
+  if (commands_.empty() || commands_.back().texture != texture || commands_.back().clip != clip_) {
+    commands_.push_back({texture, static_cast<uint32_t>(indices_.size()), 0, clip_});
+  }
+  int base = static_cast<int>(vertices_.size());
+  uint8_t r = Color::toByte(color.r);
+  uint8_t g = Color::toByte(color.g);
+  uint8_t b = Color::toByte(color.b);
+  uint8_t a = Color::toByte(color.a);
+  const float us[4] = {u0, u1, u1, u0};
+  const float vs[4] = {v0, v0, v1, v1};
+  for (int i = 0; i < 4; ++i) {
+    vertices_.push_back({corners[i].x, corners[i].y, r, g, b, a, us[i], vs[i]});
+  }
+  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+  commands_.back().indexCount += 6;
+}
+
+void DrawList::addRect(const std::shared_ptr<const Bitmap>& texture, float x0, float y0, float x1,
+                       float y1, float u0, float v0, float u1, float v1, const Color& color) {
+  const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+  addQuad(texture, corners, u0, v0, u1, v1, color);
+}
+
+}  // namespace vt
