@@ -13,8 +13,9 @@ namespace BattleInterface {
 /// Path of the stage notice's opening animation and of the victory panel's animation.
 inline constexpr const char* kNoticeAnimation = "animations/stagenotice";
 inline constexpr const char* kVictoryAnimation = "animations/victory";
-/// Length of the notice's opening, in seconds of real time.
-inline constexpr float kNoticeOpenSeconds = 0.5f;
+/// Length of the notice's opening, in seconds of real time; shorter than the root's 0.5 s
+/// placement delay, so that the stage is paused before the commander's timers start.
+inline constexpr float kNoticeOpenSeconds = 0.35f;
 
 /// Registers the panels' animations.
 void registerWith(vt::Engine& engine);

@@ -6,7 +6,9 @@
 #include "content/DemoScene.h"
 #include "platform/core/Engine.h"
 
-void DemoSpawner::start() { invokeRepeating("spawn", 0.0f, 0.5f, [this] { spawn(); }); }
+void DemoSpawner::start() {
+  invokeRepeating("spawn", 0.0f, 0.5f, [this] { spawn(); });
+}
 
 void DemoSpawner::update() {
   maxAlive = std::max(maxAlive, static_cast<int>(gameObject().children().size()));
