@@ -4,58 +4,77 @@
 
 namespace vt {
 
+void BroadphaseGrid::Level::configure(Vec2 extent, float size) {
+  cellSize = size;
+  inverse = 1.0f / size;
+  width = std::max(1, static_cast<int32_t>(std::ceil(extent.x * inverse)));
+  height = std::max(1, static_cast<int32_t>(std::ceil(extent.y * inverse)));
+  assert(width <= 32767 && height <= 32767 && "physics grid too fine");
+  size_t cells = static_cast<size_t>(width) * static_cast<size_t>(height);
+  start.assign(cells, 0);
+  count.assign(cells, 0);
+  touched.clear();
+}
+
 void BroadphaseGrid::configure(Vec2 min, Vec2 max, float cellSize) {
   assert(cellSize > 0.0f && max.x > min.x && max.y > min.y && "bad physics grid");
   min_ = min;
-  cellSize_ = cellSize;
-  inverse_ = 1.0f / cellSize;
-  width_ = std::max(1, static_cast<int32_t>(std::ceil((max.x - min.x) * inverse_)));
-  height_ = std::max(1, static_cast<int32_t>(std::ceil((max.y - min.y) * inverse_)));
-  size_t cells = static_cast<size_t>(width_) * static_cast<size_t>(height_);
-  start_.assign(cells, 0);
-  count_.assign(cells, 0);
-  touched_.clear();
+  fine_.configure(max - min, cellSize);
+  coarse_.configure(max - min, cellSize * 4.0f);
 }
 
-void BroadphaseGrid::build(std::vector<Proxy>& proxies) {
-  if (width_ == 0) configure({-20.0f, -40.0f}, {20.0f, 40.0f}, 0.5f);
-  for (int32_t cell : touched_) count_[static_cast<size_t>(cell)] = 0;
-  touched_.clear();
-
+void BroadphaseGrid::Level::fill(const std::vector<Entry>& items) {
+  for (int32_t cell : touched) count[static_cast<size_t>(cell)] = 0;
+  touched.clear();
   size_t total = 0;
-  for (Proxy& p : proxies) {
-    p.x0 = cellX(p.bounds.min.x);
-    p.y0 = cellY(p.bounds.min.y);
-    p.x1 = cellX(p.bounds.max.x);
-    p.y1 = cellY(p.bounds.max.y);
-    for (int32_t y = p.y0; y <= p.y1; ++y) {
-      int32_t row = y * width_;
-      for (int32_t x = p.x0; x <= p.x1; ++x) {
-        int32_t& c = count_[static_cast<size_t>(row + x)];
-        if (c++ == 0) touched_.push_back(row + x);
+  for (const Entry& e : items) {
+    for (int32_t y = e.y0; y <= e.y1; ++y) {
+      for (int32_t x = e.x0; x <= e.x1; ++x) {
+        int32_t& c = count[static_cast<size_t>(y * width + x)];
+        if (c++ == 0) touched.push_back(y * width + x);
       }
     }
-    total += static_cast<size_t>(p.x1 - p.x0 + 1) * static_cast<size_t>(p.y1 - p.y0 + 1);
+    total += static_cast<size_t>(e.x1 - e.x0 + 1) * static_cast<size_t>(e.y1 - e.y0 + 1);
   }
-
   int32_t running = 0;
-  for (int32_t cell : touched_) {
-    start_[static_cast<size_t>(cell)] = running;
-    running += count_[static_cast<size_t>(cell)];
-    count_[static_cast<size_t>(cell)] = 0;  // refilled below
+  for (int32_t cell : touched) {
+    start[static_cast<size_t>(cell)] = running;
+    running += count[static_cast<size_t>(cell)];
+    count[static_cast<size_t>(cell)] = 0;  // refilled below
   }
-  if (entries_.size() < total) entries_.resize(total);
+  if (entries.size() < total) entries.resize(total);
+  for (const Entry& e : items) {
+    for (int32_t y = e.y0; y <= e.y1; ++y) {
+      for (int32_t x = e.x0; x <= e.x1; ++x) {
+        size_t cell = static_cast<size_t>(y * width + x);
+        entries[static_cast<size_t>(start[cell] + count[cell]++)] = e;
+      }
+    }
+  }
+}
 
+void BroadphaseGrid::build(const std::vector<Proxy>& proxies) {
+  if (fine_.width == 0) configure({-20.0f, -40.0f}, {20.0f, 40.0f}, 0.5f);
+  small_.clear();
+  large_.clear();
+  largeCoarse_.clear();
+  float limit = fine_.cellSize;
   for (size_t i = 0; i < proxies.size(); ++i) {
     const Proxy& p = proxies[i];
-    for (int32_t y = p.y0; y <= p.y1; ++y) {
-      int32_t row = y * width_;
-      for (int32_t x = p.x0; x <= p.x1; ++x) {
-        size_t cell = static_cast<size_t>(row + x);
-        entries_[static_cast<size_t>(start_[cell] + count_[cell]++)] = static_cast<int32_t>(i);
-      }
+    Entry e{p.bounds.min.x, p.bounds.min.y, p.bounds.max.x, p.bounds.max.y, p.group,
+            0, 0, 0, 0, static_cast<int32_t>(i)};
+    fine_.range(p.bounds, min_, e);
+    Vec2 size = p.bounds.size();
+    if (size.x <= limit && size.y <= limit) {
+      small_.push_back(e);
+    } else {
+      large_.push_back(e);
+      coarse_.range(p.bounds, min_, e);
+      largeCoarse_.push_back(e);
     }
   }
+  fine_.fill(small_);
+  coarse_.fill(largeCoarse_);
 }
 
 }  // namespace vt

@@ -19,6 +19,10 @@ namespace {
 constexpr uint8_t kTrigger = 1;
 constexpr uint8_t kDynamic = 2;
 
+uint64_t keyOf(int32_t lo, int32_t hi) {
+  return (static_cast<uint64_t>(static_cast<uint32_t>(lo)) << 32) | static_cast<uint32_t>(hi);
+}
+
 // Callbacks go to a side whose collider and object still exist and whose object is active.
 bool canReceive(const Collider2D& c) {
   return !c.isDestroyed() && !c.gameObject().isDestroyed() && c.gameObject().activeInHierarchy();
@@ -94,22 +98,19 @@ void PhysicsWorld::addCollider(Collider2D& collider) {
 void PhysicsWorld::removeCollider(Collider2D& collider) {
   int32_t slot = collider.slot_;
   if (slot < 0) return;
-  // Take this collider's pairs out first, so that callbacks below see a consistent table.
+  // End this collider's pairs first (marked, dropped at the next merge), so that callbacks
+  // below see a consistent list.
   std::vector<Ended> ended;
-  if (colliderSlots_[static_cast<size_t>(slot)].pairs > 0) {
-    for (int32_t i = 0; i < pairs_.size() && colliderSlots_[static_cast<size_t>(slot)].pairs > 0;) {
-      const ContactPairTable::Record& r = pairs_.at(i);
-      if (r.first != slot && r.second != slot) {
-        ++i;
-        continue;
-      }
-      ColliderSlot& a = colliderSlots_[static_cast<size_t>(r.first)];
-      ColliderSlot& b = colliderSlots_[static_cast<size_t>(r.second)];
-      ended.push_back({a.collider, b.collider, r.solid, r.told});
-      --a.pairs;
-      --b.pairs;
-      pairs_.removeAt(i);
-    }
+  for (size_t i = 0; i < pairs_.size() && colliderSlots_[static_cast<size_t>(slot)].pairs > 0; ++i) {
+    Pair& p = pairs_[i];
+    if (p.first < 0 || (p.first != slot && p.second != slot)) continue;
+    ColliderSlot& a = colliderSlots_[static_cast<size_t>(p.first)];
+    ColliderSlot& b = colliderSlots_[static_cast<size_t>(p.second)];
+    ended.push_back({a.collider, b.collider, p.solid, p.told});
+    --a.pairs;
+    --b.pairs;
+    p.first = -1;
+    ++endedOutsideStep_;
   }
   ColliderSlot& s = colliderSlots_[static_cast<size_t>(slot)];
   removeDense(activeColliders_, s.dense, colliderSlots_);
@@ -119,6 +120,10 @@ void PhysicsWorld::removeCollider(Collider2D& collider) {
   freeColliderSlots_.push_back(slot);
   collider.slot_ = -1;
   for (const Ended& e : ended) tellExits(e);
+}
+
+size_t PhysicsWorld::pairCount() const {
+  return pairs_.size() - static_cast<size_t>(endedOutsideStep_);
 }
 
 void PhysicsWorld::addBody(Rigidbody2D& body) {
@@ -178,13 +183,13 @@ void PhysicsWorld::removeJoint(FixedJoint2D& joint) {
 void PhysicsWorld::step(float seconds) {
   ++stepIndex_;
   moveBodies(seconds);
-  // A joint placed by a callback of an earlier joint is fine: joints do not call out.
+  // Joints do not call out, so placing them cannot change the list under the loop.
   for (size_t i = 0; i < joints_.size(); ++i) joints_[i]->apply();
   placeColliders();
   findPairs();
   separateSolids();
-  deliverPairs();
-  endStalePairs();
+  mergePairs();
+  deliver();
 }
 
 void PhysicsWorld::moveBodies(float seconds) {
@@ -227,7 +232,6 @@ void PhysicsWorld::placeColliders() {
     BroadphaseGrid::Proxy& p = proxies_[i];
     p.bounds = shapes_[i].bounds;
     p.group = s.body;
-    p.passive = s.body < 0;
     uint8_t flags = collider.isTrigger ? kTrigger : 0;
     if (s.body >= 0 && !bodySlots_[static_cast<size_t>(s.body)].body->isKinematic()) {
       flags |= kDynamic;
@@ -239,61 +243,85 @@ void PhysicsWorld::placeColliders() {
 }
 
 void PhysicsWorld::findPairs() {
+  overlaps_.clear();
+  grid_.forEachPair([this](int32_t i, int32_t j) {
+    overlaps_.push_back((static_cast<uint64_t>(i) << 32) | static_cast<uint32_t>(j));
+  });
+
   candidates_.clear();
-  grid_.forEachPair(proxies_, [this](int32_t i, int32_t j) {
-    uint8_t fi = proxyFlags_[static_cast<size_t>(i)];
-    uint8_t fj = proxyFlags_[static_cast<size_t>(j)];
-    bool solid = ((fi | fj) & kTrigger) == 0;
-    if (solid && ((fi | fj) & kDynamic) == 0) return;  // solids need a dynamic body
-    const WorldShape& a = shapes_[static_cast<size_t>(i)];
-    const WorldShape& b = shapes_[static_cast<size_t>(j)];
+  for (uint64_t packed : overlaps_) {
+    auto i = static_cast<size_t>(packed >> 32);
+    auto j = static_cast<size_t>(packed & 0xFFFFFFFFu);
+    uint8_t flags = proxyFlags_[i] | proxyFlags_[j];
+    bool solid = (flags & kTrigger) == 0;
+    if (solid && (flags & kDynamic) == 0) continue;  // solids need a dynamic body
+    const WorldShape& a = shapes_[i];
+    const WorldShape& b = shapes_[j];
     Vec2 normal;
     float depth = 0.0f;
-    if (solid ? !ShapeOverlap::contact(a, b, normal, depth) : !ShapeOverlap::overlaps(a, b)) {
-      return;
+    if (!solid && a.kind == WorldShape::Kind::Circle && b.kind == WorldShape::Kind::Circle) {
+      // The common case, kept inline.
+      float reach = a.radius + b.radius;
+      if ((b.center - a.center).squaredLength() >= reach * reach) continue;
+    } else if (solid ? !ShapeOverlap::contact(a, b, normal, depth)
+                     : !ShapeOverlap::overlaps(a, b)) {
+      continue;
     }
-    int32_t si = proxySlots_[static_cast<size_t>(i)];
-    int32_t sj = proxySlots_[static_cast<size_t>(j)];
+    int32_t si = proxySlots_[i];
+    int32_t sj = proxySlots_[j];
     if (si > sj) {
       std::swap(si, sj);
       normal = -normal;
     }
-    Candidate c{si,
-                sj,
-                colliderSlots_[static_cast<size_t>(si)].generation,
-                colliderSlots_[static_cast<size_t>(sj)].generation,
-                solid,
-                normal,
-                {}};
-    if (solid) {
-      c.point = (a.center + b.center) * 0.5f;
-      // Push apart now, remembered per body and applied after all pairs are known.
-      const ColliderSlot& cs1 = colliderSlots_[static_cast<size_t>(si)];
-      const ColliderSlot& cs2 = colliderSlots_[static_cast<size_t>(sj)];
-      auto movable = [this](int32_t body) {
-        if (body < 0) return false;
-        const Rigidbody2D& rb = *bodySlots_[static_cast<size_t>(body)].body;
-        return !rb.isKinematic() && !rb.positionFrozen();
-      };
-      bool m1 = movable(cs1.body);
-      bool m2 = movable(cs2.body);
-      if (m1 || m2) {
-        float share1 = m1 && m2 ? 0.5f : (m1 ? 1.0f : 0.0f);
-        float share2 = 1.0f - share1;
-        auto push = [this](int32_t body, Vec2 by, float d) {
-          BodySlot& b = bodySlots_[static_cast<size_t>(body)];
-          if (b.correction.x == 0.0f && b.correction.y == 0.0f && b.deepest == 0.0f) {
-            pushedBodies_.push_back(body);
-          }
-          b.correction += by;
-          b.deepest = std::max(b.deepest, d);
-        };
-        if (m1) push(cs1.body, normal * (-depth * share1), depth * share1);
-        if (m2) push(cs2.body, normal * (depth * share2), depth * share2);
-      }
-    }
+    const ColliderSlot& first = colliderSlots_[static_cast<size_t>(si)];
+    const ColliderSlot& second = colliderSlots_[static_cast<size_t>(sj)];
+    Candidate c{keyOf(si, sj), first.generation, second.generation, solid, normal,
+                (a.center + b.center) * 0.5f};
     candidates_.push_back(c);
-  });
+    if (!solid) continue;
+    // Pushes are summed per body and applied once all pairs are known.
+    auto movable = [this](int32_t body) {
+      if (body < 0) return false;
+      const Rigidbody2D& rb = *bodySlots_[static_cast<size_t>(body)].body;
+      return !rb.isKinematic() && !rb.positionFrozen();
+    };
+    bool m1 = movable(first.body);
+    bool m2 = movable(second.body);
+    if (!m1 && !m2) continue;
+    float share1 = m1 && m2 ? 0.5f : (m1 ? 1.0f : 0.0f);
+    auto push = [this](int32_t body, Vec2 by, float d) {
+      BodySlot& b = bodySlots_[static_cast<size_t>(body)];
+      if (b.deepest == 0.0f) pushedBodies_.push_back(body);
+      b.correction += by;
+      b.deepest = std::max(b.deepest, d);
+    };
+    if (m1) push(first.body, normal * (-depth * share1), depth * share1);
+    if (m2) push(second.body, normal * (depth * (1.0f - share1)), depth * (1.0f - share1));
+  }
+
+  // Key order: a counting sort on the first slot, then the few pairs of each first slot by
+  // their second slot.
+  size_t slots = colliderSlots_.size();
+  bucketStart_.assign(slots + 1, 0);
+  for (const Candidate& c : candidates_) ++bucketStart_[static_cast<size_t>(c.key >> 32) + 1];
+  for (size_t k = 1; k <= slots; ++k) bucketStart_[k] += bucketStart_[k - 1];
+  order_.resize(candidates_.size());
+  bucketFill_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
+  for (size_t n = 0; n < candidates_.size(); ++n) {
+    size_t first = static_cast<size_t>(candidates_[n].key >> 32);
+    order_[static_cast<size_t>(bucketFill_[first]++)] = static_cast<uint32_t>(n);
+  }
+  for (size_t k = 0; k < slots; ++k) {
+    auto begin = order_.begin() + bucketStart_[k];
+    auto end = order_.begin() + bucketStart_[k + 1];
+    for (auto it = begin + (begin != end); it < end; ++it) {
+      uint32_t moving = *it;
+      uint64_t key = candidates_[moving].key;
+      auto hole = it;
+      for (; hole != begin && candidates_[*(hole - 1)].key > key; --hole) *hole = *(hole - 1);
+      *hole = moving;
+    }
+  }
 }
 
 void PhysicsWorld::separateSolids() {
@@ -319,6 +347,61 @@ void PhysicsWorld::separateSolids() {
   pushedBodies_.clear();
 }
 
+void PhysicsWorld::mergePairs() {
+  // Both lists are in key order: one pass tells which pairs begin, go on and end.
+  nextPairs_.clear();
+  events_.clear();
+  size_t i = 0;
+  size_t j = 0;
+  auto endOld = [this](const Pair& p) {
+    ColliderSlot& a = colliderSlots_[static_cast<size_t>(p.first)];
+    ColliderSlot& b = colliderSlots_[static_cast<size_t>(p.second)];
+    --a.pairs;
+    --b.pairs;
+    Event e{Event::Kind::Exit, -1, -1, {a.collider, b.collider, p.solid, p.told}};
+    events_.push_back(e);
+  };
+  auto begin = [this](size_t n) {
+    const Candidate& c = candidates_[n];
+    auto first = static_cast<int32_t>(c.key >> 32);
+    auto second = static_cast<int32_t>(c.key & 0xFFFFFFFFu);
+    ++colliderSlots_[static_cast<size_t>(first)].pairs;
+    ++colliderSlots_[static_cast<size_t>(second)].pairs;
+    events_.push_back({Event::Kind::Enter, static_cast<int32_t>(nextPairs_.size()),
+                       static_cast<int32_t>(n), {}});
+    nextPairs_.push_back({c.key, first, second, c.solid, 0});
+  };
+  while (i < pairs_.size() || j < order_.size()) {
+    if (i < pairs_.size() && pairs_[i].first < 0) {
+      ++i;  // ended outside the step, already told
+      continue;
+    }
+    size_t n = j < order_.size() ? order_[j] : 0;
+    if (j == order_.size() || (i < pairs_.size() && pairs_[i].key < candidates_[n].key)) {
+      endOld(pairs_[i++]);
+    } else if (i == pairs_.size() || candidates_[n].key < pairs_[i].key) {
+      begin(n);
+      ++j;
+    } else {
+      const Pair& old = pairs_[i++];
+      ++j;
+      if (old.solid != candidates_[n].solid) {
+        // The trigger flag changed under the pair: end it and begin it anew.
+        endOld(old);
+        begin(n);
+        continue;
+      }
+      if (!old.solid) {
+        events_.push_back({Event::Kind::Stay, static_cast<int32_t>(nextPairs_.size()),
+                           static_cast<int32_t>(n), {}});
+      }
+      nextPairs_.push_back(old);
+    }
+  }
+  pairs_.swap(nextPairs_);
+  endedOutsideStep_ = 0;
+}
+
 Rigidbody2D* PhysicsWorld::bodyOf(int32_t colliderSlot) const {
   const ColliderSlot& s = colliderSlots_[static_cast<size_t>(colliderSlot)];
   if (s.body < 0) return nullptr;
@@ -326,9 +409,13 @@ Rigidbody2D* PhysicsWorld::bodyOf(int32_t colliderSlot) const {
   return b.generation == s.bodyGeneration ? b.body : nullptr;
 }
 
-void PhysicsWorld::tellEnter(int32_t self, int32_t other, const Candidate& c, bool selfIsFirst) {
-  Collider2D& me = *colliderSlots_[static_cast<size_t>(self)].collider;
-  Collider2D& them = *colliderSlots_[static_cast<size_t>(other)].collider;
+void PhysicsWorld::tellEnter(const Candidate& c, bool toFirst) {
+  auto first = static_cast<int32_t>(c.key >> 32);
+  auto second = static_cast<int32_t>(c.key & 0xFFFFFFFFu);
+  int32_t self = toFirst ? first : second;
+  int32_t other = toFirst ? second : first;
+  Collider2D& me = *colliderAt(self);
+  Collider2D& them = *colliderAt(other);
   if (!c.solid) {
     me.gameObject().forEachComponent([&them](Component& k) { k.onTriggerEnter2D(them); });
     return;
@@ -338,7 +425,7 @@ void PhysicsWorld::tellEnter(int32_t self, int32_t other, const Candidate& c, bo
   hit.gameObject = &them.gameObject();
   hit.rigidbody = bodyOf(other);
   hit.ownCollider = &me;
-  hit.normal = selfIsFirst ? -c.normal : c.normal;
+  hit.normal = toFirst ? -c.normal : c.normal;
   hit.point = c.point;
   Rigidbody2D* mine = bodyOf(self);
   hit.relativeVelocity = (mine ? mine->velocity : Vec2{}) -
@@ -346,69 +433,36 @@ void PhysicsWorld::tellEnter(int32_t self, int32_t other, const Candidate& c, bo
   me.gameObject().forEachComponent([&hit](Component& k) { k.onCollisionEnter2D(hit); });
 }
 
-void PhysicsWorld::deliverPairs() {
-  for (size_t n = 0; n < candidates_.size(); ++n) {
-    const Candidate& c = candidates_[n];
-    if (!live(c.first, c.firstGeneration) || !live(c.second, c.secondGeneration)) continue;
-    uint64_t key = ContactPairTable::keyOf(c.first, c.second);
-    int32_t at = pairs_.find(key);
-    if (at >= 0 && pairs_.at(at).solid != c.solid) {
-      // The trigger flag changed under an existing pair: end it and start it anew.
-      const ContactPairTable::Record r = pairs_.at(at);
-      Ended ended{colliderSlots_[static_cast<size_t>(r.first)].collider,
-                  colliderSlots_[static_cast<size_t>(r.second)].collider, r.solid, r.told};
-      --colliderSlots_[static_cast<size_t>(r.first)].pairs;
-      --colliderSlots_[static_cast<size_t>(r.second)].pairs;
-      pairs_.removeAt(at);
-      tellExits(ended);
-      if (!live(c.first, c.firstGeneration) || !live(c.second, c.secondGeneration)) continue;
-      at = -1;
-    }
-    if (at >= 0) {
-      pairs_.at(at).seenStep = stepIndex_;
-      if (c.solid) continue;
-      Collider2D& a = *colliderSlots_[static_cast<size_t>(c.first)].collider;
-      Collider2D& b = *colliderSlots_[static_cast<size_t>(c.second)].collider;
-      a.gameObject().forEachComponent([&b](Component& k) { k.onTriggerStay2D(b); });
-      if (!live(c.first, c.firstGeneration) || !live(c.second, c.secondGeneration)) continue;
-      b.gameObject().forEachComponent([&a](Component& k) { k.onTriggerStay2D(a); });
+void PhysicsWorld::deliver() {
+  for (size_t n = 0; n < events_.size(); ++n) {
+    const Event& e = events_[n];
+    if (e.kind == Event::Kind::Exit) {
+      tellExits(e.ended);
       continue;
     }
-    ContactPairTable::Record record;
-    record.key = key;
-    record.first = c.first;
-    record.second = c.second;
-    record.seenStep = stepIndex_;
-    record.solid = c.solid;
-    record.told = 1;
-    pairs_.insert(record);
-    ++colliderSlots_[static_cast<size_t>(c.first)].pairs;
-    ++colliderSlots_[static_cast<size_t>(c.second)].pairs;
-    tellEnter(c.first, c.second, c, true);
-    if (!live(c.first, c.firstGeneration) || !live(c.second, c.secondGeneration)) continue;
-    at = pairs_.find(key);
-    if (at < 0) continue;
-    pairs_.at(at).told |= 2;
-    tellEnter(c.second, c.first, c, false);
-  }
-}
-
-void PhysicsWorld::endStalePairs() {
-  ended_.clear();
-  for (int32_t i = 0; i < pairs_.size();) {
-    const ContactPairTable::Record& r = pairs_.at(i);
-    if (r.seenStep == stepIndex_) {
-      ++i;
+    const Candidate& c = candidates_[static_cast<size_t>(e.candidate)];
+    auto first = static_cast<int32_t>(c.key >> 32);
+    auto second = static_cast<int32_t>(c.key & 0xFFFFFFFFu);
+    // Earlier callbacks may have removed either side (its pair is then marked ended).
+    auto bothLive = [&] {
+      return live(first, c.firstGeneration) && live(second, c.secondGeneration) &&
+             pairs_[static_cast<size_t>(e.pair)].first >= 0;
+    };
+    if (!bothLive()) continue;
+    if (e.kind == Event::Kind::Enter) {
+      pairs_[static_cast<size_t>(e.pair)].told |= 1;
+      tellEnter(c, true);
+      if (!bothLive()) continue;
+      pairs_[static_cast<size_t>(e.pair)].told |= 2;
+      tellEnter(c, false);
       continue;
     }
-    ColliderSlot& a = colliderSlots_[static_cast<size_t>(r.first)];
-    ColliderSlot& b = colliderSlots_[static_cast<size_t>(r.second)];
-    ended_.push_back({a.collider, b.collider, r.solid, r.told});
-    --a.pairs;
-    --b.pairs;
-    pairs_.removeAt(i);
+    Collider2D& a = *colliderAt(first);
+    Collider2D& b = *colliderAt(second);
+    a.gameObject().forEachComponent([&b](Component& k) { k.onTriggerStay2D(b); });
+    if (!bothLive()) continue;
+    b.gameObject().forEachComponent([&a](Component& k) { k.onTriggerStay2D(a); });
   }
-  for (size_t i = 0; i < ended_.size(); ++i) tellExits(ended_[i]);
 }
 
 void PhysicsWorld::tellExits(const Ended& e) {

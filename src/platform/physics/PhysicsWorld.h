@@ -6,7 +6,6 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Vec.h"
 #include "platform/physics/BroadphaseGrid.h"
-#include "platform/physics/ContactPairTable.h"
 #include "platform/physics/WorldShape.h"
 
 namespace vt {
@@ -29,7 +28,9 @@ class Rigidbody2D;
 /// onTriggerEnter2D on the first step it overlaps, onTriggerStay2D on every later step and
 /// onTriggerExit2D on the first step it no longer does. A pair of solid colliders with at least
 /// one dynamic body reports onCollisionEnter2D once when the contact begins. Colliders of the
-/// same body, and two static colliders, never pair. Both sides are told, the lower slot first.
+/// same body, and two static colliders, never pair. Each step's callbacks come in the order of
+/// the pairs' slot numbers (registration order while nothing is freed), both sides of a pair
+/// together, the lower slot first.
 ///
 /// Disabling, deactivating or destroying a collider (or its object) ends its pairs at once:
 /// onTriggerExit2D is delivered right then, inside that call, to each side that was told of the
@@ -64,7 +65,7 @@ class PhysicsWorld : public EngineSystem {
   size_t colliderCount() const { return activeColliders_.size(); }
   size_t bodyCount() const { return activeBodies_.size(); }
   size_t jointCount() const { return joints_.size(); }
-  size_t pairCount() const { return static_cast<size_t>(pairs_.size()); }
+  size_t pairCount() const;
   /// Steps run so far.
   uint32_t stepCount() const { return stepIndex_; }
 
@@ -93,9 +94,18 @@ class PhysicsWorld : public EngineSystem {
     Vec2 correction;
     float deepest = 0.0f;
   };
-  struct Candidate {
-    int32_t first;
+  // A pair that overlapped at the last step, kept sorted by key.
+  struct Pair {
+    uint64_t key;
+    int32_t first;  // -1 once ended outside the step's merge
     int32_t second;
+    bool solid;
+    // Bit 0: the first side was told of the enter; bit 1: the second side.
+    uint8_t told;
+  };
+  // An overlap found this step.
+  struct Candidate {
+    uint64_t key;
     uint32_t firstGeneration;
     uint32_t secondGeneration;
     bool solid;
@@ -107,6 +117,13 @@ class PhysicsWorld : public EngineSystem {
     Collider2D* second;
     bool solid;
     uint8_t told;
+  };
+  // One callback round, in key order: an enter or stay of pairs_[pair], or an exit.
+  struct Event {
+    enum class Kind : uint8_t { Enter, Stay, Exit } kind;
+    int32_t pair;       // enter, stay
+    int32_t candidate;  // enter, stay
+    Ended ended;        // exit
   };
 
   void addCollider(Collider2D& collider);
@@ -120,18 +137,21 @@ class PhysicsWorld : public EngineSystem {
   void placeColliders();
   void findPairs();
   void separateSolids();
-  void deliverPairs();
-  void endStalePairs();
+  void mergePairs();
+  void deliver();
   bool live(int32_t slot, uint32_t generation) const {
     const ColliderSlot& s = colliderSlots_[static_cast<size_t>(slot)];
     return s.collider && s.generation == generation;
   }
+  Collider2D* colliderAt(int32_t slot) const {
+    return colliderSlots_[static_cast<size_t>(slot)].collider;
+  }
   Rigidbody2D* bodyOf(int32_t colliderSlot) const;
-  void tellEnter(int32_t self, int32_t other, const Candidate& c, bool selfIsFirst);
+  void tellEnter(const Candidate& c, bool toFirst);
   static void tellExits(const Ended& ended);
 
   BroadphaseGrid grid_;
-  ContactPairTable pairs_;
+  std::vector<Pair> pairs_;
   std::vector<ColliderSlot> colliderSlots_;
   std::vector<int32_t> freeColliderSlots_;
   std::vector<int32_t> activeColliders_;
@@ -145,9 +165,15 @@ class PhysicsWorld : public EngineSystem {
   std::vector<BroadphaseGrid::Proxy> proxies_;
   std::vector<int32_t> proxySlots_;
   std::vector<uint8_t> proxyFlags_;
+  std::vector<uint64_t> overlaps_;
   std::vector<Candidate> candidates_;
+  std::vector<uint32_t> order_;
+  std::vector<int32_t> bucketStart_;
+  std::vector<int32_t> bucketFill_;
+  std::vector<Pair> nextPairs_;
+  std::vector<Event> events_;
   std::vector<int32_t> pushedBodies_;
-  std::vector<Ended> ended_;
+  int32_t endedOutsideStep_ = 0;
   uint32_t stepIndex_ = 0;
 };
 
