@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/BattleInterface.h"
+#include "content/BattleMap.h"
 #include "content/BodyBuilder.h"
 #include "control/Thecelltable.h"
 #include "control/Toucher.h"
@@ -15,14 +16,25 @@
 #include "pathogens/Commando.h"
 #include "pathogens/virusRunner.h"
 #include "platform/core/Engine.h"
+#include "platform/path/PathAgentSystem.h"
 
 namespace {
 
 enum class Battle { Tutorial, Campaign, Skirmish };
 
+// Side of a path grid cell, in map units.
+constexpr float kPathCell = 0.25f;
+
 void buildBattle(Battle kind, std::string_view sceneindex) {
   vt::Engine& engine = vt::Engine::current();
   vt::ResourceRegistry& resources = engine.resources();
+  // Every battle walks the same body outline: the grid is made once per run.
+  vt::PathAgentSystem& paths = engine.service<vt::PathAgentSystem>();
+  if (!paths.hasGrid()) {
+    paths.setGrid(vt::PathGrid({BattleMap::minx, BattleMap::miny},
+                               {BattleMap::maxx, BattleMap::maxy}, kPathCell,
+                               BattleMap::isWalkable));
+  }
   if (kind == Battle::Skirmish) {
     // The bag the skirmish setup screen filled; this copy gives way to it when it exists.
     engine.createObject("CloudBag").addComponent<BagController>();

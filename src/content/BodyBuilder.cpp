@@ -23,6 +23,7 @@
 #include "content/OrganLayout.h"
 #include "core/Identifiers.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/CircleCollider2D.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ vt::GameObject& makeCell(vt::GameObject& parent, const std::string& word, int nu
   cell.transform().setPosition({at.x, at.y, OrganLayout::cellz});
   cell.addComponent<Baseorgancell>();
   cell.addComponent<Status>();
+  // What projectiles and detection areas touch; a trigger, so that units pass over the organs.
+  cell.addComponent<vt::CircleCollider2D>(OrganLayout::cellradius).isTrigger = true;
   return cell;
 }
 
