@@ -63,13 +63,15 @@ int runWindowed(const RunOptions& options) {
     report.addFrame(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
     ++frames;
     if (input.quitRequested() || (limit && frames >= *limit)) break;
-    int rate = engine.time().targetFrameRate > 0 ? engine.time().targetFrameRate : kDefaultFrameRate;
+    int rate =
+        engine.time().targetFrameRate > 0 ? engine.time().targetFrameRate : kDefaultFrameRate;
     std::this_thread::sleep_until(begin + std::chrono::duration_cast<Clock::duration>(
                                               std::chrono::duration<double>(1.0 / rate)));
   }
 
   int code = 0;
-  if (!options.screenshot.empty() && !RunSetup::writeScreenshot(engine, options.screenshot)) code = 5;
+  if (!options.screenshot.empty() && !RunSetup::writeScreenshot(engine, options.screenshot))
+    code = 5;
   if (!options.report.empty() && !RunReport::write(report.build(engine, options), options.report)) {
     code = 4;
   }

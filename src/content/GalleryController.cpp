@@ -58,7 +58,8 @@ void GalleryController::reload() {
 
 void GalleryController::volumeChanged(float value) {
   audio().setVolume(value);
-  setText(volumeLabel, "Volume " + std::to_string(static_cast<int>(std::lround(value * 100))) + "%");
+  setText(volumeLabel,
+          "Volume " + std::to_string(static_cast<int>(std::lround(value * 100))) + "%");
 }
 
 void GalleryController::elementClicked(vt::GameObject& element) {
@@ -74,12 +75,14 @@ void GalleryController::update() {
   if (!cam) return;
   // Presses that began on the UI never show up here, so taps on buttons do not move it.
   if (input.pointerReleased() && input.touchCount() < 2) {
-    vt::Vec3 world = cam->screenToWorld({input.pointerPosition().x, input.pointerPosition().y, 10.0f});
+    vt::Vec3 world =
+        cam->screenToWorld({input.pointerPosition().x, input.pointerPosition().y, 10.0f});
     if (GalleryWalker* w = walker.get()) w->target = world.xy();
     audio().play("movetargets");
   }
   if (input.zoomSteps() != 0.0f) {
-    cam->orthographicSize = std::clamp(cam->orthographicSize - input.zoomSteps() * 0.6f, 3.0f, 12.0f);
+    cam->orthographicSize =
+        std::clamp(cam->orthographicSize - input.zoomSteps() * 0.6f, 3.0f, 12.0f);
   }
   if (input.touchCount() == 2) {
     float distance = (input.touchPosition(0) - input.touchPosition(1)).length();

@@ -56,7 +56,8 @@ void buildMap(GalleryController& controller) {
   controller.fog = &camera.addComponent<vt::FogOfWar>();
 
   GameObject& map = engine.createObject("Map");
-  vt::SpriteRenderer& vessels = sprite(map, "Vessels", GallerySprites::kVessels, {0.0f, 0.0f, 5.0f}, -10);
+  vt::SpriteRenderer& vessels =
+      sprite(map, "Vessels", GallerySprites::kVessels, {0.0f, 0.0f, 5.0f}, -10);
   vessels.transform().setLocalScale({1.3f, 1.3f, 1.0f});
 
   // Two organ fields of rounded cells: lavender above (a brain), salmon below (lungs).
@@ -69,10 +70,12 @@ void buildMap(GalleryController& controller) {
     for (int column = 0; column < 13; ++column) {
       float x = -4.4f + column * 0.74f + (row % 2 ? 0.37f : 0.0f);
       if (std::abs(y) < 0.9f) continue;
-      vt::SpriteRenderer& cell = sprite(cells, "cell" + std::to_string(index++),
-                                        GallerySprites::kCell, {x + jitter(random), y + jitter(random), 1.0f}, 0);
+      vt::SpriteRenderer& cell =
+          sprite(cells, "cell" + std::to_string(index++), GallerySprites::kCell,
+                 {x + jitter(random), y + jitter(random), 1.0f}, 0);
       bool dead = (row * 7 + column * 3) % 23 == 0;
-      cell.color = dead ? Color::hex(0x6E6468) : (y > 0.0f ? Color::hex(0xC3A6E6) : Color::hex(0xF29A88));
+      cell.color =
+          dead ? Color::hex(0x6E6468) : (y > 0.0f ? Color::hex(0xC3A6E6) : Color::hex(0xF29A88));
       float size = dead ? 0.7f : 0.95f;
       cell.transform().setLocalScale({size, size, 1.0f});
     }
@@ -107,7 +110,8 @@ void buildMap(GalleryController& controller) {
 
   GameObject& scout = engine.createObject("Scout", &map);
   scout.transform().setLocalPosition({-2.6f, 4.6f, -0.5f});
-  vt::SpriteRenderer& scoutSprite = scout.addComponent<vt::SpriteRenderer>(GallerySprites::kMacrophage);
+  vt::SpriteRenderer& scoutSprite =
+      scout.addComponent<vt::SpriteRenderer>(GallerySprites::kMacrophage);
   scoutSprite.sortingOrder = 3;
   scoutSprite.color = Color::hex(0xE8F4FF);
   scout.transform().setLocalScale({0.7f, 0.7f, 1.0f});
@@ -122,8 +126,8 @@ vt::Text& label(GameObject& parent, const std::string& name, const std::string& 
   return t;
 }
 
-vt::Button& button(GameObject& parent, const std::string& name, const std::string& text,
-                   float x, float fromTop, const Color& color = kButton) {
+vt::Button& button(GameObject& parent, const std::string& name, const std::string& text, float x,
+                   float fromTop, const Color& color = kButton) {
   vt::Button& b = W::button(parent, name, text, color, 30.0f);
   W::rect(b.gameObject()).place({0.5f, 1.0f}, {0.5f, 1.0f}, {x, -fromTop}, {220.0f, 80.0f});
   return b;
@@ -131,15 +135,14 @@ vt::Button& button(GameObject& parent, const std::string& name, const std::strin
 
 void buildInterface(GalleryController& controller, GameObject& canvasObject) {
   vt::Canvas& canvas = *canvasObject.getComponent<vt::Canvas>();
-  canvas.onPointerClick.connect(controller, [&controller](GameObject& element) {
-    controller.elementClicked(element);
-  });
+  canvas.onPointerClick.connect(
+      controller, [&controller](GameObject& element) { controller.elementClicked(element); });
 
   GameObject& title = W::panel(canvasObject, "Title", kPanel);
   W::rect(title).stretchTop(16.0f, 96.0f, 16.0f, 16.0f);
   label(title, "Heading", "Vantorra · widget gallery", 44.0f, 8.0f, 56.0f, vt::Text::Align::Center);
-  vt::Text& status = label(title, "Status", "Tap a widget, or the map to move the macrophage", 22.0f,
-                           62.0f, 30.0f, vt::Text::Align::Center);
+  vt::Text& status = label(title, "Status", "Tap a widget, or the map to move the macrophage",
+                           22.0f, 62.0f, 30.0f, vt::Text::Align::Center);
   status.color = Color::hex(0xFFD27A);
   controller.status = &status;
 
@@ -156,7 +159,8 @@ void buildInterface(GalleryController& controller, GameObject& canvasObject) {
   for (size_t i = 0; i < lines.size(); ++i) {
     label(languages, lines[i].first, lines[i].second, 32.0f, 12.0f + 46.0f * i, 44.0f);
   }
-  label(languages, "Extended", "Čeština · Polski: zażółć gęślą jaźń · 39 ℃ · ∞", 26.0f, 248.0f, 34.0f)
+  label(languages, "Extended", "Čeština · Polski: zażółć gęślą jaźń · 39 ℃ · ∞", 26.0f, 248.0f,
+        34.0f)
       .color = Color::hex(0xC8F0EC);
 
   GameObject& buttons = W::panel(canvasObject, "Buttons", kPanel);
@@ -186,17 +190,19 @@ void buildInterface(GalleryController& controller, GameObject& canvasObject) {
   vt::Slider& slider = W::slider(volume, "Slider");
   W::rect(slider.gameObject()).stretchTop(58.0f, 34.0f, 40.0f, 40.0f);
   slider.setValueWithoutNotify(level);
-  slider.onValueChanged.connect(controller, [&controller](float v) { controller.volumeChanged(v); });
+  slider.onValueChanged.connect(controller,
+                                [&controller](float v) { controller.volumeChanged(v); });
 
   vt::ScrollList& list = W::scrollList(canvasObject, "List");
   W::rect(list.gameObject()).stretchTop(760.0f, 330.0f, 16.0f, 16.0f);
   GameObject& content = *list.content.get();
   const std::array<const char*, 6> kinds = {"Macrophage", "Natural killer", "Dendritic cell",
-                                            "B cell", "T cell", "Neutrophil"};
+                                            "B cell",     "T cell",         "Neutrophil"};
   for (int i = 0; i < 24; ++i) {
     std::string name = "Item" + std::to_string(i + 1);
-    vt::Button& item = W::button(content, name, std::to_string(i + 1) + ". " + kinds[i % kinds.size()],
-                                 i % 2 ? Color::hex(0x5A1A2C, 0.9f) : Color::hex(0x6E2236, 0.9f), 28.0f);
+    vt::Button& item =
+        W::button(content, name, std::to_string(i + 1) + ". " + kinds[i % kinds.size()],
+                  i % 2 ? Color::hex(0x5A1A2C, 0.9f) : Color::hex(0x6E2236, 0.9f), 28.0f);
     W::rect(item.gameObject()).sizeDelta = {0.0f, 64.0f};
     vt::Text& text = *item.gameObject().findChild("Text")->getComponent<vt::Text>();
     text.alignment = vt::Text::Align::Left;

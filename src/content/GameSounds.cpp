@@ -33,7 +33,8 @@ vt::AudioClip musicLoop(const vt::SoundSynth& synth, const std::vector<std::vect
       parts.push_back({start, bar, hz(tone - 12.0f), 0.0f, 0.10f, Wave::Triangle, 0.4f, 0.6f});
     }
     for (int step = 0; step < 8; ++step) {
-      float tone = chords[c][static_cast<size_t>(step) % chords[c].size()] + (step >= 4 ? 12.0f : 0.0f);
+      float tone =
+          chords[c][static_cast<size_t>(step) % chords[c].size()] + (step >= 4 ? 12.0f : 0.0f);
       parts.push_back({start + step * beat * 0.5f, beat * 0.45f, hz(tone), 0.0f, 0.07f, Wave::Sine,
                        0.01f, 0.2f});
     }
@@ -56,19 +57,19 @@ void registerWith(vt::Engine& engine) {
   vt::AudioSystem& audio = engine.service<vt::AudioSystem>();
   vt::SoundSynth synth(vt::AudioSystem::kSampleRate);
 
-  audio.addClip("uisource",
-                notes(synth, {{0.0f, 0.06f, hz(15), hz(10), 0.6f, Wave::Sine, 0.002f, 0.04f}}, 0.7f),
-                0.8f);
+  audio.addClip(
+      "uisource",
+      notes(synth, {{0.0f, 0.06f, hz(15), hz(10), 0.6f, Wave::Sine, 0.002f, 0.04f}}, 0.7f), 0.8f);
   audio.addClip("uifailed",
                 notes(synth,
                       {{0.0f, 0.12f, hz(-14), hz(-17), 0.5f, Wave::Square, 0.004f, 0.05f},
                        {0.13f, 0.16f, hz(-18), hz(-21), 0.5f, Wave::Square, 0.004f, 0.08f}},
                       0.5f),
                 0.7f);
-  audio.addClip("uniclicked",
-                notes(synth, {{0.0f, 0.09f, hz(7), hz(14), 0.5f, Wave::Triangle, 0.003f, 0.05f}},
-                      0.6f),
-                0.8f);
+  audio.addClip(
+      "uniclicked",
+      notes(synth, {{0.0f, 0.09f, hz(7), hz(14), 0.5f, Wave::Triangle, 0.003f, 0.05f}}, 0.6f),
+      0.8f);
   audio.addClip("movetargets",
                 notes(synth,
                       {{0.0f, 0.07f, hz(3), 0.0f, 0.5f, Wave::Sine, 0.003f, 0.04f},
@@ -76,7 +77,8 @@ void registerWith(vt::Engine& engine) {
                       0.6f),
                 0.8f);
   {
-    vt::AudioClip scan = notes(synth, {{0.0f, 0.7f, hz(-5), hz(19), 0.4f, Wave::Saw, 0.05f, 0.3f}}, 0.4f);
+    vt::AudioClip scan =
+        notes(synth, {{0.0f, 0.7f, hz(-5), hz(19), 0.4f, Wave::Saw, 0.05f, 0.3f}}, 0.4f);
     synth.addNoise(scan, 0.0f, 0.7f, 0.15f, 0.6f, 7);
     vt::SoundSynth::normalize(scan, 0.5f);
     audio.addClip("ct", std::move(scan), 0.8f);
@@ -107,7 +109,8 @@ void registerWith(vt::Engine& engine) {
     audio.addClip("medieffect", std::move(bubbles), 0.8f);
   }
   {
-    vt::AudioClip shot = notes(synth, {{0.0f, 0.08f, hz(12), hz(0), 0.4f, Wave::Triangle, 0.001f, 0.05f}}, 0.4f);
+    vt::AudioClip shot =
+        notes(synth, {{0.0f, 0.08f, hz(12), hz(0), 0.4f, Wave::Triangle, 0.001f, 0.05f}}, 0.4f);
     audio.addClip("tbcellsource", std::move(shot), 0.5f);
     vt::AudioClip slap = synth.silence(0.0f);
     synth.addNoise(slap, 0.0f, 0.12f, 0.6f, 0.25f, 3);

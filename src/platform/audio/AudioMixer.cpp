@@ -8,7 +8,8 @@ void AudioMixer::play(const std::string& id, std::shared_ptr<const AudioClip> cl
                       bool loop) {
   if (!clip || clip->samples.empty()) return;
   if (voices_.size() >= kMaxVoices) {
-    auto oneShot = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.loop; });
+    auto oneShot =
+        std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.loop; });
     if (oneShot == voices_.end()) return;
     voices_.erase(oneShot);
   }
@@ -40,7 +41,8 @@ void AudioMixer::mix(float* out, int frames) {
       out[i * 2 + 1] += s;
     }
   }
-  std::erase_if(voices_, [](const Voice& v) { return !v.loop && v.position >= v.clip->samples.size(); });
+  std::erase_if(voices_,
+                [](const Voice& v) { return !v.loop && v.position >= v.clip->samples.size(); });
   for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 

@@ -12,10 +12,14 @@ constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 float wave(SoundSynth::Wave w, float phase) {
   float t = phase - std::floor(phase);
   switch (w) {
-    case SoundSynth::Wave::Sine: return std::sin(kTwoPi * t);
-    case SoundSynth::Wave::Triangle: return 1.0f - 4.0f * std::abs(t - 0.5f);
-    case SoundSynth::Wave::Square: return t < 0.5f ? 0.7f : -0.7f;
-    case SoundSynth::Wave::Saw: return 2.0f * t - 1.0f;
+    case SoundSynth::Wave::Sine:
+      return std::sin(kTwoPi * t);
+    case SoundSynth::Wave::Triangle:
+      return 1.0f - 4.0f * std::abs(t - 0.5f);
+    case SoundSynth::Wave::Square:
+      return t < 0.5f ? 0.7f : -0.7f;
+    case SoundSynth::Wave::Saw:
+      return 2.0f * t - 1.0f;
   }
   return 0.0f;
 }
@@ -45,8 +49,8 @@ void SoundSynth::addNote(AudioClip& clip, const Note& note) const {
   }
 }
 
-void SoundSynth::addNoise(AudioClip& clip, float start, float length, float gain,
-                          float brightness, unsigned seed) const {
+void SoundSynth::addNoise(AudioClip& clip, float start, float length, float gain, float brightness,
+                          unsigned seed) const {
   size_t begin = static_cast<size_t>(std::max(0.0f, start) * rate_);
   size_t count = static_cast<size_t>(std::max(0.0f, length) * rate_);
   if (clip.samples.size() < begin + count) clip.samples.resize(begin + count, 0.0f);

@@ -25,8 +25,10 @@ class SoundSynth {
     float release = 0.05f;
   };
 
+  /// A synthesiser making clips at `sampleRate` samples per second.
   explicit SoundSynth(int sampleRate = 48000) : rate_(sampleRate) {}
 
+  /// Samples per second of the clips it makes.
   int sampleRate() const { return rate_; }
   /// A clip of `seconds` of silence.
   AudioClip silence(float seconds) const;

@@ -1,9 +1,9 @@
 #include "platform/backend/SdlDrawDevice.h"
 
-#include <cstddef>
-
 #include <SDL.h>
 #include <SDL_image.h>
+
+#include <cstddef>
 
 #include "platform/core/Log.h"
 
@@ -104,11 +104,10 @@ bool SdlDrawDevice::draw(const DrawList& list, const Color& background,
     }
     SDL_Texture* tex = texture(command.texture);
     const DrawVertex* v = vertices.data();
-    SDL_RenderGeometryRaw(renderer_, tex, &v->x, sizeof(DrawVertex),
-                          reinterpret_cast<const SDL_Color*>(&v->r), sizeof(DrawVertex), &v->u,
-                          sizeof(DrawVertex), static_cast<int>(vertices.size()),
-                          indices.data() + command.firstIndex,
-                          static_cast<int>(command.indexCount), sizeof(int));
+    SDL_RenderGeometryRaw(
+        renderer_, tex, &v->x, sizeof(DrawVertex), reinterpret_cast<const SDL_Color*>(&v->r),
+        sizeof(DrawVertex), &v->u, sizeof(DrawVertex), static_cast<int>(vertices.size()),
+        indices.data() + command.firstIndex, static_cast<int>(command.indexCount), sizeof(int));
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
 

@@ -16,17 +16,27 @@ namespace {
 std::optional<Key> keyOf(SDL_Keycode code) {
   switch (code) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_AC_BACK:
+      return Key::Escape;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Return;
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_TAB: return Key::Tab;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    default: break;
+    case SDLK_KP_ENTER:
+      return Key::Return;
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_TAB:
+      return Key::Tab;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    default:
+      break;
   }
   if (code >= SDLK_F1 && code <= SDLK_F12) {
     return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
@@ -99,7 +109,8 @@ void WindowBackend::detach() {
   if (Renderer* r = engine_->findService<Renderer>(); r && r->device() == device_.get()) {
     r->setDevice(nullptr);
   }
-  if (AudioSystem* a = engine_->findService<AudioSystem>(); a && audio_ && a->device() == audio_.get()) {
+  if (AudioSystem* a = engine_->findService<AudioSystem>();
+      a && audio_ && a->device() == audio_.get()) {
     a->setDevice(nullptr);
   }
   engine_ = nullptr;
@@ -165,7 +176,7 @@ void WindowBackend::translate(const SDL_Event& event, Input& input) {
     case SDL_FINGERUP: {
       int w = device_ ? device_->width() : 1;
       int h = device_ ? device_->height() : 1;
-      out.type = event.type == SDL_FINGERDOWN   ? Type::FingerDown
+      out.type = event.type == SDL_FINGERDOWN ? Type::FingerDown
                  : event.type == SDL_FINGERUP ? Type::FingerUp
                                               : Type::FingerMove;
       out.finger = static_cast<int64_t>(event.tfinger.fingerId);

@@ -19,8 +19,8 @@ void Input::playScript(InputScript script) {
 }
 
 int Input::touchCount() const {
-  return static_cast<int>(
-      std::count_if(touches_.begin(), touches_.end(), [](const TouchState& t) { return !t.captured; }));
+  return static_cast<int>(std::count_if(touches_.begin(), touches_.end(),
+                                        [](const TouchState& t) { return !t.captured; }));
 }
 
 Vec2 Input::touchPosition(int index) const {
@@ -80,8 +80,8 @@ void Input::feedScript() {
       case ScriptStep::Action::Click: {
         std::optional<Vec2> at = locator_ ? locator_(step.path) : std::nullopt;
         if (!at) {
-          logError("input", "script line " + std::to_string(step.line) +
-                                ": no UI element at '" + step.path + "'");
+          logError("input", "script line " + std::to_string(step.line) + ": no UI element at '" +
+                                step.path + "'");
           break;
         }
         scriptPointer_ = *at;

@@ -38,6 +38,7 @@ struct InputEvent {
   explicit InputEvent(Type eventType, Vec2 at = {}, int64_t fingerId = 0)
       : type(eventType), position(at), finger(fingerId) {}
 
+  /// What happened, where (pixels), which finger, how far (wheel steps) and which key.
   Type type = Type::PointerMove;
   Vec2 position;
   int64_t finger = 0;

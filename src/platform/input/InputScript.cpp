@@ -56,9 +56,8 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
   size_t cursor = 0;
   while (cursor <= text.size()) {
     size_t newline = text.find('\n', cursor);
-    std::string_view line =
-        text.substr(cursor, newline == std::string_view::npos ? std::string_view::npos
-                                                              : newline - cursor);
+    std::string_view line = text.substr(
+        cursor, newline == std::string_view::npos ? std::string_view::npos : newline - cursor);
     cursor = newline == std::string_view::npos ? text.size() + 1 : newline + 1;
     ++lineNumber;
     if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
@@ -106,8 +105,8 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
       step.key = *key;
     } else {
       if (args.size() != shape->numbers) {
-        return fail("expected: " + std::string(shape->usage) + " (" +
-                    std::to_string(args.size()) + " values given)");
+        return fail("expected: " + std::string(shape->usage) + " (" + std::to_string(args.size()) +
+                    " values given)");
       }
       double values[4] = {0, 0, 0, 0};
       for (size_t i = 0; i < args.size(); ++i) {

@@ -40,6 +40,7 @@ class InputScript {
   /// Reads and parses the file at `path`; errors as for parse (or "cannot read").
   static std::optional<InputScript> load(const std::string& path, std::string& error);
 
+  /// The steps in file order (times never decrease).
   const std::vector<ScriptStep>& steps() const { return steps_; }
 
  private:

@@ -16,6 +16,7 @@ class Bitmap {
   /// A transparent picture of `width` x `height` pixels.
   Bitmap(int width, int height);
 
+  /// Size in pixels; empty when either side is 0.
   int width() const { return width_; }
   int height() const { return height_; }
   bool empty() const { return width_ == 0 || height_ == 0; }

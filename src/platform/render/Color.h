@@ -12,6 +12,7 @@ struct Color {
   float b = 1.0f;
   float a = 1.0f;
 
+  /// Opaque white by default; channels 0..1.
   constexpr Color() = default;
   constexpr Color(float red, float green, float blue, float alpha = 1.0f)
       : r(red), g(green), b(blue), a(alpha) {}

@@ -55,9 +55,10 @@ class DrawList {
   void addQuad(const std::shared_ptr<const Bitmap>& texture, const Vec2 (&corners)[4], float u0,
                float v0, float u1, float v1, const Color& color);
   /// An axis-aligned quad (x0, y0) top-left to (x1, y1) bottom-right in pixels.
-  void addRect(const std::shared_ptr<const Bitmap>& texture, float x0, float y0, float x1,
-               float y1, float u0, float v0, float u1, float v1, const Color& color);
+  void addRect(const std::shared_ptr<const Bitmap>& texture, float x0, float y0, float x1, float y1,
+               float u0, float v0, float u1, float v1, const Color& color);
 
+  /// The quads' corners, their triangle indices and the device calls, in drawing order.
   const std::vector<DrawVertex>& vertices() const { return vertices_; }
   const std::vector<int>& indices() const { return indices_; }
   const std::vector<DrawCommand>& commands() const { return commands_; }

@@ -1,14 +1,14 @@
 #include "platform/render/FontLocator.h"
 
-#include <filesystem>
-
 #include <fontconfig/fontconfig.h>
+
+#include <filesystem>
 
 namespace vt::FontLocator {
 
 const std::vector<char32_t>& requiredCharacters() {
-  static const std::vector<char32_t> characters = {
-      U'中', U'文', U'あ', U'カ', U'한', U'가', U'Ж', U'я', U'Ő', U'ł', U'é', U'℃', U'°', U'∞'};
+  static const std::vector<char32_t> characters = {U'中', U'文', U'あ', U'カ', U'한', U'가', U'Ж',
+                                                   U'я',  U'Ő',  U'ł',  U'é',  U'℃',  U'°',  U'∞'};
   return characters;
 }
 

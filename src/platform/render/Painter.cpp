@@ -34,15 +34,16 @@ void Painter::fillShape(float x0, float y0, float x1, float y1,
 }
 
 void Painter::fillCircle(Vec2 centre, float radius, const Color& color) {
-  fillShape(centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius,
-            [=](Vec2 p) { return (p - centre).length() - radius; }, color);
+  fillShape(
+      centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius,
+      [=](Vec2 p) { return (p - centre).length() - radius; }, color);
 }
 
 void Painter::ring(Vec2 centre, float radius, float width, const Color& color) {
   float outer = radius + width * 0.5f;
-  fillShape(centre.x - outer, centre.y - outer, centre.x + outer, centre.y + outer,
-            [=](Vec2 p) { return std::abs((p - centre).length() - radius) - width * 0.5f; },
-            color);
+  fillShape(
+      centre.x - outer, centre.y - outer, centre.x + outer, centre.y + outer,
+      [=](Vec2 p) { return std::abs((p - centre).length() - radius) - width * 0.5f; }, color);
 }
 
 void Painter::dashedRing(Vec2 centre, float radius, float width, int dashes, float fill,
@@ -51,16 +52,17 @@ void Painter::dashedRing(Vec2 centre, float radius, float width, int dashes, flo
   float period = 2.0f * kPi / static_cast<float>(dashes);
   float half = std::clamp(fill, 0.0f, 1.0f) * period * 0.5f;
   float outer = radius + width * 0.5f;
-  fillShape(centre.x - outer, centre.y - outer, centre.x + outer, centre.y + outer,
-            [=](Vec2 p) {
-              Vec2 d = p - centre;
-              float ringDistance = std::abs(d.length() - radius) - width * 0.5f;
-              float angle = std::atan2(d.y, d.x) + kPi;
-              float local = std::fmod(angle, period) - period * 0.5f;
-              float along = (std::abs(local) - half) * radius;
-              return std::max(ringDistance, along);
-            },
-            color);
+  fillShape(
+      centre.x - outer, centre.y - outer, centre.x + outer, centre.y + outer,
+      [=](Vec2 p) {
+        Vec2 d = p - centre;
+        float ringDistance = std::abs(d.length() - radius) - width * 0.5f;
+        float angle = std::atan2(d.y, d.x) + kPi;
+        float local = std::fmod(angle, period) - period * 0.5f;
+        float along = (std::abs(local) - half) * radius;
+        return std::max(ringDistance, along);
+      },
+      color);
 }
 
 void Painter::fillEllipse(Vec2 centre, Vec2 radii, float degrees, const Color& color) {
@@ -69,16 +71,17 @@ void Painter::fillEllipse(Vec2 centre, Vec2 radii, float degrees, const Color& c
   float s = std::sin(angle);
   float reach = std::max(radii.x, radii.y);
   float minRadius = std::max(std::min(radii.x, radii.y), 1e-3f);
-  fillShape(centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach,
-            [=](Vec2 p) {
-              Vec2 d = p - centre;
-              Vec2 local{d.x * c + d.y * s, -d.x * s + d.y * c};
-              float k = std::sqrt((local.x * local.x) / (radii.x * radii.x) +
-                                  (local.y * local.y) / (radii.y * radii.y));
-              // Scaled by the smaller radius: exact on the minor axis, close enough elsewhere.
-              return (k - 1.0f) * minRadius;
-            },
-            color);
+  fillShape(
+      centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach,
+      [=](Vec2 p) {
+        Vec2 d = p - centre;
+        Vec2 local{d.x * c + d.y * s, -d.x * s + d.y * c};
+        float k = std::sqrt((local.x * local.x) / (radii.x * radii.x) +
+                            (local.y * local.y) / (radii.y * radii.y));
+        // Scaled by the smaller radius: exact on the minor axis, close enough elsewhere.
+        return (k - 1.0f) * minRadius;
+      },
+      color);
 }
 
 void Painter::fillRoundedRect(float x0, float y0, float x1, float y1, float radius,
@@ -86,14 +89,15 @@ void Painter::fillRoundedRect(float x0, float y0, float x1, float y1, float radi
   Vec2 centre{(x0 + x1) * 0.5f, (y0 + y1) * 0.5f};
   Vec2 half{(x1 - x0) * 0.5f, (y1 - y0) * 0.5f};
   radius = std::clamp(radius, 0.0f, std::min(half.x, half.y));
-  fillShape(x0, y0, x1, y1,
-            [=](Vec2 p) {
-              Vec2 q{std::abs(p.x - centre.x) - half.x + radius,
-                     std::abs(p.y - centre.y) - half.y + radius};
-              Vec2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
-              return outside.length() + std::min(std::max(q.x, q.y), 0.0f) - radius;
-            },
-            color);
+  fillShape(
+      x0, y0, x1, y1,
+      [=](Vec2 p) {
+        Vec2 q{std::abs(p.x - centre.x) - half.x + radius,
+               std::abs(p.y - centre.y) - half.y + radius};
+        Vec2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
+        return outside.length() + std::min(std::max(q.x, q.y), 0.0f) - radius;
+      },
+      color);
 }
 
 void Painter::fillPolygon(std::span<const Vec2> points, const Color& color) {
@@ -109,29 +113,30 @@ void Painter::fillPolygon(std::span<const Vec2> points, const Color& color) {
     y1 = std::max(y1, p.y);
   }
   std::vector<Vec2> copy(points.begin(), points.end());
-  fillShape(x0, y0, x1, y1,
-            [copy](Vec2 p) {
-              float best = std::numeric_limits<float>::max();
-              bool inside = false;
-              for (size_t i = 0, j = copy.size() - 1; i < copy.size(); j = i++) {
-                Vec2 a = copy[j];
-                Vec2 b = copy[i];
-                best = std::min(best, distanceToSegment(p, a, b));
-                if ((b.y > p.y) != (a.y > p.y) &&
-                    p.x < (a.x - b.x) * (p.y - b.y) / (a.y - b.y) + b.x) {
-                  inside = !inside;
-                }
-              }
-              return inside ? -best : best;
-            },
-            color);
+  fillShape(
+      x0, y0, x1, y1,
+      [copy](Vec2 p) {
+        float best = std::numeric_limits<float>::max();
+        bool inside = false;
+        for (size_t i = 0, j = copy.size() - 1; i < copy.size(); j = i++) {
+          Vec2 a = copy[j];
+          Vec2 b = copy[i];
+          best = std::min(best, distanceToSegment(p, a, b));
+          if ((b.y > p.y) != (a.y > p.y) && p.x < (a.x - b.x) * (p.y - b.y) / (a.y - b.y) + b.x) {
+            inside = !inside;
+          }
+        }
+        return inside ? -best : best;
+      },
+      color);
 }
 
 void Painter::line(Vec2 from, Vec2 to, float width, const Color& color) {
   float h = width * 0.5f;
-  fillShape(std::min(from.x, to.x) - h, std::min(from.y, to.y) - h, std::max(from.x, to.x) + h,
-            std::max(from.y, to.y) + h,
-            [=](Vec2 p) { return distanceToSegment(p, from, to) - h; }, color);
+  fillShape(
+      std::min(from.x, to.x) - h, std::min(from.y, to.y) - h, std::max(from.x, to.x) + h,
+      std::max(from.y, to.y) + h, [=](Vec2 p) { return distanceToSegment(p, from, to) - h; },
+      color);
 }
 
 void Painter::fillBlob(Vec2 centre, float radius, std::span<const float> wobble, float phase,
@@ -140,18 +145,19 @@ void Painter::fillBlob(Vec2 centre, float radius, std::span<const float> wobble,
   float total = 0.0f;
   for (float a : amplitudes) total += std::abs(a);
   float reach = radius * (1.0f + total);
-  fillShape(centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach,
-            [=](Vec2 p) {
-              Vec2 d = p - centre;
-              float angle = std::atan2(d.y, d.x);
-              float r = 1.0f;
-              for (size_t k = 0; k < amplitudes.size(); ++k) {
-                r += amplitudes[k] * std::sin(static_cast<float>(k + 2) * angle +
-                                              phase * static_cast<float>(k + 1));
-              }
-              return d.length() - radius * r;
-            },
-            color);
+  fillShape(
+      centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach,
+      [=](Vec2 p) {
+        Vec2 d = p - centre;
+        float angle = std::atan2(d.y, d.x);
+        float r = 1.0f;
+        for (size_t k = 0; k < amplitudes.size(); ++k) {
+          r += amplitudes[k] *
+               std::sin(static_cast<float>(k + 2) * angle + phase * static_cast<float>(k + 1));
+        }
+        return d.length() - radius * r;
+      },
+      color);
 }
 
 void Painter::radialGradient(Vec2 centre, float radius, const Color& inner, const Color& outer) {

@@ -16,12 +16,13 @@ class Painter {
  public:
   explicit Painter(Bitmap& target) : target_(target) {}
 
+  /// The bitmap drawn into.
   Bitmap& target() const { return target_; }
 
   /// Fills the shape whose signed distance (pixels, negative inside) is `distance`, within the
   /// box [x0, x1] x [y0, y1].
-  void fillShape(float x0, float y0, float x1, float y1,
-                 const std::function<float(Vec2)>& distance, const Color& color);
+  void fillShape(float x0, float y0, float x1, float y1, const std::function<float(Vec2)>& distance,
+                 const Color& color);
   /// A disc of radius `radius`.
   void fillCircle(Vec2 centre, float radius, const Color& color);
   /// A ring whose middle line has radius `radius`, `width` pixels thick.

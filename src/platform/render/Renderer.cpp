@@ -103,8 +103,8 @@ void Renderer::drawWorld(DrawList& list, Camera& camera) {
     float bottom = -sprite.pivot.y * size.y;
     float top = bottom + size.y;
     // Cull by a circle around the pivot that holds every corner.
-    float reach = std::sqrt(std::max(left * left, right * right) +
-                            std::max(bottom * bottom, top * top));
+    float reach =
+        std::sqrt(std::max(left * left, right * right) + std::max(bottom * bottom, top * top));
     if (std::abs(position.x - eye.x) > halfView.x + reach ||
         std::abs(position.y - eye.y) > halfView.y + reach) {
       continue;

@@ -33,6 +33,7 @@ struct Sprite {
   /// Nine-slice borders used by sliced UI images.
   SpriteBorder border;
 
+  /// Whether it shows anything (a page and a non-empty region).
   bool valid() const { return page && width > 0 && height > 0; }
   /// Size in world units at scale 1.
   Vec2 worldSize() const {

@@ -78,9 +78,9 @@ const Sprite& SpriteAtlas::add(std::string_view path, const Bitmap& bitmap, floa
   return *resources.find<Sprite>(path);
 }
 
-const Sprite& SpriteAtlas::paint(std::string_view path, int width, int height,
-                                 float pixelsPerUnit, const std::function<void(Painter&)>& paint,
-                                 Vec2 pivot, SpriteBorder border) {
+const Sprite& SpriteAtlas::paint(std::string_view path, int width, int height, float pixelsPerUnit,
+                                 const std::function<void(Painter&)>& paint, Vec2 pivot,
+                                 SpriteBorder border) {
   Bitmap bitmap(width, height);
   Painter painter(bitmap);
   paint(painter);

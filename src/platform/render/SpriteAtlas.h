@@ -27,6 +27,7 @@ class SpriteAtlas : public EngineSystem {
   /// Path of a small opaque white sprite used for solid fills.
   static constexpr const char* kWhite = "ui/white";
 
+  /// Makes the white sprite and the engine's interface sprites.
   SpriteAtlas();
 
   /// Packs a copy of `bitmap` and registers it at `path` (replacing an earlier one).

@@ -1,9 +1,9 @@
 #include "platform/render/TextRasterizer.h"
 
-#include <algorithm>
-
 #include <SDL.h>
 #include <SDL_ttf.h>
+
+#include <algorithm>
 
 #include "platform/core/Log.h"
 
@@ -24,12 +24,15 @@ char32_t decode(std::string_view s, size_t at, size_t length) {
   auto byte = [&](size_t i) { return static_cast<unsigned char>(s[at + i]); };
   if (at + length > s.size()) return 0xFFFD;
   switch (length) {
-    case 2: return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
-    case 3: return ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+    case 2:
+      return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
+    case 3:
+      return ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
     case 4:
       return ((byte(0) & 0x07) << 18) | ((byte(1) & 0x3F) << 12) | ((byte(2) & 0x3F) << 6) |
              (byte(3) & 0x3F);
-    default: return byte(0);
+    default:
+      return byte(0);
   }
 }
 
@@ -156,7 +159,13 @@ std::string TextRasterizer::substitute(std::string_view text) {
 }
 
 bool TextRasterizer::hasGlyph(char32_t character) {
-  return ready() && TTF_GlyphIsProvided32(ttf_, static_cast<Uint32>(character)) != 0;
+  if (!ready() || TTF_GlyphIsProvided32(ttf_, static_cast<Uint32>(character)) == 0) return false;
+  if (character == U' ' || character == U'\u3000') return true;
+  // A glyph with no ink draws nothing: it does not count.
+  int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+  return TTF_GlyphMetrics32(ttf_, static_cast<Uint32>(character), &minX, &maxX, &minY, &maxY,
+                            &advance) == 0 &&
+         maxX > minX;
 }
 
 void TextRasterizer::setSize(int pixelSize) {
@@ -290,7 +299,8 @@ std::shared_ptr<const Bitmap> TextRasterizer::rasterize(const std::vector<std::s
 void TextRasterizer::render() {
   ++frame_;
   if (frame_ % 60 != 0) return;
-  std::erase_if(cache_, [this](const auto& item) { return frame_ - item.second.lastUsed > kCacheFrames; });
+  std::erase_if(cache_,
+                [this](const auto& item) { return frame_ - item.second.lastUsed > kCacheFrames; });
 }
 
 }  // namespace vt

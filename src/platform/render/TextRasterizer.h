@@ -22,6 +22,7 @@ class TextRasterizer : public EngineSystem {
   /// Horizontal alignment of lines inside the picture.
   enum class LineAlign { Left, Center, Right };
 
+  /// Starts SDL_ttf; no font is open until open() or the first use.
   TextRasterizer();
   ~TextRasterizer() override;
   TextRasterizer(const TextRasterizer&) = delete;
@@ -32,7 +33,7 @@ class TextRasterizer : public EngineSystem {
   /// Whether a font is open. When none was opened the first use looks one up (once).
   bool ready();
   const FontFile& font() const { return font_; }
-  /// Whether the font has a glyph for `character`.
+  /// Whether the font draws `character` (a glyph that has ink, or a space).
   bool hasGlyph(char32_t character);
 
   /// Distance between baselines in pixels at `pixelSize`.

@@ -114,15 +114,36 @@ void drawText(DrawList& list, Text& text, const Rect& rect, const Screen& screen
   int column = 1;
   int row = 1;
   switch (text.alignment) {
-    case Text::Align::TopLeft: column = 0; row = 0; break;
-    case Text::Align::Top: row = 0; break;
-    case Text::Align::TopRight: column = 2; row = 0; break;
-    case Text::Align::Left: column = 0; break;
-    case Text::Align::Center: break;
-    case Text::Align::Right: column = 2; break;
-    case Text::Align::BottomLeft: column = 0; row = 2; break;
-    case Text::Align::Bottom: row = 2; break;
-    case Text::Align::BottomRight: column = 2; row = 2; break;
+    case Text::Align::TopLeft:
+      column = 0;
+      row = 0;
+      break;
+    case Text::Align::Top:
+      row = 0;
+      break;
+    case Text::Align::TopRight:
+      column = 2;
+      row = 0;
+      break;
+    case Text::Align::Left:
+      column = 0;
+      break;
+    case Text::Align::Center:
+      break;
+    case Text::Align::Right:
+      column = 2;
+      break;
+    case Text::Align::BottomLeft:
+      column = 0;
+      row = 2;
+      break;
+    case Text::Align::Bottom:
+      row = 2;
+      break;
+    case Text::Align::BottomRight:
+      column = 2;
+      row = 2;
+      break;
   }
   float x = left + (rect.width - w) * 0.5f * static_cast<float>(column);
   float y = top + (rect.height - h) * 0.5f * static_cast<float>(row);

@@ -39,8 +39,9 @@ void DebugConsole::refresh() {
   int sprites = renderer ? renderer->stats().sprites : 0;
   int calls = renderer ? renderer->stats().drawCalls : 0;
   char line[160];
-  std::snprintf(line, sizeof line, "FPS %.1f  objects %zu  components %zu\nsprites %d  draw calls %d",
-                fps_, objects, engine.behaviourCount(), sprites, calls);
+  std::snprintf(line, sizeof line,
+                "FPS %.1f  objects %zu  components %zu\nsprites %d  draw calls %d", fps_, objects,
+                engine.behaviourCount(), sprites, calls);
   summary_ = line;
   if (Text* t = text_.get()) t->text = summary_;
 }

@@ -89,9 +89,8 @@ void EventSystem::move(Input& input) {
       eligibleForClick_ = false;
     }
     if (pressed != drag) eligibleForClick_ = false;
-  } else if (dragging_ && drag) {
-    drag->onDrag(event);
   }
+  if (dragging_ && drag) drag->onDrag(event);
   lastPosition_ = pointer.position;
 }
 

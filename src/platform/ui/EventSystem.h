@@ -24,6 +24,7 @@ class EventSystem : public EngineSystem {
   /// Pointer movement in pixels before a press turns into a drag.
   float dragThreshold = 10.0f;
 
+  /// Makes the Input service first and gives it the locator for scripted clicks.
   EventSystem();
 
   /// The topmost raycast target under screen pixel `position` (origin bottom-left), or null.

@@ -39,8 +39,9 @@ void visit(GameObject& object, const UiFrame& frame, std::optional<Rect> clip, f
 
 std::vector<Canvas*> sorted(const std::vector<Canvas*>& canvases) {
   std::vector<Canvas*> order = canvases;
-  std::stable_sort(order.begin(), order.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(order.begin(), order.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder < b->sortingOrder;
+  });
   return order;
 }
 

@@ -10,6 +10,7 @@ namespace vt {
 /// A UI picture: a sprite (or a solid colour without one) filling the element's rectangle.
 class Image : public Graphic {
  public:
+  /// How the sprite fills the rectangle.
   enum class Type {
     /// Stretched over the rectangle.
     Simple,
@@ -17,10 +18,12 @@ class Image : public Graphic {
     Sliced,
   };
 
+  /// A solid white rectangle until a sprite or colour is set.
   Image() = default;
   /// Shows the sprite at `path` (one log line when there is none).
   explicit Image(std::string_view path) { setSprite(path); }
 
+  /// Simple or sliced (set by setSprite from the sprite's borders).
   Type type = Type::Simple;
   /// Keeps the sprite's aspect ratio inside the rectangle (Simple only).
   bool preserveAspect = false;

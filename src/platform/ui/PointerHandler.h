@@ -18,6 +18,7 @@ class PointerHandler : public Component {
   /// Whether its drag begins with the first movement, without the usual threshold.
   virtual bool dragsAtOnce() const { return false; }
 
+  /// The pointer went down on / came up after a press on this handler.
   virtual void onPointerDown(const PointerEvent& /*event*/) {}
   virtual void onPointerUp(const PointerEvent& /*event*/) {}
   /// Press and release on this handler, with no drag in between.

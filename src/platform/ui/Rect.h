@@ -14,6 +14,7 @@ struct Rect {
   float width = 0.0f;
   float height = 0.0f;
 
+  /// Corners and centre.
   constexpr Vec2 min() const { return {x, y}; }
   constexpr Vec2 max() const { return {x + width, y + height}; }
   constexpr Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }

@@ -28,7 +28,8 @@ void SceneLoader::makeScreen() {
   glow.addComponent<Image>("ui/glow").color = Color::hex(0xB0304A, 0.35f);
   Widgets::rect(glow).place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 40.0f}, {900.0f, 900.0f});
   Text& heading = Widgets::text(back, "Title", title, 72.0f, Color::hex(0xFFE9EE));
-  Widgets::rect(heading.gameObject()).place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 120.0f}, {640.0f, 110.0f});
+  Widgets::rect(heading.gameObject())
+      .place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 120.0f}, {640.0f, 110.0f});
   GameObject& track = Widgets::element(back, "Bar");
   track.addComponent<Image>("ui/pill").color = Color::hex(0x000000, 0.5f);
   Widgets::rect(track).place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -20.0f}, {520.0f, 36.0f});
@@ -40,7 +41,8 @@ void SceneLoader::makeScreen() {
   fillRect.pivot = {0.0f, 0.5f};
   fillRect.sizeDelta = {0.0f, 0.0f};
   Text& percent = Widgets::text(back, "Percent", "0%", 30.0f, Color::hex(0xFFD6DE));
-  Widgets::rect(percent.gameObject()).place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -80.0f}, {300.0f, 50.0f});
+  Widgets::rect(percent.gameObject())
+      .place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -80.0f}, {300.0f, 50.0f});
   screen_ = &root;
   fill_ = &fill;
   percent_ = &percent;
@@ -83,7 +85,8 @@ void SceneLoader::afterUpdate(float) {
   if (stage_ == Stage::Idle) return;
   Engine& engine = Engine::current();
   float dt = engine.time().unscaledDeltaTime;
-  shown_ = std::min(goal_, shown_ + std::max(dt * 3.0f, (goal_ - shown_) * std::min(1.0f, dt * 10.0f)));
+  shown_ =
+      std::min(goal_, shown_ + std::max(dt * 3.0f, (goal_ - shown_) * std::min(1.0f, dt * 10.0f)));
   switch (stage_) {
     case Stage::Showing:
       // The first frame with the screen up has been drawn: build the next scene now.

@@ -11,6 +11,7 @@ namespace vt {
 /// dragging moves it; `fill` (its right edge) and `handle` (its centre) follow the value.
 class Slider : public PointerHandler {
  public:
+  /// The range of the value.
   float minValue = 0.0f;
   float maxValue = 1.0f;
   /// Values snap to whole numbers.
@@ -28,6 +29,7 @@ class Slider : public PointerHandler {
   Signal<> onPress;
   Signal<> onRelease;
 
+  /// The current value, within [minValue, maxValue].
   float value() const { return value_; }
   /// Sets the value (clamped, snapped); fires onValueChanged when it changes.
   void setValue(float value);

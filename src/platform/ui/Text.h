@@ -15,8 +15,10 @@ namespace vt {
 /// box changes; the colour is applied when drawing.
 class Text : public Graphic {
  public:
+  /// Placement of the text inside its box.
   enum class Align { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
+  /// An empty text; `value` at `size` canvas units.
   Text() { raycastTarget = false; }
   explicit Text(std::string value, float size = 32.0f) : Text() {
     text = std::move(value);
@@ -27,6 +29,7 @@ class Text : public Graphic {
   std::string text;
   /// Font size in canvas units (the line height is about 1.2 times this).
   float fontSize = 32.0f;
+  /// Where the lines sit in the box (corners, edges or centre).
   Align alignment = Align::Center;
   /// May break onto several lines.
   bool wrap = true;

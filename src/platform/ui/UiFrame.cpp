@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/VerticalLayout.h"
 
 namespace vt {
 
@@ -29,6 +30,8 @@ std::optional<UiFrame> UiFrame::of(const GameObject& object) {
   if (!object.parent()) return std::nullopt;
   std::optional<UiFrame> parent = of(*object.parent());
   if (!parent) return std::nullopt;
+  // A stacked child's place comes from its parent's layout.
+  if (VerticalLayout* layout = object.parent()->getComponent<VerticalLayout>()) layout->arrange();
   const RectTransform* rt = object.getComponent<RectTransform>();
   Rect rect = rt ? rt->rectIn(parent->rect) : parent->rect;
   Vec3 scale = object.transform().localScale();

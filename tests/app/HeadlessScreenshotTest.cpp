@@ -1,0 +1,77 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/HeadlessRun.h"
+#include "platform/core/TempDir.h"
+
+namespace {
+
+RunOptions gallery(const TempDir& dir, int frames) {
+  RunOptions options;
+  options.headless = true;
+  options.scene = "Gallery";
+  options.frames = frames;
+  options.dataDir = (dir.path() / "data").string();
+  return options;
+}
+
+TEST(HeadlessScreenshot, IsWrittenWithoutADisplay) {
+  TempDir dir;
+  RunOptions options = gallery(dir, 5);
+  options.screenshot = (dir.path() / "shot.png").string();
+  ASSERT_EQ(runHeadless(options), 0);
+  SDL_Surface* picture = IMG_Load(options.screenshot.c_str());
+  ASSERT_NE(picture, nullptr) << IMG_GetError();
+  EXPECT_EQ(picture->w, 540);
+  EXPECT_EQ(picture->h, 960);
+  SDL_FreeSurface(picture);
+}
+
+TEST(HeadlessScreenshot, BadScriptFontOrPathIsOneClearFailure) {
+  TempDir dir;
+  std::filesystem::path script = dir.path() / "script.txt";
+  std::ofstream(script) << "0 press 1 2\n0.5 hover 3 4\n";
+  RunOptions options = gallery(dir, 5);
+  options.script = script.string();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(runHeadless(options), 2);
+  std::string error = testing::internal::GetCapturedStderr();
+  EXPECT_NE(error.find("script.txt:2: unknown action 'hover'"), std::string::npos) << error;
+
+  options = gallery(dir, 5);
+  options.font = "/no/such/font.ttf";
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(runHeadless(options), 2);
+  error = testing::internal::GetCapturedStderr();
+  EXPECT_NE(error.find("/no/such/font.ttf"), std::string::npos) << error;
+
+  options = gallery(dir, 2);
+  options.screenshot = (dir.path() / "no-such-dir" / "shot.png").string();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(runHeadless(options), 5);
+  error = testing::internal::GetCapturedStderr();
+  EXPECT_NE(error.find("cannot write the screenshot"), std::string::npos) << error;
+}
+
+TEST(HeadlessScreenshot, ScriptedF12WritesOneToo) {
+  TempDir dir;
+  std::filesystem::path script = dir.path() / "keys.txt";
+  std::ofstream(script) << "0.05 key F12\n";
+  RunOptions options = gallery(dir, 10);
+  options.script = script.string();
+  std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  testing::internal::CaptureStderr();
+  int code = runHeadless(options);
+  testing::internal::GetCapturedStderr();
+  std::filesystem::current_path(before);
+  EXPECT_EQ(code, 0);
+  // Frame 3 is the first at or after 0.05 s.
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "vantorra-3.png"));
+}
+
+}  // namespace

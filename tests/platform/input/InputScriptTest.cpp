@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Widgets.h"
+
+namespace {
+using Action = vt::ScriptStep::Action;
+
+TEST(InputScriptTest, ReadsEveryActionCommentsAndBlankLines) {
+  const char* text =
+      "# a comment line\n"
+      "\n"
+      "0 press 270 480\n"
+      "0.5 move 280.5 490   # trailing comment\n"
+      "1 release\n"
+      "1.25 touches 10 20 30 40\n"
+      "2 lift\n"
+      "2 click Canvas/Panel/Start Button\n"
+      "3\tkey F12\r\n"
+      "3 key esc\n";
+  std::string error;
+  std::optional<vt::InputScript> script = vt::InputScript::parse(text, "demo.txt", error);
+  ASSERT_TRUE(script) << error;
+  const std::vector<vt::ScriptStep>& steps = script->steps();
+  ASSERT_EQ(steps.size(), 8u);
+  EXPECT_EQ(steps[0].action, Action::Press);
+  EXPECT_EQ(steps[0].first, (vt::Vec2{270, 480}));
+  EXPECT_EQ(steps[0].line, 3);
+  EXPECT_DOUBLE_EQ(steps[1].seconds, 0.5);
+  EXPECT_EQ(steps[1].first, (vt::Vec2{280.5f, 490}));
+  EXPECT_EQ(steps[2].action, Action::Release);
+  EXPECT_EQ(steps[3].action, Action::Touches);
+  EXPECT_EQ(steps[3].second, (vt::Vec2{30, 40}));
+  EXPECT_EQ(steps[4].action, Action::Lift);
+  EXPECT_EQ(steps[5].action, Action::Click);
+  EXPECT_EQ(steps[5].path, "Canvas/Panel/Start Button");
+  EXPECT_EQ(steps[6].key, vt::Key::F12);
+  EXPECT_EQ(steps[7].key, vt::Key::Escape);
+  EXPECT_EQ(steps[7].line, 10);
+}
+
+TEST(InputScriptTest, ABadLineIsAnErrorNamingItsLine) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"0 press 1 2\nsoon press 1 2\n", "s.txt:2: expected a time"},
+      {"-1 press 1 2\n", "s.txt:1: expected a time"},
+      {"1 jump 1 2\n", "s.txt:1: unknown action 'jump'"},
+      {"\n\n1 press 10\n", "s.txt:3: expected: press X Y (1 values given)"},
+      {"1 press 10 20 30\n", "s.txt:1: expected: press X Y (3 values given)"},
+      {"1 move 10 abc\n", "s.txt:1: 'abc' is not a number"},
+      {"1 release now\n", "s.txt:1: expected: release"},
+      {"1 touches 1 2 3\n", "s.txt:1: expected: touches X0 Y0 X1 Y1"},
+      {"1 click\n", "s.txt:1: expected: click PATH"},
+      {"1 key warp\n", "s.txt:1: unknown key 'warp'"},
+      {"1 key\n", "s.txt:1: expected: key NAME"},
+      {"2 press 1 1\n1 release\n", "s.txt:2: time 1 is earlier"},
+      {"5\n", "s.txt:1: missing action"},
+      {"1 press 1e999 2\n", "s.txt:1: '1e999' is not a number"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(vt::InputScript::parse(c.text, "s.txt", error)) << c.text;
+    EXPECT_EQ(error.rfind(c.expected, 0), 0u) << "got: " << error;
+  }
+  std::string error;
+  EXPECT_FALSE(vt::InputScript::load("/nonexistent/script.txt", error));
+  EXPECT_NE(error.find("cannot read"), std::string::npos);
+}
+
+TEST(InputScriptTest, StepsArriveAtTheirTimeInFramesOfASixtiethAndClickByPath) {
+  vt::Engine engine;
+  engine.service<vt::Renderer>().setScreenSize(540, 960);
+  vt::GameObject& canvas = vt::Widgets::canvas("Canvas");
+  vt::Button& button = vt::Widgets::button(canvas, "Go", "Go");
+  vt::Widgets::rect(button.gameObject()).place({0, 0}, {0, 0}, {100, 100}, {200, 100});
+  int clicks = 0;
+  button.onClick.connect([&] { ++clicks; });
+  std::string error;
+  std::optional<vt::InputScript> script = vt::InputScript::parse(
+      "0.5 press 400 700\n1 release\n1.5 click Canvas/Go\n2 click Canvas/Missing\n", "t", error);
+  ASSERT_TRUE(script) << error;
+  vt::Input& input = engine.service<vt::Input>();
+  input.playScript(std::move(*script));
+
+  std::vector<int> pressed;
+  std::vector<int> released;
+  std::vector<int> uiPressed;
+  for (int frame = 1; frame <= 150; ++frame) {
+    engine.frame(1.0 / 60.0);
+    if (input.pointerPressed()) pressed.push_back(frame);
+    if (input.pointerReleased()) released.push_back(frame);
+    if (input.rawPointer().pressed) uiPressed.push_back(frame);
+  }
+  // The map sees the press on open ground only; the click on the button is the UI's.
+  EXPECT_EQ(pressed, std::vector<int>{30});
+  EXPECT_EQ(released, std::vector<int>{60});
+  EXPECT_EQ(uiPressed, (std::vector<int>{30, 90}));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_NEAR(input.pointerPosition().x, 200 * 0.72f, 1e-3f);
+  EXPECT_NEAR(input.pointerPosition().y, 150 * 0.72f, 1e-3f);
+  EXPECT_FALSE(input.scriptPending());
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "platform/render/Painter.h"
+#include "platform/render/SpriteAtlas.h"
+
+namespace {
+
+TEST(PainterTest, ShapesAreSolidInsideClearOutsideAndSmoothOnTheEdge) {
+  vt::Bitmap bitmap(64, 64);
+  vt::Painter painter(bitmap);
+  painter.fillCircle({32, 32}, 20, vt::Color::hex(0xFF0000));
+  EXPECT_EQ(bitmap.at(32, 32)[3], 255);
+  EXPECT_EQ(bitmap.at(32, 32)[0], 255);
+  EXPECT_EQ(bitmap.at(2, 2)[3], 0);
+  EXPECT_EQ(bitmap.at(32 + 25, 32)[3], 0);
+  // A pixel the edge cuts through is partly covered.
+  int partial = 0;
+  for (int x = 0; x < 64; ++x) {
+    uint8_t a = bitmap.at(x, 32)[3];
+    if (a > 0 && a < 255) ++partial;
+  }
+  EXPECT_GE(partial, 2);
+  EXPECT_LE(partial, 4);
+
+  // Half-transparent paint over it mixes.
+  painter.fillRoundedRect(0, 0, 64, 64, 0, vt::Color::hex(0x0000FF, 0.5f));
+  const uint8_t* mixed = bitmap.at(32, 32);
+  EXPECT_NEAR(mixed[0], 128, 2);
+  EXPECT_NEAR(mixed[2], 128, 2);
+  EXPECT_EQ(mixed[3], 255);
+  EXPECT_NEAR(bitmap.at(2, 2)[3], 128, 2);
+}
+
+TEST(PainterTest, BleedingGivesClearPixelsTheirNeighboursColour) {
+  vt::Bitmap bitmap(8, 8);
+  bitmap.set(3, 3, vt::Color::hex(0x20C040));
+  bitmap.bleedEdges(2);
+  EXPECT_EQ(bitmap.at(4, 4)[1], 0xC0);
+  EXPECT_EQ(bitmap.at(4, 4)[3], 0) << "alpha stays clear";
+  EXPECT_EQ(bitmap.at(5, 5)[1], 0xC0);
+  EXPECT_EQ(bitmap.at(7, 7)[1], 0) << "two passes reach two pixels";
+}
+
+TEST(SpriteAtlasTest, SpritesAreFoundByPathAndNeverOverlap) {
+  vt::Engine engine;
+  vt::SpriteAtlas& atlas = engine.service<vt::SpriteAtlas>();
+  ASSERT_NE(atlas.find(vt::SpriteAtlas::kWhite), nullptr);
+  ASSERT_NE(atlas.find("ui/panel"), nullptr);
+  EXPECT_TRUE(atlas.find("ui/panel")->border.any());
+  EXPECT_EQ(atlas.find("nothing/here"), nullptr);
+
+  std::vector<vt::Sprite> made;
+  for (int i = 0; i < 120; ++i) {
+    int size = 40 + (i * 37) % 200;
+    vt::Color c = vt::Color::bytes(i, 255 - i, 7);
+    made.push_back(atlas.paint("test/" + std::to_string(i), size, size / 2 + 10, 100.0f,
+                               [&](vt::Painter& p) { p.fillRoundedRect(0, 0, 999, 999, 0, c); }));
+  }
+  made.push_back(atlas.paint("test/huge", 3000, 40, 100.0f, [](vt::Painter&) {}));
+  EXPECT_EQ(made.back().page->width(), 3000 + 2 * vt::SpriteAtlas::kPadding);
+  for (size_t a = 0; a < made.size(); ++a) {
+    for (size_t b = a + 1; b < made.size(); ++b) {
+      if (made[a].page != made[b].page) continue;
+      bool apart = made[a].x + made[a].width + vt::SpriteAtlas::kPadding <= made[b].x ||
+                   made[b].x + made[b].width + vt::SpriteAtlas::kPadding <= made[a].x ||
+                   made[a].y + made[a].height + vt::SpriteAtlas::kPadding <= made[b].y ||
+                   made[b].y + made[b].height + vt::SpriteAtlas::kPadding <= made[a].y;
+      ASSERT_TRUE(apart) << a << " and " << b << " overlap";
+    }
+  }
+  // Each region holds its own picture.
+  for (int i = 0; i < 120; i += 17) {
+    const vt::Sprite* s = atlas.find("test/" + std::to_string(i));
+    ASSERT_NE(s, nullptr);
+    const uint8_t* p = s->page->at(s->x + s->width / 2, s->y + s->height / 2);
+    EXPECT_EQ(p[0], i);
+    EXPECT_EQ(p[1], 255 - i);
+  }
+}
+
+}  // namespace
