@@ -4,6 +4,8 @@
 #include "body/Mindcontroller.h"
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
+#include "pathogens/Baseantiprt.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace {
 // The body organ counters by the word in the cell's name.
@@ -53,10 +55,16 @@ void Baseorgancell::lifeController(bool state, const std::string& killtype) {
       mind->calculateLungcellCounts(brain, state ? "-" : "+");
     }
   }
+  vt::SpriteRenderer* deadmark = gameObject().getComponent<vt::SpriteRenderer>();
   if (state) {
+    if (deadmark) deadmark->visible = true;
     // Killing an infected cell from outside lets the virus hidden in it back into play.
-    if (killtype == "bycell" && parasite) parasite->setActive(true);
+    if (killtype == "bycell" && parasite) {
+      parasite->setActive(true);
+      if (Baseantiprt* virus = parasite->getComponent<Baseantiprt>()) virus->renderSprite(true);
+    }
   } else {
+    if (deadmark) deadmark->visible = false;
     istarget = false;
     isinfected = false;
     iskilled = false;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "content/BattleSprites.h"
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteAtlas.h"
 
@@ -14,7 +15,7 @@ using vt::Color;
 using vt::Painter;
 using vt::Vec2;
 
-// A bacterium sprite is 96 pixels square (0.375 map units); the body keeps to y 10..80 so that
+// A bacterium sprite is 96 pixels square (0.6 map units); the body keeps to y 10..80 so that
 // the motion streaks of "velocity" fit behind it. Bodies face up, the way their agent walks.
 constexpr int kSize = 96;
 constexpr Vec2 kCentre{48.0f, 46.0f};
@@ -181,18 +182,13 @@ void paintBullet(Painter& p, std::string_view projectile) {
 }
 }  // namespace
 
-std::string variationPath(std::string_view type, std::string_view variation) {
-  std::string t(type);
-  return "varition/" + t + "/" + t + "_" + std::string(variation);
-}
-
 std::string bulletPath(std::string_view projectile) { return "bullet/" + std::string(projectile); }
 
-void registerWith(vt::Engine& engine) {
+void paint(vt::Engine& engine) {
   vt::SpriteAtlas& atlas = engine.service<vt::SpriteAtlas>();
   for (const Type& type : types()) {
     for (const Variation& variation : variations()) {
-      atlas.paint(variationPath(type.id, variation.id), kSize, kSize, kPixelsPerUnit,
+      atlas.paint(BattleSprites::variationPath(type.id, variation.id), kSize, kSize, kPixelsPerUnit,
                   [&](Painter& p) { paintBacterium(p, type, variation); });
     }
   }

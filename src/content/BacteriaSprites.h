@@ -15,15 +15,14 @@ class Engine;
 /// Projectiles are small dark-red pellets shaped after their bacterium.
 namespace BacteriaSprites {
 
-/// Sprites are drawn at twice their shown size: 256 pixels make one map unit.
-inline constexpr float kPixelsPerUnit = 256.0f;
+/// Sprites are drawn at about twice their shown size: 160 pixels make one map unit.
+inline constexpr float kPixelsPerUnit = 160.0f;
 
-/// "varition/<type>/<type>_<variation>", the resource path of a variation sprite.
-std::string variationPath(std::string_view type, std::string_view variation);
 /// "bullet/<projectile>", the resource path of a projectile sprite ("bullet/lianqiu_bullet").
 std::string bulletPath(std::string_view projectile);
 
-/// Paints the 20 variation sprites and the 4 projectile sprites into the engine's atlas.
-void registerWith(vt::Engine& engine);
+/// Paints the 20 variation sprites (at "varition/<type>/<type>_<variation>") and the 4
+/// projectile sprites into the engine's atlas.
+void paint(vt::Engine& engine);
 
 }  // namespace BacteriaSprites

@@ -5,6 +5,10 @@
 #include "frontend/stagenoticeevents.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Widgets.h"
 
 namespace {
 using ControllerPtr = std::shared_ptr<const vt::AnimatorController>;
@@ -60,23 +64,27 @@ void BattleInterface::registerWith(vt::Engine& engine) {
 }
 
 vt::GameObject& BattleInterface::buildCanvas() {
-  vt::Engine& engine = vt::Engine::current();
-  vt::GameObject& canvas = engine.createObject("Canvas");
+  vt::GameObject& canvas = vt::Widgets::canvas("Canvas");
   canvas.setTag("Canvas");
-  vt::GameObject& win = engine.createObject("win", &canvas);
+  vt::GameObject& win = vt::Widgets::panel(canvas, "win", vt::Color::hex(0x1E0A14, 0.85f));
+  vt::Widgets::rect(win).sizeDelta = {560.0f, 320.0f};
   vt::Animator& animator = win.addComponent<vt::Animator>(controllerAt(kVictoryAnimation));
   animator.unscaledTime = true;
   return canvas;
 }
 
 vt::GameObject& BattleInterface::buildStageNotice(vt::GameObject& canvas) {
-  vt::Engine& engine = vt::Engine::current();
-  vt::GameObject& panel = engine.createObject("stagenotice", &canvas);
+  vt::GameObject& panel = vt::Widgets::panel(canvas, "stagenotice");
+  vt::Widgets::rect(panel).sizeDelta = {640.0f, 560.0f};
   panel.addComponent<stagenoticeevents>();
   // The opening runs on real time: the panel must finish opening whatever the time scale.
   vt::Animator& animator = panel.addComponent<vt::Animator>(controllerAt(kNoticeAnimation));
   animator.unscaledTime = true;
-  engine.createObject("text", &panel);
-  engine.createObject("close", &panel);
+  vt::Text& text = vt::Widgets::text(panel, "text", "", 32.0f);
+  vt::Widgets::rect(text.gameObject()).stretch(44.0f, 130.0f, 44.0f, 44.0f);
+  vt::Button& close =
+      vt::Widgets::button(panel, "close", "\u00D7", vt::Color::hex(0x9C2742), 56.0f);
+  vt::Widgets::rect(close.gameObject())
+      .place({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 36.0f}, {150.0f, 84.0f});
   return panel;
 }

@@ -21,7 +21,8 @@ inline constexpr float kNoticeOpenSeconds = 0.35f;
 void registerWith(vt::Engine& engine);
 /// Builds "Canvas" with the victory panel (active; the commander hides it at start).
 vt::GameObject& buildCanvas();
-/// Builds the stage notice panel under `canvas`; it opens, then pauses the game.
+/// Builds the stage notice panel under `canvas` with its text "text" and its close button
+/// "close"; it opens, then pauses the game.
 vt::GameObject& buildStageNotice(vt::GameObject& canvas);
 
 }  // namespace BattleInterface

@@ -4,6 +4,7 @@
 
 #include "content/BattleInterface.h"
 #include "content/BattleMap.h"
+#include "content/BattleSprites.h"
 #include "content/BodyBuilder.h"
 #include "control/Thecelltable.h"
 #include "control/Toucher.h"
@@ -17,6 +18,10 @@
 #include "pathogens/virusRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/path/PathAgentSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -24,6 +29,34 @@ enum class Battle { Tutorial, Campaign, Skirmish };
 
 // Side of a path grid cell, in map units.
 constexpr float kPathCell = 0.25f;
+
+// The camera opens on the organs; the player zooms and pans from there.
+constexpr vt::Vec3 kCameraStart{0.5f, -13.0f, -10.0f};
+constexpr float kCameraSize = 20.0f;
+
+void buildCamera() {
+  vt::GameObject& camera = vt::Engine::current().createObject("Main Camera");
+  camera.setTag("MainCamera");
+  camera.transform().setPosition(kCameraStart);
+  vt::Camera& view = camera.addComponent<vt::Camera>();
+  view.orthographicSize = kCameraSize;
+  view.background = vt::Color::hex(0x3A0A14);
+}
+
+// The vessels behind the body and the body's outline, both covering the map.
+void buildMap() {
+  vt::Engine& engine = vt::Engine::current();
+  vt::GameObject& map = engine.createObject("map");
+  vt::Vec3 centre{(BattleMap::minx + BattleMap::maxx) * 0.5f,
+                  (BattleMap::miny + BattleMap::maxy) * 0.5f, 1.0f};
+  int order = -20;
+  for (const char* path : {BattleSprites::kVessels, BattleSprites::kBody}) {
+    vt::GameObject& layer =
+        engine.createObject(path == BattleSprites::kBody ? "body" : "vessels", &map);
+    layer.transform().setPosition(centre);
+    layer.addComponent<vt::SpriteRenderer>(path).sortingOrder = order++;
+  }
+}
 
 void buildBattle(Battle kind, std::string_view sceneindex) {
   vt::Engine& engine = vt::Engine::current();
@@ -35,10 +68,13 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
                                {BattleMap::maxx, BattleMap::maxy}, kPathCell,
                                BattleMap::isWalkable));
   }
+  BattleSprites::ensurePainted(engine);
   if (kind == Battle::Skirmish) {
     // The bag the skirmish setup screen filled; this copy gives way to it when it exists.
     engine.createObject("CloudBag").addComponent<BagController>();
   }
+  buildCamera();
+  buildMap();
   vt::GameObject& organs = BodyBuilder::buildOrgans();
   BodyBuilder::buildChannel(organs);
   engine.createObject("thecell").addComponent<Thecelltable>();
@@ -70,7 +106,13 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
   if (kind == Battle::Campaign) {
     StageConfiguation& stage = antigen.addComponent<StageConfiguation>();
     stage.sceneindex = std::string(sceneindex);
-    stage.stagenotice_panel = &BattleInterface::buildStageNotice(canvas);
+    vt::GameObject& notice = BattleInterface::buildStageNotice(canvas);
+    stage.stagenotice_panel = &notice;
+    stage.text = notice.findChild("text")->getComponent<vt::Text>();
+    vt::Ref<StageConfiguation> handler = &stage;
+    notice.findChild("close")->getComponent<vt::Button>()->onClick.connect(stage, [handler] {
+      if (handler) handler->handleClickOfClose();
+    });
   } else if (kind == Battle::Skirmish) {
     antigen.addComponent<BattlefieldController>();
   } else if (const vt::Template* first = resources.findTemplate("putao")) {

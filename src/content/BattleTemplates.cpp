@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/BacteriaSprites.h"
+#include "content/BattleSprites.h"
 #include "control/Unitpathagent.h"
 #include "core/Identifiers.h"
 #include "pathogens/Baseantiprt.h"
@@ -31,13 +32,19 @@ constexpr std::array<std::string_view, 10> kPaths{"kesa",   "hiv",     "vyigan",
                                                   "liugan", "lianqiu", "putao",  "shuyi",
                                                   "youmen", "cancer"};
 
-// Every pathogen: named by its type id, tagged "virus", with the shared part and its record.
+// Pathogens are drawn above the organ cells.
+constexpr int kPathogenOrder = 5;
+
+// Every pathogen: named by its type id, tagged "virus", with the shared part, its record and
+// its picture (the "common" variation until a variation is assigned).
 void pathogenBase(vt::GameObject& root, int index) {
   std::string type(Identifiers::antigentypes[static_cast<size_t>(index)]);
   root.setName(type);
   root.setTag(std::string(Identifiers::tagvirus));
   root.addComponent<Baseantiprt>(type);
   root.addComponent<Specificantigenfunctions>(type);
+  root.addComponent<vt::SpriteRenderer>(BattleSprites::variationPath(type, "common")).sortingOrder =
+      kPathogenOrder;
 }
 
 template <class Behaviour>
@@ -56,12 +63,12 @@ constexpr float kBulletRadius = 0.05f;
 constexpr float kGroupArea = 1.5f;
 constexpr float kGroupSpeed = 0.4f;
 constexpr float kGroupReach = 0.3f;
-constexpr int kBacteriumOrder = 20;
-constexpr int kBulletOrder = 25;
+// Shots are drawn above the pathogens.
+constexpr int kBulletOrder = kPathogenOrder + 1;
 
 // A bacterium: a dynamic body that others push aside, a solid round collider, its path agent
-// (at the base speed, turned to face the way it walks), its common sprite, its behaviour and
-// the template of its projectile.
+// (at the base speed, turned to face the way it walks), its behaviour and the template of its
+// projectile.
 template <class Behaviour>
 vt::Template bacterium(int index, std::string bullet) {
   return {std::string(Identifiers::antigentypes[static_cast<size_t>(index)]),
@@ -73,9 +80,6 @@ vt::Template bacterium(int index, std::string bullet) {
             agent.maxSpeed = Baseantiprt::basespeed;
             agent.radius = kBacteriumRadius;
             agent.endReachedDistance = kBacteriumReach;
-            std::string type(Identifiers::antigentypes[static_cast<size_t>(index)]);
-            root.addComponent<vt::SpriteRenderer>(BacteriaSprites::variationPath(type, "common"))
-                .sortingOrder = kBacteriumOrder;
             Behaviour& behaviour = root.addComponent<Behaviour>();
             behaviour.bulletprfb = vt::Engine::current().resources().findTemplate(bullet);
           }};
@@ -112,7 +116,6 @@ void BattleTemplates::registerWith(vt::Engine& engine) {
   resources.addTemplate("vyigan", pathogen<Livervirusact>(2));
   resources.addTemplate("kuangquan", pathogen<kuangquanact>(3));
   resources.addTemplate("liugan", pathogen<liuganact>(4));
-  BacteriaSprites::registerWith(engine);
   resources.addTemplate("lianqiu_bullet", projectile<lianqiu_bullet>("lianqiu_bullet"));
   resources.addTemplate("Putao_bullets", projectile<Putao_bullets>("Putao_bullets"));
   resources.addTemplate("shuyi_bullet", projectile<shuyi_bullet>("shuyi_bullet"));

@@ -20,25 +20,42 @@
 #include "body/mindcellstatus.h"
 #include "body/stocellstatus.h"
 #include "body/stomachcontroller.h"
+#include "content/BattleSprites.h"
 #include "content/OrganLayout.h"
 #include "core/Identifiers.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace {
 
+// Drawing layers of an organ cell: its living look, and its own picture, the dead mark, on top.
+constexpr int kLookOrder = 1;
+constexpr int kDeadMarkOrder = 2;
+
 // One organ cell: named by its organ word and a number, tagged with its organ word (brain cells
-// with their function's tag), with its life state and its organ's status component.
+// with their function's tag), with its life state, its organ's status component, a trigger
+// area, a living look as a child and the dead mark as its own picture (hidden while alive).
+// `size` is the cell's diameter in map units.
 template <class Status>
 vt::GameObject& makeCell(vt::GameObject& parent, const std::string& word, int number,
-                         std::string_view tag, vt::Vec2 at) {
-  vt::GameObject& cell = vt::Engine::current().createObject(word + std::to_string(number), &parent);
+                         std::string_view tag, vt::Vec2 at, float size) {
+  vt::Engine& engine = vt::Engine::current();
+  vt::GameObject& cell = engine.createObject(word + std::to_string(number), &parent);
   cell.setTag(std::string(tag));
   cell.transform().setPosition({at.x, at.y, OrganLayout::cellz});
+  float scale = size / BattleSprites::kCellSize;
+  cell.transform().setLocalScale({scale, scale, 1.0f});
   cell.addComponent<Baseorgancell>();
   cell.addComponent<Status>();
-  // What projectiles and detection areas touch; a trigger, so that units pass over the organs.
-  cell.addComponent<vt::CircleCollider2D>(OrganLayout::cellradius).isTrigger = true;
+  cell.addComponent<vt::CircleCollider2D>(BattleSprites::kCellSize * 0.5f).isTrigger = true;
+  vt::SpriteRenderer& mark = cell.addComponent<vt::SpriteRenderer>(BattleSprites::kDeadCell);
+  mark.sortingOrder = kDeadMarkOrder;
+  mark.visible = false;
+  vt::GameObject& look = engine.createObject("look", &cell);
+  vt::SpriteRenderer& living = look.addComponent<vt::SpriteRenderer>(BattleSprites::kCell);
+  living.color = BattleSprites::organTint(tag);
+  living.sortingOrder = kLookOrder;
   return cell;
 }
 
@@ -48,7 +65,7 @@ int makeField(vt::GameObject& parent, const OrganLayout::Field& field, std::stri
               int first) {
   int number = first;
   for (vt::Vec2 at : OrganLayout::cellPositions(field)) {
-    makeCell<Status>(parent, std::string(word), number++, word, at);
+    makeCell<Status>(parent, std::string(word), number++, word, at, field.spacing * 1.05f);
   }
   return number;
 }
@@ -74,7 +91,10 @@ vt::GameObject& BodyBuilder::buildOrgans() {
     std::string tag(Identifiers::braintags[f]);
     vt::GameObject& function = engine.createObject(tag + "s", &brain);
     int number = 0;
-    for (vt::Vec2 at : bands[f]) makeCell<mindcellstatus>(function, tag, number++, tag, at);
+    for (vt::Vec2 at : bands[f]) {
+      makeCell<mindcellstatus>(function, tag, number++, tag, at,
+                               OrganLayout::brain.spacing * 1.05f);
+    }
   }
 
   vt::GameObject& lungs = engine.createObject("LUNG", &organs);

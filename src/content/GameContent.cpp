@@ -14,8 +14,8 @@ void registerAll(vt::Engine& engine, const RunOptions& options) {
   DemoScene::registerWith(engine);
   GalleryScene::registerWith(engine);
   GameSounds::registerWith(engine);
-  engine.service<vt::SceneLoader>().title = "Vantorra";
   BattleContent::registerWith(engine, options);
+  engine.service<vt::SceneLoader>().title = "Vantorra";
 }
 
 void fillReport(vt::Engine& engine, nlohmann::json& report) {

@@ -1,22 +1,31 @@
 #pragma once
 
 #include "platform/core/EngineSystem.h"
+#include "platform/core/Vec.h"
 
-/// For unattended runs: closes a campaign stage's notice panel as soon as it has finished
-/// opening, through the same close handler as the panel's close button. An engine service;
-/// does nothing until armed.
+/// For unattended runs: presses a campaign stage's notice close button as soon as the notice
+/// has finished opening, as a player would (a press on the button, released the next frame).
+/// Without an interface to press (no canvas), it calls the button's handler itself. An engine
+/// service; does nothing until armed.
 class NoticeAutoDismiss : public vt::EngineSystem {
  public:
+  /// Frames to wait after a press before pressing again, should the notice still be open.
+  static constexpr int kRetryFrames = 3;
+
   /// Starts watching for an opened notice.
   void arm() { armed_ = true; }
   bool armed() const { return armed_; }
-  /// Notices closed so far.
-  int closed() const { return closed_; }
+  /// Presses made so far.
+  int presses() const { return presses_; }
 
-  /// After the frame's updates: presses close on a notice whose opening has ended.
+  /// After the frame's updates: releases a press under way, or presses close on a notice whose
+  /// opening has ended.
   void afterUpdate(float deltaTime) override;
 
  private:
   bool armed_ = false;
-  int closed_ = 0;
+  bool pressing_ = false;
+  int wait_ = 0;
+  int presses_ = 0;
+  vt::Vec2 at_;
 };

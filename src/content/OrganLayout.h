@@ -23,8 +23,6 @@ class OrganLayout {
 
   /// Cells per brain function (word, sport, view, mind, feeling).
   static constexpr int braincellsperfunction = 40;
-  /// Radius of an organ cell's collider (map units), below half the closest spacing.
-  static constexpr float cellradius = 0.14f;
   /// z of every organ cell.
   static constexpr float cellz = 0.0f;
 

@@ -7,6 +7,12 @@ const vt::Template* cached(const vt::Template*& cache, std::string_view path) {
   if (!cache) cache = SourceLoader::loadTemplate(path);
   return cache;
 }
+
+const vt::Sprite* cachedSprite(const vt::Sprite*& cache, std::string_view path) {
+  if (!cache && vt::Engine::exists())
+    cache = vt::Engine::current().resources().find<vt::Sprite>(path);
+  return cache;
+}
 }  // namespace
 
 const vt::Template* SourceLoader::loadTemplate(std::string_view path) {
@@ -32,6 +38,13 @@ const vt::Template* SourceLoader::Setyoumenprefab() { return cached(youmenprefab
 const vt::Template* SourceLoader::Setlianqiuprefab() { return cached(lianqiuprefab, "lianqiu"); }
 const vt::Template* SourceLoader::Setputaoprefab() { return cached(putaoprefab, "putao"); }
 
+const vt::Sprite* SourceLoader::Setmultis_off() {
+  return cachedSprite(multis_off, "menuicon/selection_off");
+}
+const vt::Sprite* SourceLoader::Setmultis_on() {
+  return cachedSprite(multis_on, "menuicon/selection");
+}
+
 void SourceLoader::resetDate() {
   lianqiuprefab = nullptr;
   putaoprefab = nullptr;
@@ -43,5 +56,7 @@ void SourceLoader::resetDate() {
   kesaprefab = nullptr;
   liuganprefab = nullptr;
   cancerprefab = nullptr;
+  multis_off = nullptr;
+  multis_on = nullptr;
   multiselectionprefab = nullptr;
 }

@@ -3,9 +3,10 @@
 #include <string_view>
 
 #include "platform/core/ResourceRegistry.h"
+#include "platform/render/Sprite.h"
 
-/// Cached loads of stored resources (templates) by resource path. A getter loads when its
-/// cache is empty, then returns the cache; a setter stores the given value. Loaded resources
+/// Cached loads of stored resources (templates and sprites) by resource path. A getter loads when
+/// its cache is empty, then returns the cache; a setter stores the given value. Loaded resources
 /// stay cached for the run (the engine's resource registry owns them). A static holder.
 class SourceLoader {
  public:
@@ -19,6 +20,8 @@ class SourceLoader {
   static inline const vt::Template* kesaprefab = nullptr;
   static inline const vt::Template* liuganprefab = nullptr;
   static inline const vt::Template* cancerprefab = nullptr;
+  static inline const vt::Sprite* multis_off = nullptr;
+  static inline const vt::Sprite* multis_on = nullptr;
   static inline const vt::Template* multiselectionprefab = nullptr;
 
   /// Templates by resource path: "multiselection", "cancer", "liugan", "kesa", "AudioPiece",
@@ -45,6 +48,13 @@ class SourceLoader {
   static void Setlianqiuprefab(const vt::Template* value) { lianqiuprefab = value; }
   static const vt::Template* Setputaoprefab();
   static void Setputaoprefab(const vt::Template* value) { putaoprefab = value; }
+
+  /// Sprites of the multi-selection button, off ("menuicon/selection_off") and on
+  /// ("menuicon/selection"). Null when none is stored.
+  static const vt::Sprite* Setmultis_off();
+  static void Setmultis_off(const vt::Sprite* value) { multis_off = value; }
+  static const vt::Sprite* Setmultis_on();
+  static void Setmultis_on(const vt::Sprite* value) { multis_on = value; }
 
   /// Empties every cache.
   static void resetDate();

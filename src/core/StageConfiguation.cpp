@@ -3,8 +3,11 @@
 #include "body/Baseorgancell.h"
 #include "body/ChannelController.h"
 #include "core/Finder.h"
+#include "frontend/Language.h"
 #include "pathogens/Antigenmind.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/Text.h"
 
 namespace {
 using CellList = StageConfiguation::CellList;
@@ -24,6 +27,10 @@ const CellList* registryList(const char* key) {
   return registry ? registry->celltypediction(key) : nullptr;
 }
 }  // namespace
+
+void StageConfiguation::start() {
+  if (vt::Text* widget = text.get()) widget->text = Language::getTextTranslate(noticekey());
+}
 
 void StageConfiguation::analysSceneIndex() {
   vt::Ref<Antigenmind> mind = gameObject().getComponent<Antigenmind>();
@@ -85,7 +92,10 @@ void StageConfiguation::initKillOrganCellOption() {
 }
 
 void StageConfiguation::handleClickOfClose() {
-  vt::Engine::current().time().timeScale = 1.0f;
+  vt::Engine& engine = vt::Engine::current();
+  // "uiclick" is the interface click.
+  engine.service<vt::AudioSystem>().play("uisource");
+  engine.time().timeScale = 1.0f;
   if (stagenotice_panel) stagenotice_panel->setActive(false);
 }
 

@@ -9,6 +9,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
+namespace vt {
+class Text;
+}
+
 /// The campaign stage set-up on the antigen container of "Stage1".."Stage9": from
 /// `sceneindex` (the stage's antigen type id) it derives the command period and the organ
 /// cells killed 1.6 s into the battle, and it owns the stage's notice panel.
@@ -25,12 +29,16 @@ class StageConfiguation : public vt::Component {
   CellList killlist;
   /// The stage notice panel.
   vt::Ref<vt::GameObject> stagenotice_panel;
+  /// The notice text widget on that panel.
+  vt::Ref<vt::Text> text;
   /// Antigen type id → translation key of its stage notice.
   const std::vector<std::pair<std::string, std::string>> scidx2lgvg{
       {"b_lianqiu", "stage2notice"}, {"b_youmen", "stage3notice"}, {"b_putao", "stage4notice"},
       {"b_shuyi", "stage5notice"},   {"v_yigan", "stage6notice"},  {"v_kuangquan", "stage7notice"},
       {"v_liugan", "stage8notice"},  {"v_kesa", "stage9notice"},   {"o_cancer", "stage10notice"}};
 
+  /// Shows the stage's notice, translated, in `text`.
+  void start() override;
   /// Called by the commander at its start, before it creates the root pathogen.
   void init() { analysSceneIndex(); }
   float getLoopTime() const { return looptime; }
@@ -39,8 +47,8 @@ class StageConfiguation : public vt::Component {
   /// Kills the first 20 % of the kill list (all of the stage's own list for "v_liugan") with
   /// the cause "bybullet".
   void initKillOrganCellOption();
-  /// The notice panel's close button (also pressed by an unattended run): resumes the game
-  /// (time scale 1) and hides the panel.
+  /// The notice panel's close button: the interface click, then the game resumes (time scale
+  /// 1) and the panel hides.
   void handleClickOfClose();
 
   /// The list the pre-kill takes its cells from: a shared list, or `killlist`.

@@ -25,6 +25,7 @@
 #include "pathogens/shuyiact.h"
 #include "pathogens/virusRunner.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -436,12 +437,13 @@ void Antigenmind::victoryJudge(int counts) {
   bool won = gamemode == "skirmish" ? counts <= 10 : counts == 0;
   if (!won) return;
   haswin = true;
+  vt::Engine& engine = vt::Engine::current();
+  engine.service<vt::AudioSystem>().play("winsource");
   if (vt::GameObject* panel = win.get()) {
     panel->setActive(true);
     if (auto* animator = panel->getComponent<vt::Animator>()) animator->setBool("showfly", true);
   }
   if (gamemode == "skirmish") return;
-  vt::Engine& engine = vt::Engine::current();
   if (std::optional<int> n = stageNumber(engine.scenes().activeName())) {
     if (*n == engine.store().getInt("stage", 0)) engine.store().setInt("stage", *n + 1);
   }

@@ -13,6 +13,7 @@
 #include "content/BodyBuilder.h"
 #include "core/Globaldatas.h"
 #include "pathogens/Baseantiprt.h"
+#include "platform/render/SpriteRenderer.h"
 #include "support/BattleFixture.h"
 
 namespace {
@@ -65,9 +66,12 @@ TEST_F(OrganCellTest, StartingCellsCountThemselvesAndRegisterWithTheirOrgan) {
 
 TEST_F(OrganCellTest, DeathAndRebirthKeepTheCountersExact) {
   Baseorgancell& lung = cell("organs/LUNG/rightlung/lungcell60");
+  vt::SpriteRenderer& deadmark = *lung.gameObject().getComponent<vt::SpriteRenderer>();
+  EXPECT_FALSE(deadmark.visible);
   lung.lifeController(true, "bybullet");
   EXPECT_EQ(Globaldatas::aliveLungCellCounts, 119);
   EXPECT_TRUE(lung.iskilled);
+  EXPECT_TRUE(deadmark.visible);
   // A dead cell cannot die again: no count, no new cause.
   lung.lifeController(true, "bycell");
   EXPECT_EQ(Globaldatas::aliveLungCellCounts, 119);
@@ -77,6 +81,7 @@ TEST_F(OrganCellTest, DeathAndRebirthKeepTheCountersExact) {
   lung.lifeController(false, "");
   EXPECT_EQ(Globaldatas::aliveLungCellCounts, 120);
   EXPECT_FALSE(lung.iskilled || lung.istarget || lung.isinfected);
+  EXPECT_FALSE(deadmark.visible);
 
   Baseorgancell& word = cell("organs/Brain/wordcells/wordcell3");
   Mindcontroller& brain = *engine.find("organs/Brain")->getComponent<Mindcontroller>();
@@ -93,11 +98,14 @@ TEST_F(OrganCellTest, KillingAnInfectedCellFromOutsideReleasesItsVirusOnlyForCel
     host.lifeController(false, "");
     vt::GameObject& virus = engine.createObject("v_kesa");
     virus.addComponent<Baseantiprt>("v_kesa");
+    vt::SpriteRenderer& picture = virus.addComponent<vt::SpriteRenderer>();
+    picture.visible = false;
     virus.setActive(false);
     host.parasite = &virus;
     host.isinfected = true;
     host.lifeController(true, cause);
     EXPECT_EQ(virus.activeSelf(), std::string(cause) == "bycell") << cause;
+    EXPECT_EQ(picture.visible, std::string(cause) == "bycell") << cause;
     // The parasite stays named until the next virus enters.
     EXPECT_EQ(host.parasite.get(), &virus);
   }

@@ -18,6 +18,7 @@
 #include "core/Globaldatas.h"
 #include "core/StageConfiguation.h"
 #include "core/utils.h"
+#include "frontend/Language.h"
 #include "immune/immunecellprefabs.h"
 #include "pathogens/Antigenmind.h"
 #include "pathogens/Baseantiprt.h"
@@ -25,7 +26,10 @@
 #include "pathogens/Commando.h"
 #include "pathogens/VriusGenerality.h"
 #include "pathogens/virusRunner.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/TempDir.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "support/BattleFixture.h"
 
 namespace {
@@ -217,14 +221,26 @@ TEST_F(BattleScenesTest, AnUnattendedRunClosesTheNoticeOnceItHasOpened) {
   StageConfiguation& stage = *engine.find("antigen")->getComponent<StageConfiguation>();
   seconds(0.3);
   EXPECT_TRUE(stage.stagenotice_panel->activeSelf());
+  EXPECT_EQ(stage.text->text, Language::getTextTranslate("stage3notice"));
+  EXPECT_FALSE(stage.text->text.empty());
   seconds(0.1);
   EXPECT_FALSE(stage.stagenotice_panel->activeSelf());
   EXPECT_EQ(engine.time().timeScale, 1.0f);
-  EXPECT_EQ(engine.service<NoticeAutoDismiss>().closed(), 1);
+  EXPECT_EQ(engine.service<NoticeAutoDismiss>().presses(), 1);
+  const auto& played = engine.service<vt::AudioSystem>().played();
+  EXPECT_EQ(std::count_if(played.begin(), played.end(),
+                          [](const vt::PlayedSound& s) { return s.id == "uisource"; }),
+            1);
   // The skirmish has no notice to close.
   engine.loadSceneNow("Battlefield");
   seconds(1.0);
-  EXPECT_EQ(engine.service<NoticeAutoDismiss>().closed(), 1);
+  EXPECT_EQ(engine.service<NoticeAutoDismiss>().presses(), 1);
+  // It presses the button: a button that does nothing leaves the notice open.
+  engine.loadSceneNow("Stage3");
+  engine.find("Canvas/stagenotice/close")->getComponent<vt::Button>()->onClick.clear();
+  seconds(1.0);
+  EXPECT_TRUE(engine.find("Canvas/stagenotice"));
+  EXPECT_GT(engine.service<NoticeAutoDismiss>().presses(), 2);
 }
 
 nlohmann::json runReport(RunOptions options) {

@@ -108,8 +108,13 @@ TEST_F(FinderTest, SourceLoaderCachesTemplatesAndRetriesMissingOnes) {
   // A resource of another kind at a template's path is no template.
   engine.resources().add<int>("cancer", 3);
   EXPECT_EQ(SourceLoader::Setcancerprefab(), nullptr);
+  EXPECT_EQ(SourceLoader::Setmultis_on(), nullptr);
+  engine.resources().add<vt::Sprite>("menuicon/selection", vt::Sprite{});
+  EXPECT_NE(SourceLoader::Setmultis_on(), nullptr);
+  EXPECT_EQ(SourceLoader::Setmultis_off(), nullptr);
   SourceLoader::resetDate();
   EXPECT_EQ(SourceLoader::lianqiuprefab, nullptr);
+  EXPECT_EQ(SourceLoader::multis_on, nullptr);
 }
 
 }  // namespace
