@@ -1,6 +1,8 @@
 #include "body/ChannelController.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "body/Intestinecontroller.h"
 #include "body/KidneyCotroller.h"
@@ -12,60 +14,70 @@
 #include "core/Globaldatas.h"
 #include "pathogens/Baseantiprt.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/DebugConsole.h"
 
 namespace {
-struct Candidates {
-  std::string_view type;
-  std::vector<std::string_view> keys;
-};
 
-const std::array<Candidates, 9>& candidateOrgans() {
-  static const std::array<Candidates, 9> table{{
-      {"b_putao", {"LUNG", "stomach", "liver", "kidney"}},
-      {"b_youmen", {"mind", "LUNG", "heart", "liver", "kidney", "intestine"}},
-      {"b_shuyi", {"mind", "heart", "stomach", "liver", "kidney", "intestine"}},
-      {"b_lianqiu", {"mind", "stomach", "liver", "intestine"}},
-      {"v_kuangquan", {"LUNG", "heart", "liver", "stomach", "kidney", "intestine"}},
-      {"v_yigan", {"mind", "LUNG", "heart", "stomach", "kidney", "intestine"}},
-      {"v_liugan", {"mind", "heart", "liver", "kidney"}},
-      {"v_kesa", {"mind", "LUNG", "heart", "liver", "stomach", "kidney"}},
-      {"o_cancer", {"mind", "LUNG", "heart", "liver", "stomach", "kidney", "intestine"}},
-  }};
-  return table;
-}
+using Keys = std::span<const std::string_view>;
 
+constexpr std::array<std::string_view, 4> kPutao{"LUNG", "stomach", "liver", "kidney"};
+constexpr std::array<std::string_view, 6> kYoumen{"mind",  "LUNG",   "heart",
+                                                  "liver", "kidney", "intestine"};
+constexpr std::array<std::string_view, 6> kShuyi{"mind",  "heart",  "stomach",
+                                                 "liver", "kidney", "intestine"};
+constexpr std::array<std::string_view, 4> kLianqiu{"mind", "stomach", "liver", "intestine"};
+constexpr std::array<std::string_view, 6> kKuangquan{"LUNG",    "heart",  "liver",
+                                                     "stomach", "kidney", "intestine"};
+constexpr std::array<std::string_view, 6> kYigan{"mind",    "LUNG",   "heart",
+                                                 "stomach", "kidney", "intestine"};
+constexpr std::array<std::string_view, 4> kLiugan{"mind", "heart", "liver", "kidney"};
+constexpr std::array<std::string_view, 6> kKesa{"mind",  "LUNG",    "heart",
+                                                "liver", "stomach", "kidney"};
+constexpr std::array<std::string_view, 7> kCancer{"mind",    "LUNG",   "heart",    "liver",
+                                                  "stomach", "kidney", "intestine"};
+
+constexpr std::array<std::pair<std::string_view, Keys>, 9> kCandidates{{
+    {"b_putao", kPutao},
+    {"b_youmen", kYoumen},
+    {"b_shuyi", kShuyi},
+    {"b_lianqiu", kLianqiu},
+    {"v_kuangquan", kKuangquan},
+    {"v_yigan", kYigan},
+    {"v_liugan", kLiugan},
+    {"v_kesa", kKesa},
+    {"o_cancer", kCancer},
+}};
+
+// The component of type T on `organ`, or null when the object or the component is missing.
 template <class T>
-T* controllerOf(const vt::Ref<vt::GameObject>& organ) {
-  return organ ? organ->getComponent<T>() : nullptr;
+T* controllerOn(const vt::Ref<vt::GameObject>& organ) {
+  vt::GameObject* object = organ.get();
+  return object ? object->getComponent<T>() : nullptr;
 }
+
 }  // namespace
+
+std::span<const std::string_view> ChannelController::aoocCandidates(std::string_view antigentype) {
+  for (const auto& [type, keys] : kCandidates) {
+    if (type == antigentype) return keys;
+  }
+  return {};
+}
 
 void ChannelController::start() {
   disableDebugData();
   lists_.clear();
-  auto add = [this](const char* key, vt::Component* owner, const CellList* list) {
-    if (owner) lists_.push_back({key, owner, list});
+  auto file = [this](const char* key, vt::Component* owner, const CellList* list) {
+    if (owner != nullptr) lists_.push_back({key, owner, list});
   };
-  if (auto* c = controllerOf<Mindcontroller>(mind)) {
-    add("mind", c, &c->flatmindcelllist);
-  }
-  if (auto* c = controllerOf<Lungmanager>(LUNG)) {
-    add("LUNG", c, &c->lungcelllist);
-  }
-  if (auto* c = controllerOf<heartcontroller>(heart)) {
-    add("heart", c, &c->heartcelllist);
-  }
-  if (auto* c = controllerOf<stomachcontroller>(stomach)) {
-    add("stomach", c, &c->stocelllist);
-  }
-  if (auto* c = controllerOf<Livercontroller>(liver)) {
-    add("liver", c, &c->livercellslist);
-  }
-  if (auto* c = controllerOf<KidneyCotroller>(kidney)) {
-    add("kidney", c, &c->kidneycelllist);
-  }
-  if (auto* c = controllerOf<Intestinecontroller>(intestine)) {
-    add("intestine", c, &c->intestinecelllist);
+  if (auto* c = controllerOn<Mindcontroller>(mind)) file("mind", c, &c->flatmindcelllist);
+  if (auto* c = controllerOn<Lungmanager>(LUNG)) file("LUNG", c, &c->lungcelllist);
+  if (auto* c = controllerOn<heartcontroller>(heart)) file("heart", c, &c->heartcelllist);
+  if (auto* c = controllerOn<stomachcontroller>(stomach)) file("stomach", c, &c->stocelllist);
+  if (auto* c = controllerOn<Livercontroller>(liver)) file("liver", c, &c->livercellslist);
+  if (auto* c = controllerOn<KidneyCotroller>(kidney)) file("kidney", c, &c->kidneycelllist);
+  if (auto* c = controllerOn<Intestinecontroller>(intestine)) {
+    file("intestine", c, &c->intestinecelllist);
   }
 }
 
@@ -83,25 +95,49 @@ std::string ChannelController::organcellname(std::string_view key) const {
   return {};
 }
 
-void ChannelController::antigenVariationAoocImplement(vt::GameObject* anti) {
-  Baseantiprt* b = anti ? anti->getComponent<Baseantiprt>() : nullptr;
-  if (!b) return;
-  for (const Candidates& row : candidateOrgans()) {
-    if (row.type != b->antigentype) continue;
-    int pick = vt::Engine::current().random().range(0, static_cast<int>(row.keys.size()));
-    std::string_view key = row.keys[static_cast<size_t>(pick)];
-    const CellList* cells = celltypediction(key);
-    b->aooclist = cells ? *cells : CellList{};
-    b->aooctype = organcellname(key);
-    return;
+void ChannelController::disableDebugData() {
+  vt::Engine& engine = vt::Engine::current();
+  for (const char* name : {"Circle", "Centerp"}) {
+    if (vt::GameObject* marker = engine.find(Globaldatas::MAINPATH + name))
+      marker->setActive(false);
+  }
+  // The console is known by what it is, not by what its object happens to be called.
+  const std::vector<vt::GameObject*> roots = engine.scene().roots();
+  for (vt::GameObject* root : roots) {
+    if (root->activeSelf() && root->getComponent<vt::DebugConsole>() != nullptr) {
+      root->setActive(false);
+    }
   }
 }
 
-void ChannelController::disableDebugData() {
-  vt::Engine& engine = vt::Engine::current();
-  for (const char* name : {"Circle", "Centerp", "IngameDebugConsole"}) {
-    if (vt::GameObject* marker = engine.find(Globaldatas::MAINPATH + name)) {
-      marker->setActive(false);
-    }
+void ChannelController::antigenVariationAoocImplement(vt::GameObject* anti) {
+  auto* pathogen = anti != nullptr ? anti->getComponent<Baseantiprt>() : nullptr;
+  if (pathogen == nullptr) return;
+  const Keys candidates = aoocCandidates(pathogen->antigentype);
+  if (candidates.empty()) return;
+  const int pick = vt::Engine::current().random().range(0, static_cast<int>(candidates.size()));
+  const std::string_view key = candidates[static_cast<size_t>(pick)];
+  // An organ missing from the scene has no cells to offer; the pathogen keeps its own target.
+  const CellList* cells = celltypediction(key);
+  if (cells == nullptr) return;
+  pathogen->aooclist = *cells;
+  pathogen->aooctype = organcellname(key);
+}
+
+float ChannelController::getMinumHealthdegree() {
+  float lowest = 1.0f;
+  if (auto* brain = controllerOn<Mindcontroller>(mind)) {
+    lowest = std::min(lowest, brain->handleHealthDegree());
   }
+  if (auto* lungs = controllerOn<Lungmanager>(LUNG))
+    lowest = std::min(lowest, lungs->health_degree);
+  for (const Organcontroller* organ :
+       {static_cast<const Organcontroller*>(controllerOn<heartcontroller>(heart)),
+        static_cast<const Organcontroller*>(controllerOn<stomachcontroller>(stomach)),
+        static_cast<const Organcontroller*>(controllerOn<Livercontroller>(liver)),
+        static_cast<const Organcontroller*>(controllerOn<KidneyCotroller>(kidney)),
+        static_cast<const Organcontroller*>(controllerOn<Intestinecontroller>(intestine))}) {
+    if (organ != nullptr) lowest = std::min(lowest, organ->health_degree);
+  }
+  return lowest;
 }

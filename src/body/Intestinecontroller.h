@@ -2,16 +2,27 @@
 
 #include <vector>
 
-#include "platform/core/Component.h"
+#include "body/Organcontroller.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
-/// The intestine controller on "organs/Intestine": the organ's cells in registration order.
-class Intestinecontroller : public vt::Component {
+/// The intestine's controller, on the intestine's scene object; its cells are its children. Turns
+/// the life changes of those cells into the intestine's health degree.
+class Intestinecontroller : public Organcontroller {
  public:
-  /// The organ's cells, in registration order; exists from construction.
-  std::vector<vt::Ref<vt::GameObject>> intestinecelllist;
+  /// A whole organ (health 1) with notice row 5.
+  Intestinecontroller() : Organcontroller(5) {}
 
-  /// Appends a starting organ cell to `intestinecelllist`.
-  void injectLivercells(vt::GameObject* obj) { intestinecelllist.emplace_back(obj); }
+  /// The intestine's organ cells in registration order; the organ registry hands out this very
+  /// list, not a copy.
+  std::vector<vt::Ref<vt::GameObject>> intestinecelllist;
+  /// Size of `intestinecelllist`, at least 1.
+  int itstncellcounts = 1;
+
+  /// Appends the organ cell `obj` to `intestinecelllist`. Called by the cell's status component
+  /// when the cell starts; works before this component has started. Null is ignored.
+  void injectLivercells(vt::GameObject* obj);
+  /// Recomputes `health_degree` from `Globaldatas::aliveIntestineCellCounts` after a life change of
+  /// one of the intestine's cells. Called by the cell's life change, synchronously.
+  void calculateLungcellCounts();
 };

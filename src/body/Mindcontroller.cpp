@@ -1,25 +1,68 @@
 #include "body/Mindcontroller.h"
 
-#include "core/Identifiers.h"
-#include "platform/core/Engine.h"
+#include <cassert>
+#include <string>
 
-void Mindcontroller::awake() {
-  SCENESTARTTIME = static_cast<float>(vt::Engine::current().time().time);
-}
+#include "body/Baseorgancell.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+// Changes in the first seconds of a battle (registrations, cells the stage setup kills) only
+// count; evaluating then would raise notices for a brain that is still being laid out.
+constexpr double kQuietSeconds = 2.0;
+
+}  // namespace
+
+Mindcontroller::Mindcontroller() : SCENESTARTTIME(vt::Engine::current().time().time) {}
 
 void Mindcontroller::injectLivercells(vt::GameObject* obj) {
-  if (!obj) return;
-  flatmindcelllist.emplace_back(obj);
-  for (size_t i = 0; i < Identifiers::braintags.size(); ++i) {
-    if (obj->tag() != Identifiers::braintags[i]) continue;
-    calculateLungcellCounts(static_cast<int>(i), "+");
-    mindcelllists[i].emplace_back(obj);
+  if (obj == nullptr) return;
+  const int index = Baseorgancell::celltypeindex(obj->tag());
+  if (index < 0) {
+    vt::logError("brain", "cell '" + obj->name() + "' has no brain tag ('" + obj->tag() +
+                              "'); not registered");
     return;
   }
+  flatmindcelllist.emplace_back(obj);
+  // Listed under its function before it is counted, so an evaluation triggered by the count
+  // never sees more living cells than listed ones.
+  mindcelllists[static_cast<size_t>(index)].emplace_back(obj);
+  calculateLungcellCounts(index, "+");
 }
 
-void Mindcontroller::calculateLungcellCounts(int typeindex, const std::string& existtype) {
-  if (typeindex < 0 || typeindex >= static_cast<int>(mindtypecellalivecountslist.size())) return;
-  if (existtype == "+") ++mindtypecellalivecountslist[static_cast<size_t>(typeindex)];
-  if (existtype == "-") --mindtypecellalivecountslist[static_cast<size_t>(typeindex)];
+void Mindcontroller::calculateLungcellCounts(int typeindex, std::string_view existtype) {
+  if (typeindex < 0 || typeindex >= static_cast<int>(mindtypecellalivecountslist.size())) {
+    vt::logError("brain", "no brain function " + std::to_string(typeindex));
+    return;
+  }
+  int& alive = mindtypecellalivecountslist[static_cast<size_t>(typeindex)];
+  if (existtype == "+") {
+    ++alive;
+  } else if (existtype == "-") {
+    --alive;
+  }
+  if (vt::Engine::current().time().time - SCENESTARTTIME > kQuietSeconds) handleHealthDegree();
+}
+
+float Mindcontroller::functionFraction(int typeindex) const {
+  assert(typeindex >= 0 && typeindex < 5 && "no such brain function");
+  const auto index = static_cast<size_t>(typeindex);
+  const size_t cells = mindcelllists[index].size();
+  const float count = cells == 0 ? 1.0f : static_cast<float>(cells);
+  return static_cast<float>(mindtypecellalivecountslist[index]) / count;
+}
+
+float Mindcontroller::handleHealthDegree() {
+  std::array<float, 5> fractions{};
+  float sum = 0.0f;
+  for (size_t i = 0; i < fractions.size(); ++i) {
+    fractions[i] = functionFraction(static_cast<int>(i));
+    sum += fractions[i];
+  }
+  const float health = sum / static_cast<float>(fractions.size());
+  onBrainEvaluated(fractions, health);
+  showinghd = health;
+  return health;
 }

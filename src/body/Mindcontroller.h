@@ -1,31 +1,58 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
-/// The brain's controller on "organs/Brain": its cells by function (word, sport, view, mind,
-/// feeling) and the living count of each function.
+/// The brain's controller, on the scene object "organs/Brain"; its cells sit one level further
+/// down (under an intermediate object) and are sorted by tag into five functions: 0 word,
+/// 1 sport, 2 view, 3 mind, 4 feeling. The brain's health is the mean of the five functions'
+/// fractions of living cells.
 class Mindcontroller : public vt::Component {
  public:
-  /// Brain cells per function, in registration order. Exist from construction so that cells
-  /// may register whatever the start order.
+  /// Takes `SCENESTARTTIME` from the engine clock; needs a running engine.
+  Mindcontroller();
+
+  /// The brain cells of each function, in registration order. These lists and the counts exist
+  /// from construction, so cells may register whatever the start order.
   std::array<std::vector<vt::Ref<vt::GameObject>>, 5> mindcelllists;
-  /// Every brain cell, in registration order.
+  /// Every brain cell in registration order; the brain's cell list for the rest of the battle
+  /// (the organ registry hands out this very list).
   std::vector<vt::Ref<vt::GameObject>> flatmindcelllist;
   /// Living cells of each function.
   std::array<int, 5> mindtypecellalivecountslist{};
-  /// Game time at which the component was created, in seconds.
-  float SCENESTARTTIME = 0.0f;
+  /// Game time in seconds at which this component was created.
+  double SCENESTARTTIME = 0.0;
+  /// The brain's row in the symptom notice list.
+  int organindex = 0;
+  /// The result of the last health evaluation; 1 until the first.
+  float showinghd = 1.0f;
 
-  /// Takes the creation time.
-  void awake() override;
-  /// Registers a starting brain cell: flat list, its function's list, counted alive.
+  /// Registers a brain cell: lists it in `flatmindcelllist` and under the function of its tag,
+  /// and counts it alive. Called by the cell's status component when the cell starts; works
+  /// before this component has started. Null is ignored; a cell without a brain tag is
+  /// refused with an error line.
   void injectLivercells(vt::GameObject* obj);
-  /// Adds ("+") or removes ("-") one living cell of function `typeindex`.
-  void calculateLungcellCounts(int typeindex, const std::string& existtype);
+  /// Adds 1 to the living count of function `typeindex` (0..4) for `existtype` "+", takes 1
+  /// away for "-"; then, more than 2 s after `SCENESTARTTIME`, evaluates the brain
+  /// (`handleHealthDegree`). Called on registration and by a brain cell's life change,
+  /// synchronously.
+  void calculateLungcellCounts(int typeindex, std::string_view existtype);
+  /// Evaluates the brain and returns its health (0..1), also kept in `showinghd`. Called after
+  /// life changes and by the organ registry's overall health.
+  float handleHealthDegree();
+
+  /// Fraction of living cells of function `typeindex`: its living count over the size of its
+  /// list, the size taken as 1 for a function without cells.
+  float functionFraction(int typeindex) const;
+
+ protected:
+  /// Runs inside every evaluation with the five function fractions and the health, before
+  /// `showinghd` is stored. The brain's symptom notices per function and its defeat check plug
+  /// in here; until they do, the health is only stored.
+  virtual void onBrainEvaluated(const std::array<float, 5>& /*fractions*/, float /*health*/) {}
 };

@@ -2,16 +2,27 @@
 
 #include <vector>
 
-#include "platform/core/Component.h"
+#include "body/Organcontroller.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
-/// The heart controller on "organs/Heart": the organ's cells in registration order.
-class heartcontroller : public vt::Component {
+/// The heart's controller, on the heart's scene object; its cells are its children. Turns the life
+/// changes of those cells into the heart's health degree.
+class heartcontroller : public Organcontroller {
  public:
-  /// The organ's cells, in registration order; exists from construction.
-  std::vector<vt::Ref<vt::GameObject>> heartcelllist;
+  /// A whole organ (health 1) with notice row 2.
+  heartcontroller() : Organcontroller(2) {}
 
-  /// Appends a starting organ cell to `heartcelllist`.
-  void injectLivercells(vt::GameObject* obj) { heartcelllist.emplace_back(obj); }
+  /// The heart's organ cells in registration order; the organ registry hands out this very
+  /// list, not a copy.
+  std::vector<vt::Ref<vt::GameObject>> heartcelllist;
+  /// Size of `heartcelllist`, at least 1.
+  int heartcellcounts = 1;
+
+  /// Appends the organ cell `obj` to `heartcelllist`. Called by the cell's status component
+  /// when the cell starts; works before this component has started. Null is ignored.
+  void injectLivercells(vt::GameObject* obj);
+  /// Recomputes `health_degree` from `Globaldatas::aliveheartCellCounts` after a life change of one
+  /// of the heart's cells. Called by the cell's life change, synchronously.
+  void calculateLungcellCounts();
 };

@@ -2,16 +2,27 @@
 
 #include <vector>
 
-#include "platform/core/Component.h"
+#include "body/Organcontroller.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
-/// The stomach controller on "organs/Stomach": the organ's cells in registration order.
-class stomachcontroller : public vt::Component {
+/// The stomach's controller, on the stomach's scene object; its cells are its children. Turns the
+/// life changes of those cells into the stomach's health degree.
+class stomachcontroller : public Organcontroller {
  public:
-  /// The organ's cells, in registration order; exists from construction.
-  std::vector<vt::Ref<vt::GameObject>> stocelllist;
+  /// A whole organ (health 1) with notice row 4.
+  stomachcontroller() : Organcontroller(4) {}
 
-  /// Appends a starting organ cell to `stocelllist`.
-  void injectLivercells(vt::GameObject* obj) { stocelllist.emplace_back(obj); }
+  /// The stomach's organ cells in registration order; the organ registry hands out this very
+  /// list, not a copy.
+  std::vector<vt::Ref<vt::GameObject>> stocelllist;
+  /// Size of `stocelllist`, at least 1.
+  int stocellcounts = 1;
+
+  /// Appends the organ cell `obj` to `stocelllist`. Called by the cell's status component
+  /// when the cell starts; works before this component has started. Null is ignored.
+  void injectLivercells(vt::GameObject* obj);
+  /// Recomputes `health_degree` from `Globaldatas::aliveStoCellCounts` after a life change of one
+  /// of the stomach's cells. Called by the cell's life change, synchronously.
+  void calculateLungcellCounts();
 };

@@ -29,33 +29,25 @@
 
 namespace {
 
-// Drawing layers of an organ cell: its living look, and its own picture, the dead mark, on top.
-constexpr int kLookOrder = 1;
-constexpr int kDeadMarkOrder = 2;
+// Drawing layer of the organ cells, above the map and below the pathogens.
+constexpr int kCellOrder = 1;
 
 // One organ cell: named by its organ word and a number, tagged with its organ word (brain cells
-// with their function's tag), with its life state, its organ's status component, a trigger
-// area, a living look as a child and the dead mark as its own picture (hidden while alive).
-// `size` is the cell's diameter in map units.
+// with their function's tag), with its picture, its life state, its organ's status component
+// and a trigger area. `size` is the cell's diameter in map units.
 template <class Status>
 vt::GameObject& makeCell(vt::GameObject& parent, const std::string& word, int number,
                          std::string_view tag, vt::Vec2 at, float size) {
-  vt::Engine& engine = vt::Engine::current();
-  vt::GameObject& cell = engine.createObject(word + std::to_string(number), &parent);
+  vt::GameObject& cell = vt::Engine::current().createObject(word + std::to_string(number), &parent);
   cell.setTag(std::string(tag));
   cell.transform().setPosition({at.x, at.y, OrganLayout::cellz});
   float scale = size / BattleSprites::kCellSize;
   cell.transform().setLocalScale({scale, scale, 1.0f});
+  // Baseorgancell shows the organ's living cell or the dead mark in this renderer.
+  cell.addComponent<vt::SpriteRenderer>().sortingOrder = kCellOrder;
   cell.addComponent<Baseorgancell>();
   cell.addComponent<Status>();
   cell.addComponent<vt::CircleCollider2D>(BattleSprites::kCellSize * 0.5f).isTrigger = true;
-  vt::SpriteRenderer& mark = cell.addComponent<vt::SpriteRenderer>(BattleSprites::kDeadCell);
-  mark.sortingOrder = kDeadMarkOrder;
-  mark.visible = false;
-  vt::GameObject& look = engine.createObject("look", &cell);
-  vt::SpriteRenderer& living = look.addComponent<vt::SpriteRenderer>(BattleSprites::kCell);
-  living.color = BattleSprites::organTint(tag);
-  living.sortingOrder = kLookOrder;
   return cell;
 }
 

@@ -66,12 +66,11 @@ TEST_F(OrganCellTest, StartingCellsCountThemselvesAndRegisterWithTheirOrgan) {
 
 TEST_F(OrganCellTest, DeathAndRebirthKeepTheCountersExact) {
   Baseorgancell& lung = cell("organs/LUNG/rightlung/lungcell60");
-  vt::SpriteRenderer& deadmark = *lung.gameObject().getComponent<vt::SpriteRenderer>();
-  EXPECT_FALSE(deadmark.visible);
+  EXPECT_FALSE(lung.deadmarkshown());
   lung.lifeController(true, "bybullet");
   EXPECT_EQ(Globaldatas::aliveLungCellCounts, 119);
   EXPECT_TRUE(lung.iskilled);
-  EXPECT_TRUE(deadmark.visible);
+  EXPECT_TRUE(lung.deadmarkshown());
   // A dead cell cannot die again: no count, no new cause.
   lung.lifeController(true, "bycell");
   EXPECT_EQ(Globaldatas::aliveLungCellCounts, 119);
@@ -81,7 +80,7 @@ TEST_F(OrganCellTest, DeathAndRebirthKeepTheCountersExact) {
   lung.lifeController(false, "");
   EXPECT_EQ(Globaldatas::aliveLungCellCounts, 120);
   EXPECT_FALSE(lung.iskilled || lung.istarget || lung.isinfected);
-  EXPECT_FALSE(deadmark.visible);
+  EXPECT_FALSE(lung.deadmarkshown());
 
   Baseorgancell& word = cell("organs/Brain/wordcells/wordcell3");
   Mindcontroller& brain = *engine.find("organs/Brain")->getComponent<Mindcontroller>();
