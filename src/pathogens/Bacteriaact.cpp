@@ -122,7 +122,10 @@ void Bacteriaact::generateDetail() {
 
   vt::GameObject* child = nullptr;
   bool revived = false;
-  if (mind) {
+  // Several batches may be pending when the type reaches its cap; their births beyond it are
+  // dropped, so that the cap holds exactly.
+  bool room = aliveOfType() < static_cast<size_t>(Globaldatas::MAX_bacteria);
+  if (mind && room) {
     auto pool = mind->diedantilists.find(antigenindex_);
     if (pool != mind->diedantilists.end() && !pool->second.empty()) {
       child = pool->second.first().second.get();
@@ -134,7 +137,7 @@ void Bacteriaact::generateDetail() {
     // Cleared before it registers, so a group it joins while registering keeps it.
     if (b) b->resetSomeDataForDeath();
     mind->addAntigen(child, antigentype_);
-  } else if (theresults) {
+  } else if (theresults && room) {
     child = &engine.instantiate(*theresults, antigencontainer.get());
   }
 

@@ -10,8 +10,8 @@
 namespace vt {
 
 namespace {
-// Neighbour cells are kept below this count by growing the cell size.
-constexpr int kMaxNeighbourCells = 1 << 16;
+// Neighbour cell keys stay below this by growing the cell size.
+constexpr long long kMaxNeighbourCells = 1LL << 30;
 
 float shortestTurn(float from, float to) {
   float delta = std::fmod(to - from, 360.0f);
@@ -100,63 +100,57 @@ void PathAgentSystem::buildNeighbourGrid() {
   for (;;) {
     neighbourColumns_ = static_cast<int>((hi.x - lo.x) / neighbourCell_) + 1;
     neighbourRows_ = static_cast<int>((hi.y - lo.y) / neighbourCell_) + 1;
-    if (static_cast<long>(neighbourColumns_) * neighbourRows_ <= kMaxNeighbourCells) break;
+    if (static_cast<long long>(neighbourColumns_) * neighbourRows_ < kMaxNeighbourCells) break;
     neighbourCell_ *= 2.0f;
   }
   neighbourMin_ = lo;
-  size_t cells = static_cast<size_t>(neighbourColumns_) * static_cast<size_t>(neighbourRows_);
-  cellStart_.assign(cells + 1, 0);
-  agentCell_.resize(count);
+  // Agents sorted by cell: the cells of one row of a 3 x 3 block are one run of keys.
+  cellKeys_.resize(count);
   for (size_t i = 0; i < count; ++i) {
-    int cx = static_cast<int>((positions_[i].x - lo.x) / neighbourCell_);
-    int cy = static_cast<int>((positions_[i].y - lo.y) / neighbourCell_);
-    int cell = std::clamp(cy, 0, neighbourRows_ - 1) * neighbourColumns_ +
-               std::clamp(cx, 0, neighbourColumns_ - 1);
-    agentCell_[i] = cell;
-    cellStart_[static_cast<size_t>(cell) + 1] += 1;
+    int cx = std::clamp(static_cast<int>((positions_[i].x - lo.x) / neighbourCell_), 0,
+                        neighbourColumns_ - 1);
+    int cy = std::clamp(static_cast<int>((positions_[i].y - lo.y) / neighbourCell_), 0,
+                        neighbourRows_ - 1);
+    cellKeys_[i] = {cy * neighbourColumns_ + cx, static_cast<int32_t>(i)};
   }
-  for (size_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
-  cellAgents_.resize(count);
-  cellFill_.assign(cellStart_.begin(), cellStart_.end() - 1);
-  for (size_t i = 0; i < count; ++i) {
-    cellAgents_[static_cast<size_t>(cellFill_[static_cast<size_t>(agentCell_[i])]++)] =
-        static_cast<int32_t>(i);
-  }
+  std::sort(cellKeys_.begin(), cellKeys_.end());
 }
 
 Vec2 PathAgentSystem::separation(size_t index, float limit) const {
   const PathAgent& self = *agents_[index];
   Vec2 at = positions_[index];
   float yieldSelf = 1.0f - std::clamp(self.avoidancePriority, 0.0f, 1.0f);
-  int cell = agentCell_[index];
-  int cx = cell % neighbourColumns_;
-  int cy = cell / neighbourColumns_;
+  int cx = std::clamp(static_cast<int>((at.x - neighbourMin_.x) / neighbourCell_), 0,
+                      neighbourColumns_ - 1);
+  int cy = std::clamp(static_cast<int>((at.y - neighbourMin_.y) / neighbourCell_), 0,
+                      neighbourRows_ - 1);
   Vec2 push{};
   for (int y = std::max(0, cy - 1); y <= std::min(neighbourRows_ - 1, cy + 1); ++y) {
-    for (int x = std::max(0, cx - 1); x <= std::min(neighbourColumns_ - 1, cx + 1); ++x) {
-      size_t c = static_cast<size_t>(y * neighbourColumns_ + x);
-      for (int32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
-        size_t other = static_cast<size_t>(cellAgents_[static_cast<size_t>(k)]);
-        if (other == index) continue;
-        const PathAgent& near = *agents_[other];
-        float reach = self.radius + near.radius;
-        Vec2 away = at - positions_[other];
-        float d2 = away.squaredLength();
-        if (d2 >= reach * reach) continue;
-        float yieldOther = 1.0f - std::clamp(near.avoidancePriority, 0.0f, 1.0f);
-        float share = yieldSelf + yieldOther > 0.0f ? yieldSelf / (yieldSelf + yieldOther) : 0.5f;
-        if (share <= 0.0f) continue;
-        float d = std::sqrt(d2);
-        Vec2 direction;
-        if (d > 1e-5f) {
-          direction = away / d;
-        } else {
-          // Agents on the same spot part along a direction fixed by their order.
-          float angle = static_cast<float>(index < other ? index : other) * 2.3999632f;
-          direction = Vec2{std::cos(angle), std::sin(angle)} * (index < other ? 1.0f : -1.0f);
-        }
-        push += direction * ((reach - d) * share);
+    int first = y * neighbourColumns_ + std::max(0, cx - 1);
+    int last = y * neighbourColumns_ + std::min(neighbourColumns_ - 1, cx + 1);
+    auto it = std::lower_bound(cellKeys_.begin(), cellKeys_.end(),
+                               std::pair<int32_t, int32_t>{first, -1});
+    for (; it != cellKeys_.end() && it->first <= last; ++it) {
+      size_t other = static_cast<size_t>(it->second);
+      if (other == index) continue;
+      const PathAgent& near = *agents_[other];
+      float reach = self.radius + near.radius;
+      Vec2 away = at - positions_[other];
+      float d2 = away.squaredLength();
+      if (d2 >= reach * reach) continue;
+      float yieldOther = 1.0f - std::clamp(near.avoidancePriority, 0.0f, 1.0f);
+      float share = yieldSelf + yieldOther > 0.0f ? yieldSelf / (yieldSelf + yieldOther) : 0.5f;
+      if (share <= 0.0f) continue;
+      float d = std::sqrt(d2);
+      Vec2 direction;
+      if (d > 1e-5f) {
+        direction = away / d;
+      } else {
+        // Agents on the same spot part along a direction fixed by their order.
+        float angle = static_cast<float>(std::min(index, other)) * 2.3999632f;
+        direction = Vec2{std::cos(angle), std::sin(angle)} * (index < other ? 1.0f : -1.0f);
       }
+      push += direction * ((reach - d) * share);
     }
   }
   float length = push.length();

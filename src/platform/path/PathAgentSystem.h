@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
@@ -76,10 +77,8 @@ class PathAgentSystem : public EngineSystem {
   // Per-frame scratch, reused.
   std::vector<Vec2> positions_;
   std::vector<Vec2> planned_;
-  std::vector<int32_t> cellStart_;
-  std::vector<int32_t> cellAgents_;
-  std::vector<int32_t> agentCell_;
-  std::vector<int32_t> cellFill_;
+  // (cell key, agent index) sorted by key.
+  std::vector<std::pair<int32_t, int32_t>> cellKeys_;
   Vec2 neighbourMin_{};
   int neighbourColumns_ = 0;
   int neighbourRows_ = 0;
