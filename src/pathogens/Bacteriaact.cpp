@@ -118,33 +118,26 @@ void Bacteriaact::generateDetail() {
   if (!gameObject().activeInHierarchy()) return;
   callbackcounts += 1;
   Antigenmind* mind = commander();
-  vt::Engine& engine = vt::Engine::current();
 
-  vt::GameObject* child = nullptr;
-  bool revived = false;
   // Several batches may be pending when the type reaches its cap; their births beyond it are
   // dropped, so that the cap holds exactly.
-  bool room = aliveOfType() < static_cast<size_t>(Globaldatas::MAX_bacteria);
-  if (mind && room) {
-    auto pool = mind->diedantilists.find(antigenindex_);
-    if (pool != mind->diedantilists.end() && !pool->second.empty()) {
-      child = pool->second.first().second.get();
-      revived = child != nullptr;
+  vt::GameObject* child = nullptr;
+  if (aliveOfType() < static_cast<size_t>(Globaldatas::MAX_bacteria)) {
+    if (mind) {
+      auto pool = mind->diedantilists.find(antigenindex_);
+      if (pool != mind->diedantilists.end() && !pool->second.empty()) {
+        child = pool->second.first().second.get();
+      }
     }
-  }
-  if (revived) {
-    Baseantiprt* b = child->getComponent<Baseantiprt>();
-    // Cleared before it registers, so a group it joins while registering keeps it.
-    if (b) b->resetSomeDataForDeath();
-    mind->addAntigen(child, antigentype_);
-  } else if (theresults && room) {
-    child = &engine.instantiate(*theresults, antigencontainer.get());
+    if (!child && theresults) {
+      child = &vt::Engine::current().instantiate(*theresults, antigencontainer.get());
+    }
   }
 
   if (child) {
     child->setName(antigentype_);
     Baseantiprt* b = child->getComponent<Baseantiprt>();
-    if (b && !revived) b->resetSomeDataForDeath();
+    if (b) b->resetSomeDataForDeath();
     if (Baseantiprt* own = Setbst()) own->changeSonVarition(child);
     vt::Vec3 at = transform().position();
     float d1 = draw();
@@ -159,6 +152,9 @@ void Bacteriaact::generateDetail() {
       child->transform().setPosition(at);
     }
     child->setActive(true);
+    // Registered last, once it is what it will be: a group it joins keeps it, and the next
+    // birth counts it (a new instance's own start then finds it registered already).
+    if (mind) mind->addAntigen(child, antigentype_);
   }
 
   if (callbackcounts == Globaldatas::GENERATECOUNTS) {

@@ -1,11 +1,10 @@
-#include "platform/path/PathAgent.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/path/PathAgent.h"
 #include "platform/path/PathAgentSystem.h"
 #include "platform/path/PathGrid.h"
 
@@ -34,9 +33,8 @@ class PathAgentTest : public testing::Test {
 
   // A 20 x 20 map from (-10, -10) in cells of 0.25; `wall` marks blocked points.
   void grid(const std::function<bool(vt::Vec2)>& wall) {
-    engine.service<vt::PathAgentSystem>().setGrid(
-        vt::PathGrid({-10.0f, -10.0f}, {10.0f, 10.0f}, 0.25f,
-                     [wall](vt::Vec2 p) { return !wall(p); }));
+    engine.service<vt::PathAgentSystem>().setGrid(vt::PathGrid(
+        {-10.0f, -10.0f}, {10.0f, 10.0f}, 0.25f, [wall](vt::Vec2 p) { return !wall(p); }));
   }
   CountingAgent& agent(vt::Vec2 at, float speed = 1.0f) {
     vt::GameObject& o = engine.createObject("unit");
