@@ -254,6 +254,11 @@ void GroupController::needDissolve() {
   followlist = {};
   reachedAntigen = {};
   transform().setPosition({groupposition.x, groupposition.y, groupz});
+  // Its own agent stays at the base with it instead of walking on to the old target.
+  if (vt::PathAgent* own = agent()) {
+    own->setEnabled(false);
+    own->stop();
+  }
   for (const auto& entry : survivors) {
     if (!living(entry)) continue;
     if (Baseantiprt* b = entry->getComponent<Baseantiprt>()) {
