@@ -70,14 +70,14 @@ void rod(Painter& p, const Color& c) {
 }
 
 void spiral(Painter& p, const Color& c) {
-  // A curved, slightly twisted body with a whip of three flagella trailing from its tail.
+  // A corkscrew body of nearly two turns, with a whip of three flagella trailing from its tail.
   std::vector<Vec2> spine;
-  for (int k = 0; k <= 16; ++k) {
-    float t = static_cast<float>(k) / 16.0f;
-    spine.push_back({kCentre.x + 11.0f * std::sin(t * 5.2f - 0.6f), 12.0f + t * 54.0f});
+  for (int k = 0; k <= 24; ++k) {
+    float t = static_cast<float>(k) / 24.0f;
+    spine.push_back({kCentre.x + 9.0f * std::sin(t * 11.0f - 0.5f), 12.0f + t * 54.0f});
   }
-  for (size_t k = 1; k < spine.size(); ++k) p.line(spine[k - 1], spine[k], 16.0f, rim(c));
-  for (size_t k = 1; k < spine.size(); ++k) p.line(spine[k - 1], spine[k], 12.5f, c);
+  for (size_t k = 1; k < spine.size(); ++k) p.line(spine[k - 1], spine[k], 15.0f, rim(c));
+  for (size_t k = 1; k < spine.size(); ++k) p.line(spine[k - 1], spine[k], 11.5f, c);
   Vec2 tail = spine.back();
   for (int f = -1; f <= 1; ++f) {
     Vec2 at = tail;
@@ -89,7 +89,7 @@ void spiral(Painter& p, const Color& c) {
       at = next;
     }
   }
-  p.highlight({kCentre.x - 3.0f, 28.0f}, 12.0f, 0.45f);
+  p.highlight(spine[3], 7.0f, 0.5f);
 }
 
 void eye(Painter& p) {
