@@ -17,7 +17,7 @@
 #include "pathogens/GroupController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/path/PathAgentSystem.h"
+#include "platform/path/PathSystem.h"
 
 namespace {
 
@@ -84,8 +84,7 @@ void BM_BattleStepBacteriaPeak(benchmark::State& state) {
     state.counters["p99_ms"] = at(0.99);
     state.counters["bacteria"] = static_cast<double>(mind.antigenlists.at(kStreptococcus).size());
     state.counters["groups_out"] = marchingGroups(mind);
-    state.counters["agents"] =
-        static_cast<double>(engine.service<vt::PathAgentSystem>().agentCount());
+    state.counters["agents"] = static_cast<double>(engine.service<vt::PathSystem>().agentCount());
     state.counters["objects"] = static_cast<double>(engine.scene().liveObjectCount());
   }
   BattleContent::resetStaticHolders();

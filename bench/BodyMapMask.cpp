@@ -17,26 +17,25 @@ bool inBox(vt::Vec2 p, float x0, float y0, float x1, float y1) {
 }  // namespace
 
 bool bodyMapWalkable(vt::Vec2 p) {
-  bool body = inEllipse(p, {0.5f, 9.0f}, 4.0f, 4.5f) ||       // head
-              inBox(p, -1.0f, 3.0f, 2.0f, 5.5f) ||            // neck
-              inEllipse(p, {0.5f, -8.0f}, 8.0f, 13.0f) ||     // torso
-              inBox(p, -11.0f, -1.0f, 12.0f, 3.0f) ||         // shoulders
-              inBox(p, -11.0f, -20.0f, -8.0f, 3.0f) ||        // left arm
-              inBox(p, 9.0f, -20.0f, 12.0f, 3.0f) ||          // right arm
-              inBox(p, -6.0f, -39.0f, -0.5f, -16.0f) ||       // left leg
-              inBox(p, 1.5f, -39.0f, 7.0f, -16.0f);           // right leg
+  bool body = inEllipse(p, {0.5f, 9.0f}, 4.0f, 4.5f) ||    // head
+              inBox(p, -1.0f, 3.0f, 2.0f, 5.5f) ||         // neck
+              inEllipse(p, {0.5f, -8.0f}, 8.0f, 13.0f) ||  // torso
+              inBox(p, -11.0f, -1.0f, 12.0f, 3.0f) ||      // shoulders
+              inBox(p, -11.0f, -20.0f, -8.0f, 3.0f) ||     // left arm
+              inBox(p, 9.0f, -20.0f, 12.0f, 3.0f) ||       // right arm
+              inBox(p, -6.0f, -39.0f, -0.5f, -16.0f) ||    // left leg
+              inBox(p, 1.5f, -39.0f, 7.0f, -16.0f);        // right leg
   if (!body) return false;
-  bool obstacle = inEllipse(p, {-3.0f, -2.0f}, 1.5f, 2.0f) ||   // organ-sized holes
-                  inEllipse(p, {4.0f, -4.0f}, 1.2f, 1.2f) ||
-                  inEllipse(p, {0.5f, -13.0f}, 2.0f, 1.0f) ||
-                  inEllipse(p, {-4.0f, -17.0f}, 1.3f, 1.3f) ||
-                  inEllipse(p, {5.0f, -19.0f}, 1.0f, 1.6f) ||
-                  inEllipse(p, {0.5f, 9.5f}, 1.5f, 1.2f) ||
-                  inBox(p, -7.5f, -7.2f, 4.0f, -6.8f) ||        // a diaphragm-like wall
-                  inBox(p, 1.8f, -11.0f, 2.2f, -7.2f) ||
-                  inBox(p, -3.5f, -34.0f, -3.0f, -24.0f) ||      // walls in the legs
-                  inBox(p, 4.0f, -30.0f, 4.5f, -20.0f) ||
-                  inBox(p, -10.0f, -12.0f, -8.6f, -11.6f);       // a narrowing in the arm
+  bool obstacle =
+      inEllipse(p, {-3.0f, -2.0f}, 1.5f, 2.0f) ||  // organ-sized holes
+      inEllipse(p, {4.0f, -4.0f}, 1.2f, 1.2f) || inEllipse(p, {0.5f, -13.0f}, 2.0f, 1.0f) ||
+      inEllipse(p, {-4.0f, -17.0f}, 1.3f, 1.3f) || inEllipse(p, {5.0f, -19.0f}, 1.0f, 1.6f) ||
+      inEllipse(p, {0.5f, 9.5f}, 1.5f, 1.2f) ||
+      inBox(p, -7.5f, -7.2f, 4.0f, -6.8f) ||  // a diaphragm-like wall
+      inBox(p, 1.8f, -11.0f, 2.2f, -7.2f) ||
+      inBox(p, -3.5f, -34.0f, -3.0f, -24.0f) ||  // walls in the legs
+      inBox(p, 4.0f, -30.0f, 4.5f, -20.0f) ||
+      inBox(p, -10.0f, -12.0f, -8.6f, -11.6f);  // a narrowing in the arm
   return !obstacle;
 }
 

@@ -31,9 +31,9 @@ class TriggerCounter : public vt::Component {
 };
 
 void reportPerStep(benchmark::State& state, long begins, long ends) {
-  state.counters["step"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * TriggerScene::kSteps,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["step"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * TriggerScene::kSteps,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["pair_begins"] = static_cast<double>(begins);
   state.counters["pair_ends"] = static_cast<double>(ends);
 }

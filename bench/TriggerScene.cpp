@@ -21,7 +21,8 @@ const TriggerScene& TriggerScene::get() {
     // 24 colonies of 50: each bacterium is born next to a random earlier member.
     for (int colony = 0; colony < 24; ++colony) {
       size_t first = s.bacteria.size();
-      s.bacteria.push_back({{uniform(kMinX, kMaxX), uniform(kMinY, kMaxY)}, heading(uniform(0.05f, 0.4f))});
+      s.bacteria.push_back(
+          {{uniform(kMinX, kMaxX), uniform(kMinY, kMaxY)}, heading(uniform(0.05f, 0.4f))});
       for (int k = 1; k < 50; ++k) {
         size_t parent = first + static_cast<size_t>(random() % static_cast<unsigned>(k));
         vt::Vec2 offset = heading(uniform(0.12f, 0.2f));
@@ -29,7 +30,8 @@ const TriggerScene& TriggerScene::get() {
       }
     }
     for (int i = 0; i < 200; ++i) {
-      s.immuneCells.push_back({{uniform(kMinX, kMaxX), uniform(kMinY, kMaxY)}, heading(uniform(0.5f, 1.5f))});
+      s.immuneCells.push_back(
+          {{uniform(kMinX, kMaxX), uniform(kMinY, kMaxY)}, heading(uniform(0.5f, 1.5f))});
     }
     return s;
   }();

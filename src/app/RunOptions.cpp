@@ -42,8 +42,9 @@ std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& out) {
   app.add_option("--seed", out.seed, "Seed of the random generator");
   app.add_option("--skirmish", out.skirmish, "Skirmish class: bacteria, virus or cancer")
       ->check(CLI::IsMember({"bacteria", "virus", "cancer"}));
-  app.add_option("--difficulty", out.difficulty, "Skirmish difficulty: 0, 1 or 2")
-      ->check(CLI::Range(0, 2));
+  app.add_option("--difficulty", out.difficulty,
+                 "Skirmish difficulty, the setup slider's value: 0 to 1 (hard above 0.8)")
+      ->check(CLI::Range(0.0, 1.0));
   app.add_option("--script", out.script, "File of timed input events")->check(CLI::ExistingFile);
   app.add_option("--report", out.report, "Write the end-of-run report to FILE, or - for stdout");
   app.add_option("--data-dir", out.dataDir, "Directory of the persistent store");

@@ -11,7 +11,7 @@ struct RunOptions {
   std::optional<int> frames;
   unsigned seed = 1;
   std::string skirmish;
-  int difficulty = 1;
+  float difficulty = 1.0f;
   std::string script;
   std::string report;
   std::string dataDir;

@@ -1,12 +1,15 @@
 #include "content/BacteriaSprites.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "content/BattleSprites.h"
 #include "platform/core/Engine.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/SpriteAtlas.h"
 
 namespace BacteriaSprites {
@@ -16,7 +19,8 @@ using vt::Painter;
 using vt::Vec2;
 
 // A bacterium sprite is 96 pixels square (0.6 map units); the body keeps to y 10..80 so that
-// the motion streaks of "velocity" fit behind it. Bodies face up, the way their agent walks.
+// the motion streaks of "velocity" fit behind it. Bodies are drawn facing up, then turned a
+// quarter clockwise to face +x, the way their path agent walks them.
 constexpr int kSize = 96;
 constexpr Vec2 kCentre{48.0f, 46.0f};
 constexpr int kBulletSize = 32;
@@ -155,6 +159,23 @@ void paintBacterium(Painter& p, const Type& type, const Variation& variation) {
   if (id == "aooc") arrowNotch(p);
 }
 
+// `upright` turned a quarter clockwise: what faced up faces right.
+vt::Bitmap facingRight(const vt::Bitmap& upright) {
+  int n = upright.width();
+  vt::Bitmap turned(upright.height(), n);
+  const std::vector<uint8_t>& from = upright.pixels();
+  std::vector<uint8_t>& to = turned.pixels();
+  for (int y = 0; y < turned.height(); ++y) {
+    for (int x = 0; x < turned.width(); ++x) {
+      size_t source = (static_cast<size_t>(turned.width() - 1 - x) * n + y) * 4;
+      size_t target = (static_cast<size_t>(y) * turned.width() + x) * 4;
+      std::copy_n(from.begin() + static_cast<std::ptrdiff_t>(source), 4,
+                  to.begin() + static_cast<std::ptrdiff_t>(target));
+    }
+  }
+  return turned;
+}
+
 void pellet(Painter& p, Vec2 at, float radius) {
   const Color shot = Color::hex(0x8A1020);
   p.fillCircle(at, radius + 1.2f, Color::hex(0x30040A));
@@ -188,8 +209,11 @@ void paint(vt::Engine& engine) {
   vt::SpriteAtlas& atlas = engine.service<vt::SpriteAtlas>();
   for (const Type& type : types()) {
     for (const Variation& variation : variations()) {
-      atlas.paint(BattleSprites::variationPath(type.id, variation.id), kSize, kSize, kPixelsPerUnit,
-                  [&](Painter& p) { paintBacterium(p, type, variation); });
+      vt::Bitmap upright(kSize, kSize);
+      Painter painter(upright);
+      paintBacterium(painter, type, variation);
+      atlas.add(BattleSprites::variationPath(type.id, variation.id), facingRight(upright),
+                kPixelsPerUnit);
     }
   }
   for (const char* projectile :

@@ -29,6 +29,6 @@ void BattleContent::registerWith(vt::Engine& engine, const RunOptions& options) 
   BattleScenes::registerWith(engine);
   if (options.autoDismiss) engine.service<NoticeAutoDismiss>().arm();
   if (std::optional<int> type = SkirmishLaunch::classIndex(options.skirmish)) {
-    SkirmishLaunch::fillBag(engine, *type, static_cast<float>(options.difficulty));
+    SkirmishLaunch::fillBag(engine, *type, options.difficulty);
   }
 }

@@ -17,7 +17,7 @@
 #include "pathogens/Commando.h"
 #include "pathogens/virusRunner.h"
 #include "platform/core/Engine.h"
-#include "platform/path/PathAgentSystem.h"
+#include "platform/path/PathSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
@@ -61,13 +61,10 @@ void buildMap() {
 void buildBattle(Battle kind, std::string_view sceneindex) {
   vt::Engine& engine = vt::Engine::current();
   vt::ResourceRegistry& resources = engine.resources();
-  // Every battle walks the same body outline: the grid is made once per run.
-  vt::PathAgentSystem& paths = engine.service<vt::PathAgentSystem>();
-  if (!paths.hasGrid()) {
-    paths.setGrid(vt::PathGrid({BattleMap::minx, BattleMap::miny},
-                               {BattleMap::maxx, BattleMap::maxy}, kPathCell,
-                               BattleMap::isWalkable));
-  }
+  // The agents walk the body outline; the path system forgets it when the scene goes.
+  engine.service<vt::PathSystem>().setGrid(vt::PathGrid({BattleMap::minx, BattleMap::miny},
+                                                        {BattleMap::maxx, BattleMap::maxy},
+                                                        kPathCell, BattleMap::isWalkable));
   BattleSprites::ensurePainted(engine);
   if (kind == Battle::Skirmish) {
     // The bag the skirmish setup screen filled; this copy gives way to it when it exists.

@@ -10,6 +10,7 @@
 
 #include "content/BacteriaSprites.h"
 #include "content/BattleMap.h"
+#include "content/OrganCellSprites.h"
 #include "core/Identifiers.h"
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteAtlas.h"
@@ -84,29 +85,6 @@ void paintVessels(vt::SpriteAtlas& atlas) {
     branch(p, random, {0.0f, 200.0f}, 0.25f, 110.0f, 6.0f, 5);
     branch(p, random, {320.0f, 420.0f}, kPi - 0.3f, 110.0f, 6.0f, 5);
     branch(p, random, {60.0f, 0.0f}, kPi / 2.0f - 0.2f, 120.0f, 6.0f, 5);
-  });
-}
-
-void paintCells(vt::SpriteAtlas& atlas) {
-  float ppu = static_cast<float>(kCellPixels) / kCellSize;
-  // White-based, so each organ tints it with its own hue.
-  atlas.paint(kCell, kCellPixels, kCellPixels, ppu, [](Painter& p) {
-    Vec2 c{48.0f, 48.0f};
-    const float wobble[] = {0.03f, 0.02f};
-    p.fillBlob(c, 45.0f, wobble, 0.7f, Color::hex(0xC8BCC2));
-    p.fillBlob(c, 40.0f, wobble, 0.7f, Color::hex(0xF6F0F2));
-    p.fillCircle(c + Vec2{3.0f, 4.0f}, 11.0f, Color::hex(0xB4A0AA));
-    p.highlight(c, 40.0f, 0.6f);
-  });
-  // Dead: the spot covered by dark tissue, a shrunken grey cell on it and a dark cross.
-  atlas.paint(kDeadCell, kCellPixels, kCellPixels, ppu, [](Painter& p) {
-    Vec2 c{48.0f, 48.0f};
-    p.fillCircle(c, 45.0f, Color::hex(0x4A1420));
-    const float wobble[] = {0.08f, 0.05f};
-    p.fillBlob(c, 30.0f, wobble, 1.9f, Color::hex(0x6E6A6C));
-    p.fillBlob(c, 26.0f, wobble, 1.9f, Color::hex(0x8F8A8C));
-    p.line(c + Vec2{-15.0f, -15.0f}, c + Vec2{15.0f, 15.0f}, 6.0f, Color::hex(0x2A2226));
-    p.line(c + Vec2{-15.0f, 15.0f}, c + Vec2{15.0f, -15.0f}, 6.0f, Color::hex(0x2A2226));
   });
 }
 
@@ -265,27 +243,12 @@ std::string variationPath(std::string_view type, std::string_view suffix) {
   return "varition/" + t + "/" + t + "_" + std::string(suffix);
 }
 
-vt::Color organTint(std::string_view tag) {
-  if (tag == "wordcell") return Color::hex(0xB9A6EA);
-  if (tag == "sportscell") return Color::hex(0xA99BE0);
-  if (tag == "viewcell") return Color::hex(0xC7B2F0);
-  if (tag == "mindcell") return Color::hex(0x9E8FD6);
-  if (tag == "feelingcell") return Color::hex(0xD2BFF2);
-  if (tag == "lungcell") return Color::hex(0xF59A8E);
-  if (tag == "heartcell") return Color::hex(0xC8283C);
-  if (tag == "stocell") return Color::hex(0xF29A3E);
-  if (tag == "livercell") return Color::hex(0x9E4A36);
-  if (tag == "kidneycell") return Color::hex(0xC77C8A);
-  if (tag == "intestinecell") return Color::hex(0xF5BC94);
-  return Color::white();
-}
-
 void ensurePainted(vt::Engine& engine) {
   vt::SpriteAtlas& atlas = engine.service<vt::SpriteAtlas>();
   if (atlas.find(kBody)) return;
   paintVessels(atlas);
   paintBody(atlas);
-  paintCells(atlas);
+  OrganCellSprites::registerWith(engine);
   paintPathogens(atlas);
   BacteriaSprites::paint(engine);
 }

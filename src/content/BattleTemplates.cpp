@@ -67,14 +67,14 @@ constexpr float kGroupReach = 0.3f;
 constexpr int kBulletOrder = kPathogenOrder + 1;
 
 // A bacterium: a dynamic body that others push aside, a solid round collider, its path agent
-// (at the base speed, turned to face the way it walks), its behaviour and the template of its
-// projectile.
+// (at the base speed; it turns the bacterium to face the way it walks), its behaviour and the
+// template of its projectile.
 template <class Behaviour>
 vt::Template bacterium(int index, std::string bullet) {
   return {std::string(Identifiers::antigentypes[static_cast<size_t>(index)]),
           [index, bullet](vt::GameObject& root) {
             pathogenBase(root, index);
-            root.addComponent<vt::Rigidbody2D>().freezeRotation = true;
+            root.addComponent<vt::Rigidbody2D>();
             root.addComponent<vt::CircleCollider2D>(kBacteriumRadius);
             Unitpathagent& agent = root.addComponent<Unitpathagent>();
             agent.maxSpeed = Baseantiprt::basespeed;

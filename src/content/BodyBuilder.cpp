@@ -20,34 +20,31 @@
 #include "body/mindcellstatus.h"
 #include "body/stocellstatus.h"
 #include "body/stomachcontroller.h"
-#include "content/BattleSprites.h"
+#include "content/OrganCellSprites.h"
 #include "content/OrganLayout.h"
 #include "core/Identifiers.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/CircleCollider2D.h"
-#include "platform/render/SpriteRenderer.h"
 
 namespace {
 
-// Drawing layer of the organ cells, above the map and below the pathogens.
-constexpr int kCellOrder = 1;
-
 // One organ cell: named by its organ word and a number, tagged with its organ word (brain cells
-// with their function's tag), with its picture, its life state, its organ's status component
-// and a trigger area. `size` is the cell's diameter in map units.
+// with their function's tag), with its life state, its organ's status component, a trigger
+// area; its picture comes with Baseorgancell.
+// `size` is the cell's diameter in map units.
 template <class Status>
 vt::GameObject& makeCell(vt::GameObject& parent, const std::string& word, int number,
                          std::string_view tag, vt::Vec2 at, float size) {
-  vt::GameObject& cell = vt::Engine::current().createObject(word + std::to_string(number), &parent);
+  vt::Engine& engine = vt::Engine::current();
+  vt::GameObject& cell = engine.createObject(word + std::to_string(number), &parent);
   cell.setTag(std::string(tag));
   cell.transform().setPosition({at.x, at.y, OrganLayout::cellz});
-  float scale = size / BattleSprites::kCellSize;
+  float scale = size / OrganCellSprites::kCellDiameter;
   cell.transform().setLocalScale({scale, scale, 1.0f});
-  // Baseorgancell shows the organ's living cell or the dead mark in this renderer.
-  cell.addComponent<vt::SpriteRenderer>().sortingOrder = kCellOrder;
   cell.addComponent<Baseorgancell>();
   cell.addComponent<Status>();
-  cell.addComponent<vt::CircleCollider2D>(BattleSprites::kCellSize * 0.5f).isTrigger = true;
+  cell.addComponent<vt::CircleCollider2D>(OrganCellSprites::kCellDiameter * 0.5f).isTrigger = true;
+  // The cell's picture (living or its dead mark) is its own: Baseorgancell adds it on waking.
   return cell;
 }
 

@@ -5,7 +5,6 @@
 #include "content/DemoScene.h"
 #include "content/GalleryScene.h"
 #include "content/GameSounds.h"
-#include "content/OrganCellSprites.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/SceneLoader.h"
 
@@ -15,7 +14,6 @@ void registerAll(vt::Engine& engine, const RunOptions& options) {
   DemoScene::registerWith(engine);
   GalleryScene::registerWith(engine);
   GameSounds::registerWith(engine);
-  OrganCellSprites::registerWith(engine);
   BattleContent::registerWith(engine, options);
   engine.service<vt::SceneLoader>().title = "Vantorra";
 }

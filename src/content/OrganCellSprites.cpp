@@ -22,6 +22,7 @@ constexpr float kPixelsPerUnit = 128.0f;
 constexpr int kSize = 64;
 constexpr Vec2 kCentre{32.0f, 32.0f};
 constexpr float kRadius = 21.0f;
+static_assert(kCellDiameter == 2.0f * kRadius / kPixelsPerUnit);
 constexpr float kDeadRadius = 14.0f;
 
 // How the nucleus of a cell is marked, so the brain's functions differ by shape as well as

@@ -10,7 +10,10 @@ class Engine;
 /// `Baseorgancell` asks for ("organcell/" + organ word or brain tag, "organcell/dead").
 namespace OrganCellSprites {
 
-/// Paints them into the engine's sprite atlas. Call once at start, before battle scenes load.
+/// Diameter of a living cell's body in its picture, in map units at scale 1.
+inline constexpr float kCellDiameter = 42.0f / 128.0f;
+
+/// Paints them into the engine's sprite atlas; battle scenes do it before their cells wake.
 void registerWith(vt::Engine& engine);
 
 }  // namespace OrganCellSprites

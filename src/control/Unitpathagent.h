@@ -13,7 +13,6 @@ class Unitpathagent : public vt::PathAgent {
   /// Whether the unit stands within reach of `host` (squared distance ≤ `hostreach2`).
   bool judgeReachHost(const vt::GameObject* host) const;
 
- protected:
   /// Stops the unit; a bacterium of a group reports to its group and its agent goes off; a
   /// group that was marching starts its attack.
   void onDestinationReached() override;

@@ -89,6 +89,8 @@ TEST(RunOptions, CommandLineChecks) {
       {{"--headless", "--seconds", "1", "--frames", "60"}, false},
       {{"--skirmish", "fungus"}, false},
       {{"--skirmish", "virus", "--difficulty", "3"}, false},
+      {{"--skirmish", "virus", "--difficulty", "0.85"}, true},
+      {{"--skirmish", "cancer", "--difficulty", "-0.1"}, false},
       {{"--unknown"}, false},
   };
   for (const Case& c : cases) {

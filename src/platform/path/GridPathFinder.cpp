@@ -122,7 +122,8 @@ float GridPathFinder::search(const PathGrid& grid, int start, int goal, std::vec
       int ddy = gy - y;
       if (d % 2 == 0) {
         // Straight: the goal itself when it lies on this run.
-        bool onLine = (sx == 0 ? ddx == 0 : sign(ddx) == sx) && (sy == 0 ? ddy == 0 : sign(ddy) == sy);
+        bool onLine =
+            (sx == 0 ? ddx == 0 : sign(ddx) == sx) && (sy == 0 ? ddy == 0 : sign(ddy) == sy);
         int along = std::max(std::abs(ddx), std::abs(ddy));
         if (onLine && along <= reach) {
           offer(node.cell, goal, node.g + static_cast<float>(along), static_cast<uint8_t>(d));

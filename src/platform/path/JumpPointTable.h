@@ -21,7 +21,9 @@ class JumpPointTable {
   void build(int width, int height, const std::vector<uint8_t>& walkable);
 
   /// The distance for `cell` in direction `d`.
-  int distance(int cell, int d) const { return table_[static_cast<size_t>(cell)][static_cast<size_t>(d)]; }
+  int distance(int cell, int d) const {
+    return table_[static_cast<size_t>(cell)][static_cast<size_t>(d)];
+  }
 
  private:
   std::vector<std::array<int16_t, 8>> table_;

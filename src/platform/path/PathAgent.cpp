@@ -1,55 +1,78 @@
 #include "platform/path/PathAgent.h"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/path/PathAgentSystem.h"
+#include "platform/path/PathSystem.h"
 
 namespace vt {
 
-void PathAgent::setDestination(const Vec3& destination) {
+PathAgent::~PathAgent() = default;
+
+void PathAgent::setDestination(Vec3 destination) {
+  bool same = hasDestination_ && std::abs(destination.x - destination_.x) < 1e-6f &&
+              std::abs(destination.y - destination_.y) < 1e-6f;
   destination_ = destination;
   hasDestination_ = true;
+  if (same) return;
   reached_ = false;
-  reachedTold_ = false;
-  ++destinationSerial_;
-  path_.clear();
-  nextWaypoint_ = 0;
-  Engine::current().service<PathAgentSystem>().request(*this);
+  fired_ = false;
+  request(false);
 }
 
 void PathAgent::searchPath() {
   if (!hasDestination_) return;
-  Engine::current().service<PathAgentSystem>().plan(*this);
+  reached_ = false;
+  fired_ = false;
+  request(true);
 }
 
 void PathAgent::stop() {
   hasDestination_ = false;
-  planPending_ = false;
   reached_ = false;
+  pending_ = false;
   path_.clear();
-  nextWaypoint_ = 0;
+  rest_.clear();
+  next_ = 0;
   velocity_ = {};
-  ++destinationSerial_;
 }
 
-std::vector<Vec2> PathAgent::remainingPath() const {
-  if (nextWaypoint_ >= path_.size()) return {};
-  return {path_.begin() + static_cast<std::ptrdiff_t>(nextWaypoint_), path_.end()};
+float PathAgent::remainingDistance() const {
+  if (path_.empty() || next_ >= path_.size()) return std::numeric_limits<float>::infinity();
+  Vec2 here = transform().position().xy();
+  return (path_[next_] - here).length() + rest_[next_];
+}
+
+void PathAgent::onDestinationReached() {
+  if (onReached) onReached(*this);
+}
+
+void PathAgent::request(bool urgent) {
+  pending_ = true;
+  // A disabled agent plans when it is enabled again.
+  if (slot_ >= 0) Engine::current().service<PathSystem>().enqueue(*this, urgent);
+}
+
+void PathAgent::takePath(std::vector<Vec2>& path) {
+  pending_ = false;
+  path_.swap(path);
+  rest_.assign(path_.size(), 0.0f);
+  for (size_t i = path_.size(); i-- > 1;) {
+    rest_[i - 1] = rest_[i] + (path_[i] - path_[i - 1]).length();
+  }
+  next_ = path_.size() > 1 ? 1 : 0;
 }
 
 void PathAgent::onEnable() {
-  hasLastPosition_ = false;
-  PathAgentSystem& system = Engine::current().service<PathAgentSystem>();
-  system.add(*this);
-  // The object may have been moved while the agent was off: plan again from where it is.
-  if (hasDestination_ && !reached_) system.request(*this);
+  Engine::current().service<PathSystem>().add(*this);
+  if (hasDestination_ && !reached_) request(pending_);
 }
 
 void PathAgent::onDisable() {
   velocity_ = {};
-  if (PathAgentSystem* system = Engine::current().findService<PathAgentSystem>()) {
-    system->remove(*this);
-  }
+  if (PathSystem* system = Engine::current().findService<PathSystem>()) system->remove(*this);
 }
 
 }  // namespace vt

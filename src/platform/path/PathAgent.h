@@ -9,80 +9,91 @@
 
 namespace vt {
 
-class PathAgentSystem;
+class PathSystem;
 
-/// Walks its object along a planned path on the engine's path grid (PathAgentSystem) toward
-/// its destination. It moves in x and y only and keeps its z. Agents move after the frame's
-/// updates and delayed calls, while the component is enabled and its object active.
+/// A grid path-finding agent: walks its object to a destination along a planned path, steering
+/// around nearby agents. It moves the object's Rigidbody2D if it has one (frozen axes then
+/// stay put), else its transform; it moves after updates and delayed calls, by the frame's
+/// scaled time, so a paused game stops it. Plans are made by the engine's PathSystem under a
+/// per-frame budget.
 ///
-/// Setting a destination asks for a plan; plans are made within a per-frame search budget, or
-/// at once with `searchPath()`. When the agent comes within `endReachedDistance` of the
-/// destination it stops and `onDestinationReached()` runs, once per destination; game code
-/// extends that hook in a subclass, or sets `destinationReached`. A moving agent steers around
-/// near agents; of two, the one with the higher `avoidancePriority` yields less.
+/// Arrival: when the remaining path is within endReachedDistance (or the agent is pressed
+/// against agents that already arrived at the same destination), it stops and
+/// onDestinationReached() runs, once per destination; a new destination or searchPath() arms
+/// it again. Game code extends arrival by overriding onDestinationReached() or by setting
+/// onReached.
 class PathAgent : public Component {
  public:
-  /// The agent may move; false keeps its path and holds it still.
+  /// Leaves the path system through onDisable first, like every component.
+  ~PathAgent() override;
+
+  /// May move at all; false stops it in place (plans are still made).
   bool canMove = true;
   /// Top speed in world units per second.
   float maxSpeed = 1.0f;
-  /// Turns the object (its +y axis) toward the way it walks.
+  /// Turn the object to face where it walks (its +x axis), at rotationSpeed degrees a second.
   bool enableRotation = true;
-  /// Turning speed in degrees per second while rotation is on.
-  float rotationSpeed = 720.0f;
-  /// Local avoidance priority, 0..1.
+  float rotationSpeed = 360.0f;
+  /// 0..1: when two agents meet, the one with the higher priority gives way less.
   float avoidancePriority = 0.5f;
-  /// Radius in world units kept free around the agent by local avoidance.
-  float radius = 0.1f;
-  /// The destination counts as reached within this distance (world units, x and y).
+  /// Steer around nearby agents.
+  bool avoidance = true;
+  /// Arrived when the rest of the path is at most this long, in world units.
   float endReachedDistance = 0.2f;
-  /// Called after `onDestinationReached()`, once per destination; may be empty.
-  std::function<void(PathAgent&)> destinationReached;
+  /// The agent's size for avoidance, in world units.
+  float radius = 0.15f;
+  /// Called by the default onDestinationReached(); may be empty.
+  std::function<void(PathAgent&)> onReached;
 
-  /// Sets the destination (world point; its z is kept but does not steer). The path is
-  /// planned within the search budget of this or a later frame; the reached hook is armed again.
-  void setDestination(const Vec3& destination);
-  /// The last destination set (the agent's own position before any).
-  const Vec3& destination() const { return destination_; }
-  /// A destination is set and has not been given up by `stop()`.
+  /// Where to go (z is kept for the game; the agent keeps its own z). Plans a path soon (under
+  /// the budget) when the destination changes.
+  void setDestination(Vec3 destination);
+  /// The destination last set, and whether one is set.
+  Vec3 destination() const { return destination_; }
   bool hasDestination() const { return hasDestination_; }
-  /// Plans the path to the destination now, outside the search budget.
+  /// Plans a path to the destination now: first in the queue of this frame's searches, and
+  /// arms the reached callback again.
   void searchPath();
-  /// Forgets the destination and the path: the agent stands until a new destination is set.
+  /// Drops the path and the destination; the agent stands until told a new one.
   void stop();
 
-  /// The destination was reached (until a new one is set).
-  bool reachedDestination() const { return reached_; }
-  /// A plan has been asked for and not yet made.
-  bool pathPending() const { return planPending_; }
-  /// The waypoints still ahead, in world units (the next one first).
-  std::vector<Vec2> remainingPath() const;
-  /// The velocity of the agent's last move, world units per second.
+  /// Arrived at the end of the current path (reset by a new destination or plan).
+  bool reachedEndOfPath() const { return reached_; }
+  /// A plan has been asked for and not made yet.
+  bool pathPending() const { return pending_; }
+  /// A path is held (possibly already walked to its end).
+  bool hasPath() const { return !path_.empty(); }
+  /// Length of the rest of the path from where the agent is; infinity without a path.
+  float remainingDistance() const;
+  /// World units per second moved in the last frame.
   Vec2 velocity() const { return velocity_; }
+  /// The current path's waypoints (world), the first being where the plan started.
+  const std::vector<Vec2>& path() const { return path_; }
+
+  /// Runs when the destination is reached (see the class comment). The default calls
+  /// onReached if set.
+  virtual void onDestinationReached();
 
  protected:
-  /// Runs once per destination when it is reached, after the agent has stopped.
-  virtual void onDestinationReached() {}
-
   void onEnable() final;
   void onDisable() final;
 
  private:
-  friend class PathAgentSystem;
+  friend class PathSystem;
+  void request(bool urgent);
+  void takePath(std::vector<Vec2>& path);
 
   Vec3 destination_{};
   bool hasDestination_ = false;
-  bool planPending_ = false;
   bool reached_ = false;
-  bool reachedTold_ = false;
-  // Raised with every new destination so a stale plan request is recognised.
-  uint32_t destinationSerial_ = 0;
+  bool fired_ = false;
+  bool pending_ = false;
   std::vector<Vec2> path_;
-  size_t nextWaypoint_ = 0;
-  Vec2 velocity_{};
-  Vec2 lastPosition_{};
-  bool hasLastPosition_ = false;
+  std::vector<float> rest_;  // path length from each waypoint to the end
+  size_t next_ = 0;          // the waypoint walked toward
+  Vec2 velocity_;
   int32_t slot_ = -1;
+  int32_t checkPhase_ = 0;
 };
 
 }  // namespace vt

@@ -8,7 +8,8 @@
 
 namespace vt {
 
-PathGrid::PathGrid() : PathGrid({-20.0f, -40.0f}, {20.0f, 40.0f}, 0.25f, [](Vec2) { return true; }) {}
+PathGrid::PathGrid()
+    : PathGrid({-20.0f, -40.0f}, {20.0f, 40.0f}, 0.25f, [](Vec2) { return true; }) {}
 
 PathGrid::PathGrid(Vec2 min, Vec2 max, float cellSize, const std::function<bool(Vec2)>& walkable)
     : min_(min), cellSize_(cellSize) {
@@ -16,7 +17,8 @@ PathGrid::PathGrid(Vec2 min, Vec2 max, float cellSize, const std::function<bool(
   width_ = std::max(1, static_cast<int>(std::ceil((max.x - min.x) / cellSize - 1e-4f)));
   height_ = std::max(1, static_cast<int>(std::ceil((max.y - min.y) / cellSize - 1e-4f)));
   mask_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
-  for (int i = 0; i < cellCount(); ++i) mask_[static_cast<size_t>(i)] = walkable(cellCenter(i)) ? 1 : 0;
+  for (int i = 0; i < cellCount(); ++i)
+    mask_[static_cast<size_t>(i)] = walkable(cellCenter(i)) ? 1 : 0;
   prepare();
 }
 
@@ -127,8 +129,14 @@ bool PathGrid::lineOfSight(Vec2 a, Vec2 b, int* work) const {
   constexpr float kFar = std::numeric_limits<float>::infinity();
   float deltaX = dx != 0.0f ? std::abs(1.0f / dx) : kFar;
   float deltaY = dy != 0.0f ? std::abs(1.0f / dy) : kFar;
-  float nextX = dx != 0.0f ? (dx > 0.0f ? (static_cast<float>(x) + 1.0f - fx) : (fx - static_cast<float>(x))) * deltaX : kFar;
-  float nextY = dy != 0.0f ? (dy > 0.0f ? (static_cast<float>(y) + 1.0f - fy) : (fy - static_cast<float>(y))) * deltaY : kFar;
+  float nextX = dx != 0.0f ? (dx > 0.0f ? (static_cast<float>(x) + 1.0f - fx)
+                                        : (fx - static_cast<float>(x))) *
+                                 deltaX
+                           : kFar;
+  float nextY = dy != 0.0f ? (dy > 0.0f ? (static_cast<float>(y) + 1.0f - fy)
+                                        : (fy - static_cast<float>(y))) *
+                                 deltaY
+                           : kFar;
   int remaining = std::abs(endX - x) + std::abs(endY - y);
   int visited = 1;
   bool clear = true;

@@ -24,6 +24,7 @@ class PathGrid {
   /// non-zero walkable). Asserts when the mask size does not match.
   PathGrid(Vec2 min, float cellSize, int width, int height, std::vector<uint8_t> mask);
 
+  /// Cells across and up, their count, size (world units) and the covered rectangle.
   int width() const { return width_; }
   int height() const { return height_; }
   int cellCount() const { return width_ * height_; }
@@ -39,6 +40,7 @@ class PathGrid {
     return x >= 0 && y >= 0 && x < width_ && y < height_ &&
            mask_[static_cast<size_t>(y * width_ + x)] != 0;
   }
+  /// Whether the cell `index` is walkable.
   bool walkable(int index) const { return mask_[static_cast<size_t>(index)] != 0; }
   /// Whether the world point lies in a walkable cell (false outside the grid).
   bool walkableAt(Vec2 point) const;
@@ -59,6 +61,7 @@ class PathGrid {
   /// grows by the number of cells visited.
   bool lineOfSight(Vec2 a, Vec2 b, int* work = nullptr) const;
 
+  /// The precomputed jumps, and the mask the grid was built from.
   const JumpPointTable& jumps() const { return jumps_; }
   const std::vector<uint8_t>& mask() const { return mask_; }
 

@@ -8,11 +8,13 @@ namespace vt {
 /// world scale per axis.
 class BoxCollider2D : public Collider2D {
  public:
+  /// A box of `sizeIn` local units.
   explicit BoxCollider2D(Vec2 sizeIn = {1.0f, 1.0f}) : size(sizeIn) {}
 
   /// Full width and height in local units (before the world scale).
   Vec2 size;
 
+  /// The box in the world at `pose`.
   WorldShape placeShape(const WorldPose& pose) const override;
 };
 

@@ -10,52 +10,49 @@
 
 namespace vt {
 
-/// A uniform grid over the map that finds the pairs of boxes that overlap. Boxes no larger
-/// than a cell go into the fine grid; larger ones (radars, gathering areas) into a coarse grid
-/// of four-cell squares, so that two large boxes are not compared again in every fine cell they
-/// share; large against small is found by visiting the fine cells under each large box.
+/// A uniform grid over the map that finds which boxes overlap a box that has moved. Boxes no
+/// larger than a cell go into the fine grid; larger ones (radars, gathering areas) into a
+/// coarse grid of four-cell squares, so that a large box is not stored in dozens of cells.
 ///
-/// Rebuilt from scratch each physics step (a counting sort into cells, each cell holding
-/// copies of its boxes so that the pair loop reads memory in order); its arrays grow to the
-/// peak and are reused, so a step allocates nothing once warm. Boxes outside the grid fall
-/// into its border cells, which stays correct but slower.
+/// Boxes are kept between steps and updated only when they change (the physics world stores
+/// "fat" boxes, a margin around each shape, and updates one only when its shape leaves it), so
+/// a step costs in proportion to what moved. Each cell holds copies of its boxes so that
+/// queries read memory in order; cell storage grows to its peak and is then reused. Boxes
+/// outside the grid fall into its border cells, which stays correct but slower.
 class BroadphaseGrid {
  public:
-  struct Proxy {
-    Bounds2D bounds;
-    /// Proxies of the same group never pair: the colliders of one body share its group, and
-    /// every static collider has group -1.
-    int32_t group = -1;
-  };
-
-  /// Grid over [min, max] with square fine cells of `cellSize` world units.
+  /// Grid over [min, max] with square fine cells of `cellSize` world units. Forgets all boxes.
   void configure(Vec2 min, Vec2 max, float cellSize);
   Vec2 min() const { return min_; }
   float cellSize() const { return fine_.cellSize; }
 
-  /// Sorts the proxies into cells.
-  void build(const std::vector<Proxy>& proxies);
+  /// Adds or moves the box of `id` (a small non-negative number, such as a slot). Boxes of the
+  /// same group never pair: the colliders of one body share its group, and every static
+  /// collider has group -1.
+  void place(int32_t id, const Bounds2D& box, int32_t group);
+  /// Takes the box of `id` out.
+  void remove(int32_t id);
 
-  /// Calls `visit(i, j)` once for every pair of proxies (indices into the vector given to
-  /// build, in either order) of different groups whose boxes overlap.
-  template <class F>
-  void forEachPair(F&& visit) const {
-    fine_.forEachPairInCells(visit);
-    coarse_.forEachPairInCells(visit);
-    // Large against small: the fine cells under each large box.
-    for (const Entry& big : large_) {
-      for (int32_t y = big.y0; y <= big.y1; ++y) {
-        for (int32_t x = big.x0; x <= big.x1; ++x) {
-          size_t cell = static_cast<size_t>(y * fine_.width + x);
-          int32_t n = fine_.count[cell];
-          const Entry* begin = fine_.entries.data() + fine_.start[cell];
-          for (int32_t k = 0; k < n; ++k) {
-            const Entry& q = begin[k];
-            bool hit = (big.group != q.group) & overlap(big, q) & (std::max(big.x0, q.x0) == x) &
-                       (std::max(big.y0, q.y0) == y);
-            if (hit) visit(big.index, q.index);
+  /// Calls `visit(id, other)` once for every pair of boxes of different groups that overlap,
+  /// where `id` is in `moved` (ids whose `isMoved(id)` holds); a pair of two moved boxes is
+  /// reported once.
+  template <class F, class M>
+  void forEachNewPair(const std::vector<int32_t>& moved, M&& isMoved, F&& visit) const {
+    for (int32_t id : moved) {
+      const Placed& me = placed_[static_cast<size_t>(id)];
+      if (!me.present) continue;
+      Entry fine = me.entry;
+      fine_.range(fine);
+      Entry coarse = me.entry;
+      coarse_.range(coarse);
+      for (const Level* level : {&fine_, &coarse_}) {
+        const Entry& area = level == &fine_ ? fine : coarse;
+        level->visitCells(area, [&](const Entry& q, int32_t x, int32_t y) {
+          if (q.id == id || (q.id < id && isMoved(q.id))) return;
+          if ((std::max(area.x0, q.x0) == x) & (std::max(area.y0, q.y0) == y) & pairs(area, q)) {
+            visit(id, q.id);
           }
-        }
+        });
       }
     }
   }
@@ -64,66 +61,57 @@ class BroadphaseGrid {
   struct Entry {
     float minX, minY, maxX, maxY;
     int32_t group;
-    int16_t x0, y0, x1, y1;  // cell range in the grid the entry is stored in (large: fine)
-    int32_t index;
+    int32_t id;
+    int16_t x0, y0, x1, y1;  // cell range in the level the entry is stored in
   };
-  static bool overlap(const Entry& p, const Entry& q) {
-    return (p.minX <= q.maxX) & (q.minX <= p.maxX) & (p.minY <= q.maxY) & (q.minY <= p.maxY);
+  static bool pairs(const Entry& p, const Entry& q) {
+    return (p.group != q.group) & (p.minX <= q.maxX) & (q.minX <= p.maxX) & (p.minY <= q.maxY) &
+           (q.minY <= p.maxY);
   }
 
   struct Level {
+    Vec2 origin;
     float cellSize = 0.5f;
     float inverse = 2.0f;
     int32_t width = 0;
     int32_t height = 0;
-    std::vector<int32_t> start;
-    std::vector<int32_t> count;
-    std::vector<Entry> entries;
-    std::vector<int32_t> touched;
+    std::vector<std::vector<Entry>> cells;
 
-    void configure(Vec2 extent, float size);
+    void configure(Vec2 min, Vec2 extent, float size);
     // Clamped in floating point first so that far-away or non-finite values stay in range.
-    static int16_t clampCell(float f, int32_t cells) {
+    static int16_t clampCell(float f, int32_t count) {
       if (!(f > 0.0f)) return 0;
-      if (f >= static_cast<float>(cells - 1)) return static_cast<int16_t>(cells - 1);
+      if (f >= static_cast<float>(count - 1)) return static_cast<int16_t>(count - 1);
       return static_cast<int16_t>(f);
     }
-    void range(const Bounds2D& b, Vec2 origin, Entry& e) const {
-      e.x0 = clampCell(std::floor((b.min.x - origin.x) * inverse), width);
-      e.y0 = clampCell(std::floor((b.min.y - origin.y) * inverse), height);
-      e.x1 = clampCell(std::floor((b.max.x - origin.x) * inverse), width);
-      e.y1 = clampCell(std::floor((b.max.y - origin.y) * inverse), height);
+    void range(Entry& e) const {
+      e.x0 = clampCell(std::floor((e.minX - origin.x) * inverse), width);
+      e.y0 = clampCell(std::floor((e.minY - origin.y) * inverse), height);
+      e.x1 = clampCell(std::floor((e.maxX - origin.x) * inverse), width);
+      e.y1 = clampCell(std::floor((e.maxY - origin.y) * inverse), height);
     }
-    void fill(const std::vector<Entry>& items);
-
+    void insert(const Entry& e);
+    void erase(const Entry& e);
+    // Every entry stored in the cells of `area`'s range, with the cell it was found in.
     template <class F>
-    void forEachPairInCells(F& visit) const {
-      for (int32_t cell : touched) {
-        const Entry* begin = entries.data() + start[static_cast<size_t>(cell)];
-        int32_t n = count[static_cast<size_t>(cell)];
-        auto cx = static_cast<int16_t>(cell % width);
-        auto cy = static_cast<int16_t>(cell / width);
-        for (int32_t a = 0; a < n; ++a) {
-          const Entry p = begin[a];
-          for (int32_t b = a + 1; b < n; ++b) {
-            const Entry& q = begin[b];
-            // One branch for all tests; the pair is reported only in the cell holding the low
-            // corner of the overlap, so pairs sharing several cells come out once.
-            bool hit = (p.group != q.group) & overlap(p, q) & (std::max(p.x0, q.x0) == cx) &
-                       (std::max(p.y0, q.y0) == cy);
-            if (hit) visit(p.index, q.index);
-          }
+    void visitCells(const Entry& area, F&& visit) const {
+      for (int32_t y = area.y0; y <= area.y1; ++y) {
+        for (int32_t x = area.x0; x <= area.x1; ++x) {
+          for (const Entry& q : cells[static_cast<size_t>(y * width + x)]) visit(q, x, y);
         }
       }
     }
+  };
+  struct Placed {
+    Entry entry;  // with its cell range in its level
+    bool large = false;
+    bool present = false;
   };
 
   Vec2 min_{-20.0f, -40.0f};
   Level fine_;
   Level coarse_;
-  std::vector<Entry> small_;
-  std::vector<Entry> large_;
-  std::vector<Entry> largeCoarse_;
+  std::vector<Placed> placed_;
 };
 
 }  // namespace vt

@@ -32,7 +32,8 @@ void FixedJoint2D::apply() {
 void FixedJoint2D::onEnable() { Engine::current().service<PhysicsWorld>().addJoint(*this); }
 
 void FixedJoint2D::onDisable() {
-  if (PhysicsWorld* world = Engine::current().findService<PhysicsWorld>()) world->removeJoint(*this);
+  if (PhysicsWorld* world = Engine::current().findService<PhysicsWorld>())
+    world->removeJoint(*this);
 }
 
 }  // namespace vt

@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <tuple>
@@ -55,8 +56,10 @@ PhysicsWorld::~PhysicsWorld() {
   for (FixedJoint2D* j : joints_) j->slot_ = -1;
 }
 
-void PhysicsWorld::setGridBounds(Vec2 min, Vec2 max, float cellSize) {
+void PhysicsWorld::setGridBounds(Vec2 min, Vec2 max, float cellSize, float margin) {
   grid_.configure(min, max, cellSize);
+  margin_ = std::max(0.0f, margin);
+  for (int32_t slot : activeColliders_) moved_[static_cast<size_t>(slot)] = 1;
 }
 
 Rigidbody2D* PhysicsWorld::nearestBody(const GameObject& object) {
@@ -83,11 +86,15 @@ void PhysicsWorld::addCollider(Collider2D& collider) {
   } else {
     slot = static_cast<int32_t>(colliderSlots_.size());
     colliderSlots_.emplace_back();
+    hot_.emplace_back();
+    moved_.push_back(1);
   }
   ColliderSlot& s = colliderSlots_[static_cast<size_t>(slot)];
   s.collider = &collider;
   s.body = -1;
   s.resolveBody = true;
+  hot_[static_cast<size_t>(slot)] = {&collider, {}, 0.0f, -1, false, 0};
+  moved_[static_cast<size_t>(slot)] = 1;
   s.chain = 0;
   s.pairs = 0;
   s.dense = static_cast<int32_t>(activeColliders_.size());
@@ -98,32 +105,31 @@ void PhysicsWorld::addCollider(Collider2D& collider) {
 void PhysicsWorld::removeCollider(Collider2D& collider) {
   int32_t slot = collider.slot_;
   if (slot < 0) return;
-  // End this collider's pairs first (marked, dropped at the next merge), so that callbacks
+  // End this collider's pairs first (marked, dropped at the next step), so that callbacks
   // below see a consistent list.
   std::vector<Ended> ended;
-  for (size_t i = 0; i < pairs_.size() && colliderSlots_[static_cast<size_t>(slot)].pairs > 0; ++i) {
+  for (size_t i = 0; i < pairs_.size() && colliderSlots_[static_cast<size_t>(slot)].pairs > 0;
+       ++i) {
     Pair& p = pairs_[i];
     if (p.first < 0 || (p.first != slot && p.second != slot)) continue;
-    ColliderSlot& a = colliderSlots_[static_cast<size_t>(p.first)];
-    ColliderSlot& b = colliderSlots_[static_cast<size_t>(p.second)];
-    ended.push_back({a.collider, b.collider, p.solid, p.told});
-    --a.pairs;
-    --b.pairs;
+    if (p.touching) {
+      ended.push_back(endedOf(p));
+      --touching_;
+    }
+    --colliderSlots_[static_cast<size_t>(p.first)].pairs;
+    --colliderSlots_[static_cast<size_t>(p.second)].pairs;
     p.first = -1;
-    ++endedOutsideStep_;
   }
+  grid_.remove(slot);
   ColliderSlot& s = colliderSlots_[static_cast<size_t>(slot)];
   removeDense(activeColliders_, s.dense, colliderSlots_);
   s.collider = nullptr;
   s.dense = -1;
   ++s.generation;
+  hot_[static_cast<size_t>(slot)].collider = nullptr;
   freeColliderSlots_.push_back(slot);
   collider.slot_ = -1;
   for (const Ended& e : ended) tellExits(e);
-}
-
-size_t PhysicsWorld::pairCount() const {
-  return pairs_.size() - static_cast<size_t>(endedOutsideStep_);
 }
 
 void PhysicsWorld::addBody(Rigidbody2D& body) {
@@ -186,9 +192,8 @@ void PhysicsWorld::step(float seconds) {
   // Joints do not call out, so placing them cannot change the list under the loop.
   for (size_t i = 0; i < joints_.size(); ++i) joints_[i]->apply();
   placeColliders();
-  findPairs();
+  updatePairs();
   separateSolids();
-  mergePairs();
   deliver();
 }
 
@@ -204,14 +209,10 @@ void PhysicsWorld::moveBodies(float seconds) {
 }
 
 void PhysicsWorld::placeColliders() {
-  size_t n = activeColliders_.size();
-  shapes_.resize(n);
-  proxies_.resize(n);
-  proxySlots_.resize(n);
-  proxyFlags_.resize(n);
-  for (size_t i = 0; i < n; ++i) {
-    int32_t slot = activeColliders_[i];
+  movedSlots_.clear();
+  for (int32_t slot : activeColliders_) {
     ColliderSlot& s = colliderSlots_[static_cast<size_t>(slot)];
+    HotSlot& hot = hot_[static_cast<size_t>(slot)];
     const Collider2D& collider = *s.collider;
     WorldPose pose = WorldPose::of(collider.transform());
     if (pose.chain != s.chain) {
@@ -225,103 +226,171 @@ void PhysicsWorld::placeColliders() {
     if (s.resolveBody) {
       s.resolveBody = false;
       Rigidbody2D* body = nearestBody(collider.gameObject());
-      s.body = body ? body->slot_ : -1;
-      s.bodyGeneration = body ? bodySlots_[static_cast<size_t>(s.body)].generation : 0;
+      int32_t now = body ? body->slot_ : -1;
+      // Pairs are only sought between different bodies: a new body means new partners.
+      if (now != s.body) moved_[static_cast<size_t>(slot)] = 1;
+      s.body = now;
+      s.bodyGeneration = body ? bodySlots_[static_cast<size_t>(now)].generation : 0;
     }
-    shapes_[i] = collider.placeShape(pose);
-    BroadphaseGrid::Proxy& p = proxies_[i];
-    p.bounds = shapes_[i].bounds;
-    p.group = s.body;
+    s.shape = collider.placeShape(pose);
     uint8_t flags = collider.isTrigger ? kTrigger : 0;
     if (s.body >= 0 && !bodySlots_[static_cast<size_t>(s.body)].body->isKinematic()) {
       flags |= kDynamic;
     }
-    proxyFlags_[i] = flags;
-    proxySlots_[i] = slot;
+    hot.flags = flags;
+    hot.body = s.body;
+    hot.center = s.shape.center;
+    hot.circle = s.shape.kind == WorldShape::Kind::Circle;
+    hot.radius = s.shape.radius;
+    const Bounds2D& b = s.shape.bounds;
+    if (!(b.min.x >= s.fat.min.x && b.min.y >= s.fat.min.y && b.max.x <= s.fat.max.x &&
+          b.max.y <= s.fat.max.y)) {
+      s.fat = {b.min - Vec2{margin_, margin_}, b.max + Vec2{margin_, margin_}};
+      moved_[static_cast<size_t>(slot)] = 1;
+    }
+    if (moved_[static_cast<size_t>(slot)]) {
+      grid_.place(slot, s.fat, s.body);
+      movedSlots_.push_back(slot);
+    }
   }
-  grid_.build(proxies_);
 }
 
-void PhysicsWorld::findPairs() {
-  overlaps_.clear();
-  grid_.forEachPair([this](int32_t i, int32_t j) {
-    overlaps_.push_back((static_cast<uint64_t>(i) << 32) | static_cast<uint32_t>(j));
-  });
+void PhysicsWorld::updatePairs() {
+  // New fat overlaps of the colliders that moved, in key order.
+  found_.clear();
+  grid_.forEachNewPair(
+      movedSlots_, [this](int32_t slot) { return moved_[static_cast<size_t>(slot)] != 0; },
+      [this](int32_t a, int32_t b) { found_.push_back(a < b ? keyOf(a, b) : keyOf(b, a)); });
+  // Key order. Slot numbers are small, so a radix sort over the bits in use does it in a few
+  // passes: the key's halves are packed together first, then unpacked.
+  int slotBits = std::max(1, static_cast<int>(std::bit_width(colliderSlots_.size())));
+  for (uint64_t& k : found_) k = ((k >> 32) << slotBits) | (k & 0xFFFFFFFFu);
+  sorter_.sort(found_, 0, 2 * slotBits);
+  uint64_t low = (uint64_t{1} << slotBits) - 1;
+  for (uint64_t& k : found_) k = ((k >> slotBits) << 32) | (k & low);
 
-  candidates_.clear();
-  for (uint64_t packed : overlaps_) {
-    auto i = static_cast<size_t>(packed >> 32);
-    auto j = static_cast<size_t>(packed & 0xFFFFFFFFu);
-    uint8_t flags = proxyFlags_[i] | proxyFlags_[j];
-    bool solid = (flags & kTrigger) == 0;
-    if (solid && (flags & kDynamic) == 0) continue;  // solids need a dynamic body
-    const WorldShape& a = shapes_[i];
-    const WorldShape& b = shapes_[j];
-    Vec2 normal;
-    float depth = 0.0f;
-    if (!solid && a.kind == WorldShape::Kind::Circle && b.kind == WorldShape::Kind::Circle) {
-      // The common case, kept inline.
-      float reach = a.radius + b.radius;
-      if ((b.center - a.center).squaredLength() >= reach * reach) continue;
-    } else if (solid ? !ShapeOverlap::contact(a, b, normal, depth)
-                     : !ShapeOverlap::overlaps(a, b)) {
+  // One pass over the known pairs and the found ones, both in key order: a pair of two
+  // colliders that did not move stays; one with a moved side stays only if found again; found
+  // pairs not yet known join. Every pair that stays is tested on the spot.
+  nextPairs_.clear();
+  events_.clear();
+  ended_.clear();
+  contacts_.clear();
+  auto movedSide = [this](const Pair& p) {
+    return (moved_[static_cast<size_t>(p.first)] | moved_[static_cast<size_t>(p.second)]) != 0;
+  };
+  auto drop = [this](const Pair& p) {
+    --colliderSlots_[static_cast<size_t>(p.first)].pairs;
+    --colliderSlots_[static_cast<size_t>(p.second)].pairs;
+    if (!p.touching) return;
+    --touching_;
+    events_.push_back({Event::Kind::Exit, static_cast<int32_t>(ended_.size())});
+    ended_.push_back(endedOf(p));
+  };
+  auto join = [this](uint64_t key) {
+    auto first = static_cast<int32_t>(key >> 32);
+    auto second = static_cast<int32_t>(key & 0xFFFFFFFFu);
+    ++colliderSlots_[static_cast<size_t>(first)].pairs;
+    ++colliderSlots_[static_cast<size_t>(second)].pairs;
+    test(Pair{key, first, second, false, false, 0});
+  };
+  size_t i = 0;
+  size_t j = 0;
+  while (i < pairs_.size() || j < found_.size()) {
+    if (i < pairs_.size() && pairs_[i].first < 0) {
+      ++i;  // ended by a removal, already told
       continue;
     }
-    int32_t si = proxySlots_[i];
-    int32_t sj = proxySlots_[j];
-    if (si > sj) {
-      std::swap(si, sj);
-      normal = -normal;
+    if (j == found_.size() || (i < pairs_.size() && pairs_[i].key < found_[j])) {
+      const Pair& p = pairs_[i++];
+      if (movedSide(p)) {
+        drop(p);
+      } else {
+        test(p);
+      }
+    } else if (i == pairs_.size() || found_[j] < pairs_[i].key) {
+      join(found_[j++]);
+    } else {
+      test(pairs_[i++]);
+      ++j;
     }
-    const ColliderSlot& first = colliderSlots_[static_cast<size_t>(si)];
-    const ColliderSlot& second = colliderSlots_[static_cast<size_t>(sj)];
-    Candidate c{keyOf(si, sj), first.generation, second.generation, solid, normal,
-                (a.center + b.center) * 0.5f};
-    candidates_.push_back(c);
-    if (!solid) continue;
-    // Pushes are summed per body and applied once all pairs are known.
-    auto movable = [this](int32_t body) {
-      if (body < 0) return false;
-      const Rigidbody2D& rb = *bodySlots_[static_cast<size_t>(body)].body;
-      return !rb.isKinematic() && !rb.positionFrozen();
-    };
-    bool m1 = movable(first.body);
-    bool m2 = movable(second.body);
-    if (!m1 && !m2) continue;
-    float share1 = m1 && m2 ? 0.5f : (m1 ? 1.0f : 0.0f);
-    auto push = [this](int32_t body, Vec2 by, float d) {
-      BodySlot& b = bodySlots_[static_cast<size_t>(body)];
-      if (b.deepest == 0.0f) pushedBodies_.push_back(body);
-      b.correction += by;
-      b.deepest = std::max(b.deepest, d);
-    };
-    if (m1) push(first.body, normal * (-depth * share1), depth * share1);
-    if (m2) push(second.body, normal * (depth * (1.0f - share1)), depth * (1.0f - share1));
   }
+  pairs_.swap(nextPairs_);
+  for (int32_t slot : movedSlots_) moved_[static_cast<size_t>(slot)] = 0;
+}
 
-  // Key order: a counting sort on the first slot, then the few pairs of each first slot by
-  // their second slot.
-  size_t slots = colliderSlots_.size();
-  bucketStart_.assign(slots + 1, 0);
-  for (const Candidate& c : candidates_) ++bucketStart_[static_cast<size_t>(c.key >> 32) + 1];
-  for (size_t k = 1; k <= slots; ++k) bucketStart_[k] += bucketStart_[k - 1];
-  order_.resize(candidates_.size());
-  bucketFill_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
-  for (size_t n = 0; n < candidates_.size(); ++n) {
-    size_t first = static_cast<size_t>(candidates_[n].key >> 32);
-    order_[static_cast<size_t>(bucketFill_[first]++)] = static_cast<uint32_t>(n);
-  }
-  for (size_t k = 0; k < slots; ++k) {
-    auto begin = order_.begin() + bucketStart_[k];
-    auto end = order_.begin() + bucketStart_[k + 1];
-    for (auto it = begin + (begin != end); it < end; ++it) {
-      uint32_t moving = *it;
-      uint64_t key = candidates_[moving].key;
-      auto hole = it;
-      for (; hole != begin && candidates_[*(hole - 1)].key > key; --hole) *hole = *(hole - 1);
-      *hole = moving;
+void PhysicsWorld::test(const Pair& in) {
+  // Written in place: changing a copy by bytes and then storing it whole stalls the CPU.
+  auto at = static_cast<int32_t>(nextPairs_.size());
+  Pair& p = nextPairs_.emplace_back(in);
+  const HotSlot& a = hot_[static_cast<size_t>(p.first)];
+  const HotSlot& b = hot_[static_cast<size_t>(p.second)];
+  uint8_t flags = a.flags | b.flags;
+  bool solid = (flags & kTrigger) == 0;
+  // Bodies and flags may have changed since the pair was found.
+  bool valid = a.body != b.body && (!solid || (flags & kDynamic) != 0);
+  bool overlap = false;
+  Vec2 normal;
+  float depth = 0.0f;
+  if (valid) {
+    if (!solid && a.circle && b.circle) {
+      // The common case, from the small per-collider record.
+      float reach = a.radius + b.radius;
+      overlap = (b.center - a.center).squaredLength() < reach * reach;
+    } else {
+      const WorldShape& sa = colliderSlots_[static_cast<size_t>(p.first)].shape;
+      const WorldShape& sb = colliderSlots_[static_cast<size_t>(p.second)].shape;
+      if (sa.bounds.overlaps(sb.bounds)) {
+        overlap =
+            solid ? ShapeOverlap::contact(sa, sb, normal, depth) : ShapeOverlap::overlaps(sa, sb);
+      }
     }
   }
+  if (p.touching && (!overlap || p.solid != solid)) {
+    // Ended, or the trigger flag changed under it (then it begins anew below).
+    events_.push_back({Event::Kind::Exit, static_cast<int32_t>(ended_.size())});
+    ended_.push_back(endedOf(p));
+    p.touching = false;
+    p.told = 0;
+    --touching_;
+  }
+  if (overlap) {
+    if (!p.touching) {
+      p.touching = true;
+      p.solid = solid;
+      ++touching_;
+      if (solid) {
+        events_.push_back({Event::Kind::Collide, static_cast<int32_t>(contacts_.size())});
+        contacts_.push_back({at, normal, (a.center + b.center) * 0.5f});
+      } else {
+        events_.push_back({Event::Kind::Enter, at});
+      }
+    } else if (!solid) {
+      events_.push_back({Event::Kind::Stay, at});
+    }
+    if (solid) pushApart(a.body, b.body, normal, depth);
+  }
+}
+
+void PhysicsWorld::pushApart(int32_t bodyA, int32_t bodyB, Vec2 normal, float depth) {
+  auto movable = [this](int32_t body) {
+    if (body < 0) return false;
+    const Rigidbody2D& rb = *bodySlots_[static_cast<size_t>(body)].body;
+    return !rb.isKinematic() && !rb.positionFrozen();
+  };
+  bool m1 = movable(bodyA);
+  bool m2 = movable(bodyB);
+  if (!m1 && !m2) return;
+  float share1 = m1 && m2 ? 0.5f : (m1 ? 1.0f : 0.0f);
+  // Pushes are summed per body and applied once all pairs are known.
+  auto push = [this](int32_t body, Vec2 by, float d) {
+    BodySlot& s = bodySlots_[static_cast<size_t>(body)];
+    if (s.deepest == 0.0f) pushedBodies_.push_back(body);
+    s.correction += by;
+    s.deepest = std::max(s.deepest, d);
+  };
+  if (m1) push(bodyA, normal * (-depth * share1), depth * share1);
+  if (m2) push(bodyB, normal * (depth * (1.0f - share1)), depth * (1.0f - share1));
 }
 
 void PhysicsWorld::separateSolids() {
@@ -347,61 +416,6 @@ void PhysicsWorld::separateSolids() {
   pushedBodies_.clear();
 }
 
-void PhysicsWorld::mergePairs() {
-  // Both lists are in key order: one pass tells which pairs begin, go on and end.
-  nextPairs_.clear();
-  events_.clear();
-  size_t i = 0;
-  size_t j = 0;
-  auto endOld = [this](const Pair& p) {
-    ColliderSlot& a = colliderSlots_[static_cast<size_t>(p.first)];
-    ColliderSlot& b = colliderSlots_[static_cast<size_t>(p.second)];
-    --a.pairs;
-    --b.pairs;
-    Event e{Event::Kind::Exit, -1, -1, {a.collider, b.collider, p.solid, p.told}};
-    events_.push_back(e);
-  };
-  auto begin = [this](size_t n) {
-    const Candidate& c = candidates_[n];
-    auto first = static_cast<int32_t>(c.key >> 32);
-    auto second = static_cast<int32_t>(c.key & 0xFFFFFFFFu);
-    ++colliderSlots_[static_cast<size_t>(first)].pairs;
-    ++colliderSlots_[static_cast<size_t>(second)].pairs;
-    events_.push_back({Event::Kind::Enter, static_cast<int32_t>(nextPairs_.size()),
-                       static_cast<int32_t>(n), {}});
-    nextPairs_.push_back({c.key, first, second, c.solid, 0});
-  };
-  while (i < pairs_.size() || j < order_.size()) {
-    if (i < pairs_.size() && pairs_[i].first < 0) {
-      ++i;  // ended outside the step, already told
-      continue;
-    }
-    size_t n = j < order_.size() ? order_[j] : 0;
-    if (j == order_.size() || (i < pairs_.size() && pairs_[i].key < candidates_[n].key)) {
-      endOld(pairs_[i++]);
-    } else if (i == pairs_.size() || candidates_[n].key < pairs_[i].key) {
-      begin(n);
-      ++j;
-    } else {
-      const Pair& old = pairs_[i++];
-      ++j;
-      if (old.solid != candidates_[n].solid) {
-        // The trigger flag changed under the pair: end it and begin it anew.
-        endOld(old);
-        begin(n);
-        continue;
-      }
-      if (!old.solid) {
-        events_.push_back({Event::Kind::Stay, static_cast<int32_t>(nextPairs_.size()),
-                           static_cast<int32_t>(n), {}});
-      }
-      nextPairs_.push_back(old);
-    }
-  }
-  pairs_.swap(nextPairs_);
-  endedOutsideStep_ = 0;
-}
-
 Rigidbody2D* PhysicsWorld::bodyOf(int32_t colliderSlot) const {
   const ColliderSlot& s = colliderSlots_[static_cast<size_t>(colliderSlot)];
   if (s.body < 0) return nullptr;
@@ -409,14 +423,12 @@ Rigidbody2D* PhysicsWorld::bodyOf(int32_t colliderSlot) const {
   return b.generation == s.bodyGeneration ? b.body : nullptr;
 }
 
-void PhysicsWorld::tellEnter(const Candidate& c, bool toFirst) {
-  auto first = static_cast<int32_t>(c.key >> 32);
-  auto second = static_cast<int32_t>(c.key & 0xFFFFFFFFu);
-  int32_t self = toFirst ? first : second;
-  int32_t other = toFirst ? second : first;
+void PhysicsWorld::tellEnter(const Pair& p, const Contact* contact, bool toFirst) {
+  int32_t self = toFirst ? p.first : p.second;
+  int32_t other = toFirst ? p.second : p.first;
   Collider2D& me = *colliderAt(self);
   Collider2D& them = *colliderAt(other);
-  if (!c.solid) {
+  if (!contact) {
     me.gameObject().forEachComponent([&them](Component& k) { k.onTriggerEnter2D(them); });
     return;
   }
@@ -425,42 +437,40 @@ void PhysicsWorld::tellEnter(const Candidate& c, bool toFirst) {
   hit.gameObject = &them.gameObject();
   hit.rigidbody = bodyOf(other);
   hit.ownCollider = &me;
-  hit.normal = toFirst ? -c.normal : c.normal;
-  hit.point = c.point;
+  hit.normal = toFirst ? -contact->normal : contact->normal;
+  hit.point = contact->point;
   Rigidbody2D* mine = bodyOf(self);
-  hit.relativeVelocity = (mine ? mine->velocity : Vec2{}) -
-                         (hit.rigidbody ? hit.rigidbody->velocity : Vec2{});
+  hit.relativeVelocity =
+      (mine ? mine->velocity : Vec2{}) - (hit.rigidbody ? hit.rigidbody->velocity : Vec2{});
   me.gameObject().forEachComponent([&hit](Component& k) { k.onCollisionEnter2D(hit); });
 }
 
 void PhysicsWorld::deliver() {
   for (size_t n = 0; n < events_.size(); ++n) {
-    const Event& e = events_[n];
+    const Event e = events_[n];
     if (e.kind == Event::Kind::Exit) {
-      tellExits(e.ended);
+      tellExits(ended_[static_cast<size_t>(e.index)]);
       continue;
     }
-    const Candidate& c = candidates_[static_cast<size_t>(e.candidate)];
-    auto first = static_cast<int32_t>(c.key >> 32);
-    auto second = static_cast<int32_t>(c.key & 0xFFFFFFFFu);
-    // Earlier callbacks may have removed either side (its pair is then marked ended).
-    auto bothLive = [&] {
-      return live(first, c.firstGeneration) && live(second, c.secondGeneration) &&
-             pairs_[static_cast<size_t>(e.pair)].first >= 0;
-    };
-    if (!bothLive()) continue;
-    if (e.kind == Event::Kind::Enter) {
-      pairs_[static_cast<size_t>(e.pair)].told |= 1;
-      tellEnter(c, true);
-      if (!bothLive()) continue;
-      pairs_[static_cast<size_t>(e.pair)].told |= 2;
-      tellEnter(c, false);
+    const Contact* contact =
+        e.kind == Event::Kind::Collide ? &contacts_[static_cast<size_t>(e.index)] : nullptr;
+    auto at = static_cast<size_t>(contact ? contact->pair : e.index);
+    // Earlier callbacks may have removed either side; its pairs are then marked ended. The
+    // list itself does not move during delivery.
+    Pair& p = pairs_[at];
+    if (p.first < 0) continue;
+    if (e.kind != Event::Kind::Stay) {
+      p.told |= 1;
+      tellEnter(p, contact, true);
+      if (p.first < 0) continue;
+      p.told |= 2;
+      tellEnter(p, contact, false);
       continue;
     }
-    Collider2D& a = *colliderAt(first);
-    Collider2D& b = *colliderAt(second);
+    Collider2D& a = *colliderAt(p.first);
+    Collider2D& b = *colliderAt(p.second);
     a.gameObject().forEachComponent([&b](Component& k) { k.onTriggerStay2D(b); });
-    if (!bothLive()) continue;
+    if (p.first < 0) continue;
     b.gameObject().forEachComponent([&a](Component& k) { k.onTriggerStay2D(a); });
   }
 }
@@ -495,9 +505,8 @@ void PhysicsWorld::overlapPointAll(Vec2 point, std::vector<Collider2D*>& out) co
       hits.push_back({pose.z, c->instanceId(), c});
     }
   }
-  std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-    return std::tie(a.z, a.id) < std::tie(b.z, b.id);
-  });
+  std::sort(hits.begin(), hits.end(),
+            [](const Hit& a, const Hit& b) { return std::tie(a.z, a.id) < std::tie(b.z, b.id); });
   out.reserve(hits.size());
   for (const Hit& h : hits) out.push_back(h.collider);
 }

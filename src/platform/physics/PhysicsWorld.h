@@ -6,6 +6,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Vec.h"
 #include "platform/physics/BroadphaseGrid.h"
+#include "platform/physics/RadixSorter.h"
 #include "platform/physics/WorldShape.h"
 
 namespace vt {
@@ -42,30 +43,37 @@ class Rigidbody2D;
 /// step, and one added during a step joins at the next.
 class PhysicsWorld : public EngineSystem {
  public:
+  /// An empty world over the battle map bounds.
   PhysicsWorld();
   ~PhysicsWorld() override;
 
+  /// The engine's physics step.
   void fixedStep(float step) override { this->step(step); }
 
   /// Runs one step of `seconds` of scaled time (the engine calls this; tests may too).
   void step(float seconds);
 
-  /// Sets the broadphase grid to cover [min, max] with cells of `cellSize` world units.
-  void setGridBounds(Vec2 min, Vec2 max, float cellSize);
+  /// Sets the broadphase grid to cover [min, max] with cells of `cellSize` world units, and the
+  /// margin kept around each shape (a shape is looked up again only once it leaves it).
+  void setGridBounds(Vec2 min, Vec2 max, float cellSize, float margin = 0.1f);
 
   /// Every registered collider that contains `point` (inside or on its edge), placed from the
   /// transforms as they are now, ordered by world z ascending (nearest the camera first), then
   /// by creation order. Written into `out` (cleared first). Pointers valid during this frame.
   void overlapPointAll(Vec2 point, std::vector<Collider2D*>& out) const;
+  /// As above, returning a new list.
   std::vector<Collider2D*> overlapPointAll(Vec2 point) const;
   /// The first collider of overlapPointAll, or null.
   Collider2D* overlapPoint(Vec2 point) const;
 
   /// Registered colliders, bodies and joints; pairs overlapping at the last step.
   size_t colliderCount() const { return activeColliders_.size(); }
+  /// Registered bodies.
   size_t bodyCount() const { return activeBodies_.size(); }
+  /// Registered joints.
   size_t jointCount() const { return joints_.size(); }
-  size_t pairCount() const;
+  /// Pairs whose shapes overlapped at the last step.
+  size_t pairCount() const { return static_cast<size_t>(touching_); }
   /// Steps run so far.
   uint32_t stepCount() const { return stepIndex_; }
 
@@ -85,7 +93,19 @@ class PhysicsWorld : public EngineSystem {
     uint64_t chain = 0;
     bool resolveBody = true;
     int32_t dense = -1;
+    // Pair records naming this slot.
     int32_t pairs = 0;
+    WorldShape shape;
+    Bounds2D fat;
+  };
+  // What the pair pass reads of each collider every step, kept small and apart from the rest.
+  struct HotSlot {
+    Collider2D* collider = nullptr;
+    Vec2 center;
+    float radius = 0.0f;  // circles only
+    int32_t body = -1;
+    bool circle = false;
+    uint8_t flags = 0;
   };
   struct BodySlot {
     Rigidbody2D* body = nullptr;
@@ -94,23 +114,16 @@ class PhysicsWorld : public EngineSystem {
     Vec2 correction;
     float deepest = 0.0f;
   };
-  // A pair that overlapped at the last step, kept sorted by key.
+  // Two colliders whose fat boxes overlap, kept sorted by key; `touching` when their shapes
+  // overlapped at the last step.
   struct Pair {
     uint64_t key;
-    int32_t first;  // -1 once ended outside the step's merge
+    int32_t first;  // -1 once ended by a removal (dropped at the next step)
     int32_t second;
+    bool touching;
     bool solid;
     // Bit 0: the first side was told of the enter; bit 1: the second side.
     uint8_t told;
-  };
-  // An overlap found this step.
-  struct Candidate {
-    uint64_t key;
-    uint32_t firstGeneration;
-    uint32_t secondGeneration;
-    bool solid;
-    Vec2 normal;  // from first toward second (solid pairs)
-    Vec2 point;
   };
   struct Ended {
     Collider2D* first;
@@ -118,12 +131,16 @@ class PhysicsWorld : public EngineSystem {
     bool solid;
     uint8_t told;
   };
-  // One callback round, in key order: an enter or stay of pairs_[pair], or an exit.
+  // One callback round, in key order: a trigger enter or stay of pairs_[index], a collision
+  // enter of contacts_[index], or the exit ended_[index].
   struct Event {
-    enum class Kind : uint8_t { Enter, Stay, Exit } kind;
-    int32_t pair;       // enter, stay
-    int32_t candidate;  // enter, stay
-    Ended ended;        // exit
+    enum class Kind : uint8_t { Enter, Stay, Collide, Exit } kind;
+    int32_t index;
+  };
+  struct Contact {
+    int32_t pair;
+    Vec2 normal;  // from first toward second
+    Vec2 point;
   };
 
   void addCollider(Collider2D& collider);
@@ -135,24 +152,27 @@ class PhysicsWorld : public EngineSystem {
 
   void moveBodies(float seconds);
   void placeColliders();
-  void findPairs();
+  void updatePairs();
+  void test(const Pair& pair);
   void separateSolids();
-  void mergePairs();
   void deliver();
-  bool live(int32_t slot, uint32_t generation) const {
-    const ColliderSlot& s = colliderSlots_[static_cast<size_t>(slot)];
-    return s.collider && s.generation == generation;
-  }
-  Collider2D* colliderAt(int32_t slot) const {
-    return colliderSlots_[static_cast<size_t>(slot)].collider;
+  void pushApart(int32_t bodyA, int32_t bodyB, Vec2 normal, float depth);
+  Collider2D* colliderAt(int32_t slot) const { return hot_[static_cast<size_t>(slot)].collider; }
+  Ended endedOf(const Pair& p) const {
+    return {colliderAt(p.first), colliderAt(p.second), p.solid, p.told};
   }
   Rigidbody2D* bodyOf(int32_t colliderSlot) const;
-  void tellEnter(const Candidate& c, bool toFirst);
+  void tellEnter(const Pair& pair, const Contact* contact, bool toFirst);
   static void tellExits(const Ended& ended);
 
   BroadphaseGrid grid_;
+  float margin_ = 0.1f;
   std::vector<Pair> pairs_;
+  int32_t touching_ = 0;
   std::vector<ColliderSlot> colliderSlots_;
+  std::vector<HotSlot> hot_;
+  // Per slot: look for new partners at this step (new, left its fat box, or changed body).
+  std::vector<uint8_t> moved_;
   std::vector<int32_t> freeColliderSlots_;
   std::vector<int32_t> activeColliders_;
   std::vector<BodySlot> bodySlots_;
@@ -161,19 +181,14 @@ class PhysicsWorld : public EngineSystem {
   std::vector<FixedJoint2D*> joints_;
 
   // Per-step scratch, reused.
-  std::vector<WorldShape> shapes_;
-  std::vector<BroadphaseGrid::Proxy> proxies_;
-  std::vector<int32_t> proxySlots_;
-  std::vector<uint8_t> proxyFlags_;
-  std::vector<uint64_t> overlaps_;
-  std::vector<Candidate> candidates_;
-  std::vector<uint32_t> order_;
-  std::vector<int32_t> bucketStart_;
-  std::vector<int32_t> bucketFill_;
+  std::vector<int32_t> movedSlots_;
+  std::vector<uint64_t> found_;
+  RadixSorter sorter_;
   std::vector<Pair> nextPairs_;
   std::vector<Event> events_;
+  std::vector<Ended> ended_;
+  std::vector<Contact> contacts_;
   std::vector<int32_t> pushedBodies_;
-  int32_t endedOutsideStep_ = 0;
   uint32_t stepIndex_ = 0;
 };
 

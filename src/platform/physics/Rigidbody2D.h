@@ -26,7 +26,9 @@ class Rigidbody2D : public Component {
   bool freezePositionY = false;
   bool freezeRotation = false;
 
+  /// The kinematic flag: a kinematic body moves by its velocity only and is never pushed.
   bool isKinematic() const { return bodyType == BodyType::Kinematic; }
+  /// Sets the kinematic flag (false: dynamic).
   void setKinematic(bool kinematic) {
     bodyType = kinematic ? BodyType::Kinematic : BodyType::Dynamic;
   }

@@ -16,7 +16,8 @@ constexpr float kDiagonal = 1.41421356f;
 // Dijkstra over the same moves (8 neighbours, a diagonal needs both side cells free): the
 // reference shortest length, or -1.
 float referenceLength(const vt::PathGrid& grid, int start, int goal) {
-  std::vector<float> best(static_cast<size_t>(grid.cellCount()), std::numeric_limits<float>::infinity());
+  std::vector<float> best(static_cast<size_t>(grid.cellCount()),
+                          std::numeric_limits<float>::infinity());
   using Item = std::pair<float, int>;
   std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
   best[static_cast<size_t>(start)] = 0.0f;
@@ -31,7 +32,8 @@ float referenceLength(const vt::PathGrid& grid, int start, int goal) {
     for (int dx = -1; dx <= 1; ++dx) {
       for (int dy = -1; dy <= 1; ++dy) {
         if ((dx == 0 && dy == 0) || !grid.walkable(x + dx, y + dy)) continue;
-        if (dx != 0 && dy != 0 && (!grid.walkable(x + dx, y) || !grid.walkable(x, y + dy))) continue;
+        if (dx != 0 && dy != 0 && (!grid.walkable(x + dx, y) || !grid.walkable(x, y + dy)))
+          continue;
         int n = (y + dy) * grid.width() + x + dx;
         float nd = d + (dx != 0 && dy != 0 ? kDiagonal : 1.0f);
         if (nd < best[static_cast<size_t>(n)]) {
@@ -145,7 +147,8 @@ TEST(GridPathFinder, PlansAroundAWallAndSmoothsTheCorners) {
   }
   EXPECT_LT(lowest, 1.0f);
   std::vector<int> cells;
-  float gridLength = finder.search(grid, grid.cellOf(centre(1, 2)), grid.cellOf(centre(8, 2)), cells);
+  float gridLength =
+      finder.search(grid, grid.cellOf(centre(1, 2)), grid.cellOf(centre(8, 2)), cells);
   EXPECT_LT(length, gridLength - 0.2f);
   EXPECT_LE(path.size(), 4u);
 }

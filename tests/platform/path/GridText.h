@@ -14,10 +14,13 @@ inline vt::PathGrid gridFromText(const std::vector<std::string>& rows) {
   for (int row = 0; row < height; ++row) {
     int y = height - 1 - row;
     for (int x = 0; x < width; ++x) {
-      mask[static_cast<size_t>(y * width + x)] = rows[static_cast<size_t>(row)][static_cast<size_t>(x)] == '#' ? 0 : 1;
+      mask[static_cast<size_t>(y * width + x)] =
+          rows[static_cast<size_t>(row)][static_cast<size_t>(x)] == '#' ? 0 : 1;
     }
   }
   return vt::PathGrid({0.0f, 0.0f}, 1.0f, width, height, std::move(mask));
 }
 
-inline vt::Vec2 centre(int x, int y) { return {static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}; }
+inline vt::Vec2 centre(int x, int y) {
+  return {static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+}

@@ -82,8 +82,8 @@ TEST(PhysicsWorld, ColliderCreatedInACallbackJoinsAtTheNextStep) {
   f.frame();
   f.frame();
   std::sort(f.log.begin(), f.log.end());
-  EXPECT_EQ(f.log, (Log{"1 unit+zone", "1 zone+unit", "2 late+zone", "2 unit=zone",
-                        "2 zone+late", "2 zone=unit"}));
+  EXPECT_EQ(f.log, (Log{"1 unit+zone", "1 zone+unit", "2 late+zone", "2 unit=zone", "2 zone+late",
+                        "2 zone=unit"}));
 }
 
 TEST(PhysicsWorld, TriggerFlagChangeRestartsThePair) {
@@ -94,8 +94,8 @@ TEST(PhysicsWorld, TriggerFlagChangeRestartsThePair) {
   f.engine->scene().roots()[0]->getComponent<vt::Collider2D>()->isTrigger = false;
   unit.getComponent<vt::Rigidbody2D>()->setKinematic(false);
   f.frame();
-  EXPECT_EQ(f.log, (Log{"1 wall+unit", "1 unit+wall", "2 wall-unit", "2 unit-wall",
-                        "2 wall!unit", "2 unit!wall"}));
+  EXPECT_EQ(f.log, (Log{"1 wall+unit", "1 unit+wall", "2 wall-unit", "2 unit-wall", "2 wall!unit",
+                        "2 unit!wall"}));
 }
 
 TEST(PhysicsWorld, SolidsPushOnlyWhatMayMove) {
@@ -106,8 +106,8 @@ TEST(PhysicsWorld, SolidsPushOnlyWhatMayMove) {
     float expectedX;  // the unit's x after one step, starting at 0.6 against a 1 x 1 wall
   };
   const Case cases[] = {
-      {"dynamic", Body::Dynamic, false, 0.7f},     // moved in, then pushed out to touch
-      {"frozen", Body::Dynamic, true, 0.6f},       // neither moved nor pushed
+      {"dynamic", Body::Dynamic, false, 0.7f},       // moved in, then pushed out to touch
+      {"frozen", Body::Dynamic, true, 0.6f},         // neither moved nor pushed
       {"kinematic", Body::Kinematic, false, 0.58f},  // moved, never pushed
   };
   for (const Case& c : cases) {
@@ -209,33 +209,58 @@ TEST(PhysicsWorld, TimeScaleZeroFreezesBodiesAndEvents) {
   EXPECT_EQ(f.log, (Log{"2 zone+probe", "2 probe+zone"}));
 }
 
-TEST(PhysicsWorld, ManyCollidersMatchABruteForceCount) {
-  // Random circles and turned boxes of mixed sizes: the grid must find exactly the pairs a
-  // test of every pair finds.
+// Overlapping pairs that may report, counted by testing every pair.
+size_t bruteForcePairs(const std::vector<vt::Collider2D*>& colliders) {
+  size_t count = 0;
+  for (size_t i = 0; i < colliders.size(); ++i) {
+    for (size_t j = i + 1; j < colliders.size(); ++j) {
+      vt::Rigidbody2D* a = colliders[i]->attachedRigidbody();
+      vt::Rigidbody2D* b = colliders[j]->attachedRigidbody();
+      if (a == b) continue;  // one body, or both static
+      if (vt::ShapeOverlap::overlaps(colliders[i]->worldShape(), colliders[j]->worldShape())) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
+
+TEST(PhysicsWorld, MovingCollidersMatchABruteForceCountEveryStep) {
+  // Random circles and turned boxes of mixed sizes, most of them moving at different speeds
+  // (so that shapes keep leaving their margins), some growing: at every step the world must
+  // hold exactly the pairs a test of every pair finds.
   PhysicsFixture f;
   vt::Random& random = f.engine->random();
   std::vector<vt::Collider2D*> colliders;
+  std::vector<vt::Rigidbody2D*> bodies;
   for (int i = 0; i < 300; ++i) {
     vt::Vec2 at{random.range(-4.0f, 4.0f), random.range(-4.0f, 4.0f)};
     bool big = i % 25 == 0;
     Body body = i % 3 == 0 ? Body::None : Body::Kinematic;
-    vt::GameObject& o = i % 2 ? f.circle("c", at, big ? 1.3f : random.range(0.05f, 0.3f), true, body)
-                              : f.box("b", at, {random.range(0.1f, 0.6f), 0.2f}, true, body,
-                                      random.range(0.0f, 180.0f));
+    vt::GameObject& o = i % 2
+                            ? f.circle("c", at, big ? 1.3f : random.range(0.05f, 0.3f), true, body)
+                            : f.box("b", at, {random.range(0.1f, 0.6f), 0.2f}, true, body,
+                                    random.range(0.0f, 180.0f));
     colliders.push_back(o.getComponent<vt::Collider2D>());
-  }
-  f.frame();
-  size_t expected = 0;
-  for (size_t i = 0; i < colliders.size(); ++i) {
-    for (size_t j = i + 1; j < colliders.size(); ++j) {
-      if (!colliders[i]->attachedRigidbody() && !colliders[j]->attachedRigidbody()) continue;
-      if (vt::ShapeOverlap::overlaps(colliders[i]->worldShape(), colliders[j]->worldShape())) {
-        ++expected;
-      }
+    if (auto* rb = o.getComponent<vt::Rigidbody2D>()) {
+      rb->velocity = {random.range(-3.0f, 3.0f), random.range(-3.0f, 3.0f)};
+      rb->angularVelocity = random.range(-90.0f, 90.0f);
+      bodies.push_back(rb);
     }
   }
-  EXPECT_GT(expected, 100u);
-  EXPECT_EQ(f.world.pairCount(), expected);
+  size_t most = 0;
+  for (int step = 0; step < 40; ++step) {
+    if (step == 20) {
+      for (size_t i = 1; i < colliders.size(); i += 10) {
+        if (auto* c = dynamic_cast<vt::CircleCollider2D*>(colliders[i])) c->radius *= 3.0f;
+      }
+    }
+    f.frame();
+    size_t expected = bruteForcePairs(colliders);
+    ASSERT_EQ(f.world.pairCount(), expected) << "step " << step;
+    most = std::max(most, expected);
+  }
+  EXPECT_GT(most, 100u);
 }
 
 }  // namespace

@@ -67,20 +67,24 @@ const EventCase kCases[] = {
      {"1 zone+unit", "1 unit+zone", "1 unit-zone"}},
     {"DisabledColliderHearsItsOwnExit",
      resting,
-     {{2, [](PhysicsFixture& f) {
+     {{2,
+       [](PhysicsFixture& f) {
          object(f, "unit").getComponent<vt::Collider2D>()->setEnabled(false);
        }},
-      {4, [](PhysicsFixture& f) {
+      {4,
+       [](PhysicsFixture& f) {
          object(f, "unit").getComponent<vt::Collider2D>()->setEnabled(true);
        }}},
      4,
      {"1 zone+unit", "1 unit+zone", "1 zone-unit", "1 unit-zone", "4 zone+unit", "4 unit+zone"}},
     {"ShrinkApartThenRegrow",
      resting,
-     {{2, [](PhysicsFixture& f) {
+     {{2,
+       [](PhysicsFixture& f) {
          object(f, "zone").getComponent<vt::CircleCollider2D>()->radius = 0.01f;
        }},
-      {3, [](PhysicsFixture& f) {
+      {3,
+       [](PhysicsFixture& f) {
          object(f, "zone").getComponent<vt::CircleCollider2D>()->radius = 0.5f;
        }}},
      3,

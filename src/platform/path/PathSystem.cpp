@@ -1,0 +1,286 @@
+#include "platform/path/PathSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/core/GameObject.h"
+#include "platform/path/PathAgent.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace vt {
+namespace {
+
+// How far ahead (seconds) agents look for each other, and how often (frames) a walking agent
+// checks that its next waypoint is still in sight.
+constexpr float kHorizon = 0.6f;
+constexpr int kSightCheckFrames = 30;
+
+float clampPriority(float p) { return std::clamp(p, 0.0f, 1.0f); }
+
+}  // namespace
+
+PathSystem::PathSystem() = default;
+
+PathSystem::~PathSystem() {
+  for (int32_t s : active_) slots_[static_cast<size_t>(s)].agent->slot_ = -1;
+}
+
+void PathSystem::sceneUnloading() {
+  if (!customGrid_) return;
+  setGrid(PathGrid());
+  customGrid_ = false;
+}
+
+void PathSystem::setGrid(PathGrid grid) {
+  grid_ = std::move(grid);
+  customGrid_ = true;
+  for (int32_t s : active_) {
+    PathAgent& agent = *slots_[static_cast<size_t>(s)].agent;
+    if (agent.hasPath() && !agent.reached_) agent.request(false);
+  }
+}
+
+GridPathFinder::Result PathSystem::findPath(Vec2 from, Vec2 to, std::vector<Vec2>& path) {
+  return finder_.plan(grid_, from, to, path);
+}
+
+void PathSystem::add(PathAgent& agent) {
+  if (agent.slot_ >= 0) return;
+  int32_t slot;
+  if (!free_.empty()) {
+    slot = free_.back();
+    free_.pop_back();
+  } else {
+    slot = static_cast<int32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  Slot& s = slots_[static_cast<size_t>(slot)];
+  s.agent = &agent;
+  s.dense = static_cast<int32_t>(active_.size());
+  active_.push_back(slot);
+  agent.slot_ = slot;
+  agent.checkPhase_ = slot % kSightCheckFrames;
+}
+
+void PathSystem::remove(PathAgent& agent) {
+  int32_t slot = agent.slot_;
+  if (slot < 0) return;
+  Slot& s = slots_[static_cast<size_t>(slot)];
+  int32_t moved = active_.back();
+  active_[static_cast<size_t>(s.dense)] = moved;
+  slots_[static_cast<size_t>(moved)].dense = s.dense;
+  active_.pop_back();
+  s.agent = nullptr;
+  s.dense = -1;
+  ++s.generation;  // queued requests for it are skipped
+  free_.push_back(slot);
+  agent.slot_ = -1;
+}
+
+void PathSystem::enqueue(PathAgent& agent, bool urgent) {
+  Request r{agent.slot_, slots_[static_cast<size_t>(agent.slot_)].generation};
+  (urgent ? urgent_ : queued_).push_back(r);
+}
+
+void PathSystem::afterUpdate(float deltaTime) {
+  ++frame_;
+  runSearches();
+  if (deltaTime > 0.0f) moveAgents(deltaTime);
+}
+
+void PathSystem::runSearches() {
+  lastSearches_ = 0;
+  lastWork_ = 0;
+  while (!urgent_.empty() || !queued_.empty()) {
+    if (lastSearches_ > 0 && lastWork_ >= searchBudget) break;
+    std::deque<Request>& from = urgent_.empty() ? queued_ : urgent_;
+    Request r = from.front();
+    from.pop_front();
+    const Slot& s = slots_[static_cast<size_t>(r.slot)];
+    if (!s.agent || s.generation != r.generation) continue;
+    PathAgent& agent = *s.agent;
+    // A plan asked for twice before it was made is made once.
+    if (!agent.pending_ || !agent.hasDestination_) continue;
+    Vec2 from2 = agent.transform().position().xy();
+    GridPathFinder::Result result = finder_.plan(grid_, from2, agent.destination_.xy(), scratch_);
+    ++lastSearches_;
+    lastWork_ += result.work + 1;
+    if (!result.found) scratch_.clear();
+    agent.takePath(scratch_);
+  }
+}
+
+void PathSystem::indexNeighbours() {
+  Vec2 min = grid_.min();
+  Vec2 size = grid_.max() - min;
+  neighbourWidth_ = std::max(1, static_cast<int>(std::ceil(size.x / neighbourCell_)));
+  neighbourHeight_ = std::max(1, static_cast<int>(std::ceil(size.y / neighbourCell_)));
+  size_t cells = static_cast<size_t>(neighbourWidth_) * static_cast<size_t>(neighbourHeight_);
+  cellStart_.assign(cells + 1, 0);
+  agentCell_.resize(snapshots_.size());
+  for (size_t i = 0; i < snapshots_.size(); ++i) {
+    Vec2 p = snapshots_[i].position - min;
+    int x = std::clamp(static_cast<int>(std::floor(p.x / neighbourCell_)), 0, neighbourWidth_ - 1);
+    int y = std::clamp(static_cast<int>(std::floor(p.y / neighbourCell_)), 0, neighbourHeight_ - 1);
+    agentCell_[i] = y * neighbourWidth_ + x;
+    ++cellStart_[static_cast<size_t>(agentCell_[i]) + 1];
+  }
+  for (size_t c = 1; c <= cells; ++c) cellStart_[c] += cellStart_[c - 1];
+  cellAgents_.resize(snapshots_.size());
+  std::vector<int32_t>& fill = arrived_;  // reused as scratch before the arrivals are gathered
+  fill.assign(cellStart_.begin(), cellStart_.end() - 1);
+  for (size_t i = 0; i < snapshots_.size(); ++i) {
+    cellAgents_[static_cast<size_t>(fill[static_cast<size_t>(agentCell_[i])]++)] =
+        static_cast<int32_t>(i);
+  }
+  fill.clear();
+}
+
+Vec2 PathSystem::avoid(size_t self, Vec2 desired, float deltaTime, bool& pressedOnArrived) const {
+  const Snapshot& me = snapshots_[self];
+  Vec2 adjust;
+  int cx = agentCell_[self] % neighbourWidth_;
+  int cy = agentCell_[self] / neighbourWidth_;
+  float mine = clampPriority(me.priority);
+  for (int y = std::max(0, cy - 1); y <= std::min(neighbourHeight_ - 1, cy + 1); ++y) {
+    for (int x = std::max(0, cx - 1); x <= std::min(neighbourWidth_ - 1, cx + 1); ++x) {
+      size_t cell = static_cast<size_t>(y * neighbourWidth_ + x);
+      for (int32_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) {
+        auto other = static_cast<size_t>(cellAgents_[static_cast<size_t>(k)]);
+        if (other == self) continue;
+        const Snapshot& them = snapshots_[other];
+        Vec2 d = them.position - me.position;
+        float reach = me.radius + them.radius;
+        float distance = d.length();
+        if (distance > reach + kHorizon * std::max(desired.length(), 0.1f) + 0.05f) continue;
+        // My share of the avoiding: all of it against agents that stand still, otherwise
+        // split so that the higher priority gives way less.
+        float theirs = clampPriority(them.priority);
+        float share = 1.0f;
+        if (them.moving) share = mine + theirs > 0.0f ? theirs / (mine + theirs) : 0.5f;
+        if (them.arrived && distance < reach + 0.05f &&
+            (them.destination - me.destination).length() < reach + 0.05f) {
+          pressedOnArrived = true;
+        }
+        if (distance < reach) {
+          // Already overlapping: step apart.
+          Vec2 away = distance > 1e-5f ? d * (-1.0f / distance) : Vec2{1.0f, 0.0f};
+          adjust += away * ((reach - distance) / deltaTime * share);
+          continue;
+        }
+        // Heading for a collision within the horizon: sidestep.
+        Vec2 relative = desired - them.velocity;
+        float closing = relative.squaredLength();
+        if (closing < 1e-8f) continue;
+        float t = d.dot(relative) / closing;
+        if (t <= 0.0f || t > kHorizon) continue;
+        Vec2 miss = relative * t - d;  // where I pass relative to them at the closest point
+        float gap = miss.length();
+        if (gap >= reach) continue;
+        Vec2 side = gap > 1e-5f ? miss * (1.0f / gap) : Vec2{-d.y, d.x}.normalized();
+        adjust += side * ((reach - gap) / t * share);
+      }
+    }
+  }
+  return desired + adjust;
+}
+
+void PathSystem::moveAgents(float deltaTime) {
+  snapshots_.resize(active_.size());
+  for (size_t i = 0; i < active_.size(); ++i) {
+    const PathAgent& a = *slots_[static_cast<size_t>(active_[i])].agent;
+    bool moving = a.canMove && a.hasPath() && !a.reached_;
+    snapshots_[i] = {a.transform().position().xy(), a.velocity_, a.destination_.xy(), a.radius,
+                     a.avoidancePriority,           moving,      a.reached_};
+  }
+  indexNeighbours();
+  arrived_.clear();
+
+  for (size_t i = 0; i < active_.size(); ++i) {
+    PathAgent& agent = *slots_[static_cast<size_t>(active_[i])].agent;
+    const Snapshot& me = snapshots_[i];
+    agent.velocity_ = {};
+    if (!me.moving) continue;
+    Vec2 here = me.position;
+
+    // The waypoint to walk toward: pass the ones already reached.
+    const std::vector<Vec2>& path = agent.path_;
+    float step = agent.maxSpeed * deltaTime;
+    while (agent.next_ + 1 < path.size() &&
+           (path[agent.next_] - here).length() <= std::max(step, 0.02f)) {
+      ++agent.next_;
+    }
+    // Pushed out of sight of it (by others or physics): plan again.
+    if ((frame_ + agent.checkPhase_) % kSightCheckFrames == 0 && !agent.pending_ &&
+        !grid_.lineOfSight(here, path[agent.next_])) {
+      agent.request(false);
+    }
+    Vec2 toward = path[agent.next_] - here;
+    float remaining = toward.length() + agent.rest_[agent.next_];
+    bool pressed = false;
+    Vec2 velocity;
+    if (remaining > agent.endReachedDistance) {
+      float speed = std::min(std::max(agent.maxSpeed, 0.0f), remaining / deltaTime);
+      Vec2 desired = toward.normalized() * speed;
+      velocity = agent.avoidance ? avoid(i, desired, deltaTime, pressed) : desired;
+      float top = std::max(agent.maxSpeed, 0.0f);
+      if (velocity.squaredLength() > top * top) velocity = velocity.normalized() * top;
+    }
+    if (remaining <= agent.endReachedDistance || pressed) {
+      agent.reached_ = true;
+      if (!agent.fired_) {
+        agent.fired_ = true;
+        arrived_.push_back(active_[i]);
+      }
+      continue;
+    }
+
+    // Stay on walkable ground: slide along a wall, or stop.
+    Vec2 move = velocity * deltaTime;
+    if (grid_.walkableAt(here) && !grid_.walkableAt(here + move)) {
+      if (grid_.walkableAt(here + Vec2{move.x, 0.0f})) {
+        move.y = 0.0f;
+      } else if (grid_.walkableAt(here + Vec2{0.0f, move.y})) {
+        move.x = 0.0f;
+      } else {
+        move = {};
+      }
+    }
+    Rigidbody2D* body = agent.gameObject().getComponent<Rigidbody2D>();
+    Transform& t = agent.transform();
+    if (body && body->isActiveAndEnabled()) {
+      Vec2 before = body->position();
+      body->translate(move);
+      agent.velocity_ = (body->position() - before) * (1.0f / deltaTime);
+    } else {
+      Vec3 p = t.position();
+      t.setPosition({p.x + move.x, p.y + move.y, p.z});
+      agent.velocity_ = move * (1.0f / deltaTime);
+    }
+    bool mayTurn = agent.enableRotation && !(body && body->freezeRotation);
+    if (mayTurn && agent.velocity_.squaredLength() > 1e-8f) {
+      float want =
+          std::atan2(agent.velocity_.y, agent.velocity_.x) * 180.0f / std::numbers::pi_v<float>;
+      float now = t.rotation();
+      float turn = std::remainder(want - now, 360.0f);
+      float most = agent.rotationSpeed * deltaTime;
+      t.setRotation(now + std::clamp(turn, -most, most));
+    }
+  }
+
+  // Arrivals last, so that callbacks may change anything.
+  std::vector<int32_t> arrived;
+  arrived.swap(arrived_);
+  std::vector<uint32_t> generations;
+  generations.reserve(arrived.size());
+  for (int32_t slot : arrived) generations.push_back(slots_[static_cast<size_t>(slot)].generation);
+  for (size_t k = 0; k < arrived.size(); ++k) {
+    const Slot& s = slots_[static_cast<size_t>(arrived[k])];
+    if (s.agent && s.generation == generations[k]) s.agent->onDestinationReached();
+  }
+  arrived.clear();
+  if (arrived_.empty()) arrived_.swap(arrived);
+}
+
+}  // namespace vt
