@@ -9,7 +9,10 @@
 
 #include "BodyMapMask.h"
 #include "TextbookAStar.h"
+#include "platform/core/Engine.h"
 #include "platform/path/GridPathFinder.h"
+#include "platform/path/PathAgent.h"
+#include "platform/path/PathSystem.h"
 
 namespace {
 
@@ -75,5 +78,45 @@ void BM_PathBurst100Textbook(benchmark::State& state) {
   state.counters["cells"] = static_cast<double>(points);
 }
 BENCHMARK(BM_PathBurst100Textbook)->Unit(benchmark::kMillisecond);
+
+// 1,400 agents (the peak battle's pathogens and immune cells) walking the stand-in map with
+// local avoidance, each sent to a new random point when it arrives: the cost of one frame of
+// the path system (plans under the budget, movement, arrivals).
+void BM_PathAgents1400Frame(benchmark::State& state) {
+  const Batch& b = batch();
+  vt::Engine engine;
+  vt::PathSystem& paths = engine.service<vt::PathSystem>();
+  paths.setGrid(b.grid);
+  std::mt19937 random(5);
+  std::uniform_int_distribution<int> pick(0, b.grid.cellCount() - 1);
+  auto walkablePoint = [&] {
+    for (;;) {
+      int c = pick(random);
+      if (b.grid.walkable(c)) return b.grid.cellCenter(c);
+    }
+  };
+  for (int i = 0; i < 1400; ++i) {
+    vt::GameObject& o = engine.createObject(i < 1200 ? "b_lianqiu" : "Macrophages");
+    vt::Vec2 p = walkablePoint();
+    o.transform().setPosition({p.x, p.y, 0.0f});
+    auto& agent = o.addComponent<vt::PathAgent>();
+    agent.maxSpeed = i < 1200 ? 0.4f : 1.2f;
+    agent.onReached = [&](vt::PathAgent& a) {
+      vt::Vec2 next = walkablePoint();
+      a.setDestination({next.x, next.y, 0.0f});
+    };
+    vt::Vec2 to = walkablePoint();
+    agent.setDestination({to.x, to.y, 0.0f});
+  }
+  for (int i = 0; i < 120; ++i) engine.frame(1.0 / 60.0);  // plans made, crowds formed
+  int searches = 0;
+  for (auto _ : state) {
+    paths.afterUpdate(1.0f / 60.0f);
+    searches += paths.lastFrameSearches();
+  }
+  state.counters["searches_per_frame"] =
+      static_cast<double>(searches) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_PathAgents1400Frame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

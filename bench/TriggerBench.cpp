@@ -40,7 +40,7 @@ void reportPerStep(benchmark::State& state, long begins, long ends) {
 
 void BM_TriggersOwn(benchmark::State& state) {
   const TriggerScene& scene = TriggerScene::get();
-  long enters = 0, exits = 0;
+  long enters = 0, exits = 0, begins = 0, ends = 0;
   for (auto _ : state) {
     state.PauseTiming();
     enters = exits = 0;
@@ -80,11 +80,13 @@ void BM_TriggersOwn(benchmark::State& state) {
       world.step(TriggerScene::kStep);
     }
     state.PauseTiming();
+    // Counted before the teardown, whose exits are not part of the run.
+    begins = enters / 2;  // each pair is told on both sides
+    ends = exits / 2;
     engine.reset();
     state.ResumeTiming();
   }
-  // Each pair is told on both sides.
-  reportPerStep(state, enters / 2, exits / 2);
+  reportPerStep(state, begins, ends);
 }
 BENCHMARK(BM_TriggersOwn)->Unit(benchmark::kMillisecond);
 

@@ -13,7 +13,7 @@ namespace vt {
 /// steps away; k <= 0 means no jump point before a wall, and -k free steps are possible.
 class JumpPointTable {
  public:
-  static constexpr int kNorth = 0;
+  /// The step of each direction, in cells.
   static constexpr std::array<int, 8> kStepX{0, 1, 1, 1, 0, -1, -1, -1};
   static constexpr std::array<int, 8> kStepY{1, 1, 0, -1, -1, -1, 0, 1};
 

@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/path/PathSystem.h"
+#include "platform/physics/Rigidbody2D.h"
 
 namespace vt {
 
@@ -66,6 +67,7 @@ void PathAgent::takePath(std::vector<Vec2>& path) {
 }
 
 void PathAgent::onEnable() {
+  bodyUnknown_ = true;
   Engine::current().service<PathSystem>().add(*this);
   if (hasDestination_ && !reached_) request(pending_);
 }

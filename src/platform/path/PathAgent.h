@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Vec.h"
 
 namespace vt {
 
 class PathSystem;
+class Rigidbody2D;
 
 /// A grid path-finding agent: walks its object to a destination along a planned path, steering
 /// around nearby agents. It moves the object's Rigidbody2D if it has one (frozen axes then
@@ -92,6 +94,11 @@ class PathAgent : public Component {
   std::vector<float> rest_;  // path length from each waypoint to the end
   size_t next_ = 0;          // the waypoint walked toward
   Vec2 velocity_;
+  Vec2 steer_;  // the last avoidance sidestep
+  Vec2 heading_;
+  bool facing_ = false;
+  Ref<Rigidbody2D> body_;
+  bool bodyUnknown_ = true;
   int32_t slot_ = -1;
   int32_t checkPhase_ = 0;
 };

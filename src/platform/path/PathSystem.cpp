@@ -15,6 +15,7 @@ namespace {
 // checks that its next waypoint is still in sight.
 constexpr float kHorizon = 0.6f;
 constexpr int kSightCheckFrames = 30;
+constexpr int kAvoidFrames = 2;
 
 float clampPriority(float p) { return std::clamp(p, 0.0f, 1.0f); }
 
@@ -127,12 +128,12 @@ void PathSystem::indexNeighbours() {
     ++cellStart_[static_cast<size_t>(agentCell_[i]) + 1];
   }
   for (size_t c = 1; c <= cells; ++c) cellStart_[c] += cellStart_[c - 1];
-  cellAgents_.resize(snapshots_.size());
+  byCell_.resize(snapshots_.size());
   std::vector<int32_t>& fill = arrived_;  // reused as scratch before the arrivals are gathered
   fill.assign(cellStart_.begin(), cellStart_.end() - 1);
   for (size_t i = 0; i < snapshots_.size(); ++i) {
-    cellAgents_[static_cast<size_t>(fill[static_cast<size_t>(agentCell_[i])]++)] =
-        static_cast<int32_t>(i);
+    // Copies in cell order, so that the avoidance pass reads neighbours from one run of memory.
+    byCell_[static_cast<size_t>(fill[static_cast<size_t>(agentCell_[i])]++)] = snapshots_[i];
   }
   fill.clear();
 }
@@ -140,46 +141,65 @@ void PathSystem::indexNeighbours() {
 Vec2 PathSystem::avoid(size_t self, Vec2 desired, float deltaTime, bool& pressedOnArrived) const {
   const Snapshot& me = snapshots_[self];
   Vec2 adjust;
-  int cx = agentCell_[self] % neighbourWidth_;
-  int cy = agentCell_[self] / neighbourWidth_;
   float mine = clampPriority(me.priority);
-  for (int y = std::max(0, cy - 1); y <= std::min(neighbourHeight_ - 1, cy + 1); ++y) {
-    for (int x = std::max(0, cx - 1); x <= std::min(neighbourWidth_ - 1, cx + 1); ++x) {
-      size_t cell = static_cast<size_t>(y * neighbourWidth_ + x);
-      for (int32_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) {
-        auto other = static_cast<size_t>(cellAgents_[static_cast<size_t>(k)]);
-        if (other == self) continue;
-        const Snapshot& them = snapshots_[other];
+  float perSecond = 1.0f / deltaTime;
+  // Only agents within reach of where I could be within the horizon matter.
+  float range = me.radius + maxRadius_ + kHorizon * std::max(desired.length(), 0.1f) + 0.05f;
+  Vec2 min = grid_.min();
+  auto cellX = [&](float x) {
+    return std::clamp(static_cast<int>(std::floor((x - min.x) / neighbourCell_)), 0,
+                      neighbourWidth_ - 1);
+  };
+  auto cellY = [&](float y) {
+    return std::clamp(static_cast<int>(std::floor((y - min.y) / neighbourCell_)), 0,
+                      neighbourHeight_ - 1);
+  };
+  int x0 = cellX(me.position.x - range), x1 = cellX(me.position.x + range);
+  int y0 = cellY(me.position.y - range), y1 = cellY(me.position.y + range);
+  for (int y = y0; y <= y1; ++y) {
+    // The cells of one row are one run of the cell-ordered copies.
+    {
+      size_t row = static_cast<size_t>(y * neighbourWidth_);
+      int32_t end = cellStart_[row + static_cast<size_t>(x1) + 1];
+      for (int32_t k = cellStart_[row + static_cast<size_t>(x0)]; k < end; ++k) {
+        const Snapshot& them = byCell_[static_cast<size_t>(k)];
+        if (them.index == static_cast<int32_t>(self)) continue;
         Vec2 d = them.position - me.position;
+        float d2 = d.squaredLength();
+        if (d2 > range * range) continue;
         float reach = me.radius + them.radius;
-        float distance = d.length();
-        if (distance > reach + kHorizon * std::max(desired.length(), 0.1f) + 0.05f) continue;
-        // My share of the avoiding: all of it against agents that stand still, otherwise
-        // split so that the higher priority gives way less.
-        float theirs = clampPriority(them.priority);
-        float share = 1.0f;
-        if (them.moving) share = mine + theirs > 0.0f ? theirs / (mine + theirs) : 0.5f;
-        if (them.arrived && distance < reach + 0.05f &&
-            (them.destination - me.destination).length() < reach + 0.05f) {
+        if (them.arrived && d2 < (reach + 0.05f) * (reach + 0.05f) &&
+            (them.destination - me.destination).squaredLength() <
+                (reach + 0.05f) * (reach + 0.05f)) {
           pressedOnArrived = true;
         }
-        if (distance < reach) {
+        // My share of the avoiding: all of it against agents that stand still, otherwise
+        // split so that the higher priority gives way less.
+        auto share = [&] {
+          if (!them.moving) return 1.0f;
+          float theirs = clampPriority(them.priority);
+          return mine + theirs > 0.0f ? theirs / (mine + theirs) : 0.5f;
+        };
+        if (d2 < reach * reach) {
           // Already overlapping: step apart.
+          float distance = std::sqrt(d2);
           Vec2 away = distance > 1e-5f ? d * (-1.0f / distance) : Vec2{1.0f, 0.0f};
-          adjust += away * ((reach - distance) / deltaTime * share);
+          adjust += away * ((reach - distance) * perSecond * share());
           continue;
         }
-        // Heading for a collision within the horizon: sidestep.
+        // Heading for a collision within the horizon: sidestep. Cheap tests first.
         Vec2 relative = desired - them.velocity;
+        float approach = d.dot(relative);
+        if (approach <= 0.0f) continue;
         float closing = relative.squaredLength();
-        if (closing < 1e-8f) continue;
-        float t = d.dot(relative) / closing;
-        if (t <= 0.0f || t > kHorizon) continue;
+        if (approach > kHorizon * closing) continue;
+        float t = approach / closing;
         Vec2 miss = relative * t - d;  // where I pass relative to them at the closest point
-        float gap = miss.length();
-        if (gap >= reach) continue;
+        float miss2 = miss.squaredLength();
+        if (miss2 >= reach * reach) continue;
+        float gap = std::sqrt(miss2);
         Vec2 side = gap > 1e-5f ? miss * (1.0f / gap) : Vec2{-d.y, d.x}.normalized();
-        adjust += side * ((reach - gap) / t * share);
+        adjust += side * ((reach - gap) / t * share());
       }
     }
   }
@@ -191,9 +211,17 @@ void PathSystem::moveAgents(float deltaTime) {
   for (size_t i = 0; i < active_.size(); ++i) {
     const PathAgent& a = *slots_[static_cast<size_t>(active_[i])].agent;
     bool moving = a.canMove && a.hasPath() && !a.reached_;
-    snapshots_[i] = {a.transform().position().xy(), a.velocity_, a.destination_.xy(), a.radius,
-                     a.avoidancePriority,           moving,      a.reached_};
+    snapshots_[i] = {static_cast<int32_t>(i),
+                     a.transform().position().xy(),
+                     a.velocity_,
+                     a.destination_.xy(),
+                     a.radius,
+                     a.avoidancePriority,
+                     moving,
+                     a.reached_};
   }
+  maxRadius_ = 0.0f;
+  for (const Snapshot& snap : snapshots_) maxRadius_ = std::max(maxRadius_, snap.radius);
   indexNeighbours();
   arrived_.clear();
 
@@ -223,7 +251,14 @@ void PathSystem::moveAgents(float deltaTime) {
     if (remaining > agent.endReachedDistance) {
       float speed = std::min(std::max(agent.maxSpeed, 0.0f), remaining / deltaTime);
       Vec2 desired = toward.normalized() * speed;
-      velocity = agent.avoidance ? avoid(i, desired, deltaTime, pressed) : desired;
+      if (!agent.avoidance) {
+        agent.steer_ = {};
+      } else if ((frame_ + agent.checkPhase_) % kAvoidFrames == 0) {
+        // Avoidance is worked out every other frame (half the agents each frame); in between
+        // the last sidestep is kept.
+        agent.steer_ = avoid(i, desired, deltaTime * kAvoidFrames, pressed) - desired;
+      }
+      velocity = desired + agent.steer_;
       float top = std::max(agent.maxSpeed, 0.0f);
       if (velocity.squaredLength() > top * top) velocity = velocity.normalized() * top;
     }
@@ -247,7 +282,13 @@ void PathSystem::moveAgents(float deltaTime) {
         move = {};
       }
     }
-    Rigidbody2D* body = agent.gameObject().getComponent<Rigidbody2D>();
+    // The body is looked up now and then rather than every frame (a destroyed one reads as
+    // none at once).
+    if (agent.bodyUnknown_ || (frame_ + agent.checkPhase_) % kSightCheckFrames == 0) {
+      agent.body_ = agent.gameObject().getComponent<Rigidbody2D>();
+      agent.bodyUnknown_ = false;
+    }
+    Rigidbody2D* body = agent.body_.get();
     Transform& t = agent.transform();
     if (body && body->isActiveAndEnabled()) {
       Vec2 before = body->position();
@@ -259,13 +300,17 @@ void PathSystem::moveAgents(float deltaTime) {
       agent.velocity_ = move * (1.0f / deltaTime);
     }
     bool mayTurn = agent.enableRotation && !(body && body->freezeRotation);
-    if (mayTurn && agent.velocity_.squaredLength() > 1e-8f) {
-      float want =
-          std::atan2(agent.velocity_.y, agent.velocity_.x) * 180.0f / std::numbers::pi_v<float>;
+    Vec2 heading = agent.velocity_.normalized();
+    // Walking straight on, already facing the way: nothing to turn.
+    if (mayTurn && agent.velocity_.squaredLength() > 1e-8f &&
+        (!agent.facing_ || heading.dot(agent.heading_) < 0.99999f)) {
+      float want = std::atan2(heading.y, heading.x) * 180.0f / std::numbers::pi_v<float>;
       float now = t.rotation();
       float turn = std::remainder(want - now, 360.0f);
       float most = agent.rotationSpeed * deltaTime;
       t.setRotation(now + std::clamp(turn, -most, most));
+      agent.facing_ = std::abs(turn) <= most;
+      agent.heading_ = heading;
     }
   }
 

@@ -67,6 +67,7 @@ class PathSystem : public EngineSystem {
   };
   // What the avoidance pass reads of each agent, taken before anyone moves.
   struct Snapshot {
+    int32_t index;
     Vec2 position;
     Vec2 velocity;
     Vec2 destination;
@@ -100,9 +101,10 @@ class PathSystem : public EngineSystem {
   // Agents by cell for the avoidance pass, rebuilt each frame.
   std::vector<Snapshot> snapshots_;
   std::vector<int32_t> cellStart_;
-  std::vector<int32_t> cellAgents_;
+  std::vector<Snapshot> byCell_;
   std::vector<int32_t> agentCell_;
-  float neighbourCell_ = 1.0f;
+  float neighbourCell_ = 0.5f;
+  float maxRadius_ = 0.0f;
   int neighbourWidth_ = 0;
   int neighbourHeight_ = 0;
   std::vector<int32_t> arrived_;
