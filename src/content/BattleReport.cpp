@@ -101,10 +101,19 @@ void BattleReport::fill(vt::Engine& engine, nlohmann::json& report) {
   for (const auto& group : mind->grouplistmgr) {
     GroupController* controller = group ? group->getComponent<GroupController>() : nullptr;
     if (!controller) continue;
-    groups.push_back(
-        {{"name", controller->groupname},
-         {"antigentype", controller->antigentype},
-         {"base", {rounded(controller->groupposition.x), rounded(controller->groupposition.y)}}});
+    nlohmann::json entry{
+        {"name", controller->groupname},
+        {"antigentype", controller->antigentype},
+        {"base", {rounded(controller->groupposition.x), rounded(controller->groupposition.y)}},
+        {"state", controller->currentstate},
+        {"members", controller->antilist.size()},
+        {"living", controller->livingcount()},
+        {"riders", controller->followlist.size()},
+        {"arrived", controller->reachedAntigen.size()}};
+    if (controller->currentstate == "pathfinding" || controller->currentstate == "attacking") {
+      entry["target"] = {rounded(controller->thetgts.x), rounded(controller->thetgts.y)};
+    }
+    groups.push_back(entry);
   }
   battle["groups"] = groups;
   nlohmann::json kindling = nlohmann::json::array();

@@ -17,6 +17,7 @@
 #include "pathogens/Commando.h"
 #include "pathogens/virusRunner.h"
 #include "platform/core/Engine.h"
+#include "platform/path/PathSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
@@ -25,6 +26,9 @@
 namespace {
 
 enum class Battle { Tutorial, Campaign, Skirmish };
+
+// Side of a path grid cell, in map units.
+constexpr float kPathCell = 0.25f;
 
 // The camera opens on the organs; the player zooms and pans from there.
 constexpr vt::Vec3 kCameraStart{0.5f, -13.0f, -10.0f};
@@ -57,6 +61,10 @@ void buildMap() {
 void buildBattle(Battle kind, std::string_view sceneindex) {
   vt::Engine& engine = vt::Engine::current();
   vt::ResourceRegistry& resources = engine.resources();
+  // The agents walk the body outline; the path system forgets it when the scene goes.
+  engine.service<vt::PathSystem>().setGrid(vt::PathGrid({BattleMap::minx, BattleMap::miny},
+                                                        {BattleMap::maxx, BattleMap::maxy},
+                                                        kPathCell, BattleMap::isWalkable));
   BattleSprites::ensurePainted(engine);
   if (kind == Battle::Skirmish) {
     // The bag the skirmish setup screen filled; this copy gives way to it when it exists.

@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "content/BacteriaSprites.h"
 #include "content/BattleMap.h"
 #include "content/OrganCellSprites.h"
 #include "core/Identifiers.h"
@@ -225,6 +226,8 @@ void paintPathogen(Painter& p, std::string_view type, std::string_view look) {
 
 void paintPathogens(vt::SpriteAtlas& atlas) {
   for (std::string_view type : Identifiers::antigentypes) {
+    // The bacteria have their own art (BacteriaSprites).
+    if (Identifiers::isBacterium(type)) continue;
     for (std::string_view suffix : Identifiers::variationtypes) {
       std::string_view look = lookOf(type, suffix);
       atlas.paint(variationPath(type, suffix), kPathogenPixels, kPathogenPixels,
@@ -247,6 +250,7 @@ void ensurePainted(vt::Engine& engine) {
   paintBody(atlas);
   OrganCellSprites::registerWith(engine);
   paintPathogens(atlas);
+  BacteriaSprites::paint(engine);
 }
 
 }  // namespace BattleSprites

@@ -8,8 +8,13 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Vec.h"
 
+namespace vt {
+class PathAgent;
+}
+
 /// What every pathogen shares: its antigen type, variation, command state and group link. It
-/// registers the pathogen with the commander when it first starts.
+/// registers the pathogen with the commander when it first starts, gives every newborn child a
+/// variation derived from its parent's and applies what that variation does.
 class Baseantiprt : public vt::Component {
  public:
   /// The object's instance id, taken when the component starts.
@@ -34,7 +39,7 @@ class Baseantiprt : public vt::Component {
   std::string mystate;
   /// Name of its group; "" when none.
   std::string groupat;
-  /// Follow mode set by its group; "" when none.
+  /// Follow mode set by its group: "" or "followgroup".
   std::string followmode;
   /// Taken as a target by a B or T cell's detection area.
   bool markedbytb = false;
@@ -49,6 +54,8 @@ class Baseantiprt : public vt::Component {
   /// Organ cells of the other organ an "aooc" pathogen targets, and that organ's cell tag.
   std::vector<vt::Ref<vt::GameObject>> aooclist;
   std::string aooctype;
+  /// Its path agent, looked up on the same object when first needed (`Setpathagent`).
+  vt::Ref<vt::PathAgent> pathagent;
   /// Cleared on recycling; no other use.
   float distance = 0.0f;
   /// "die" once killed.
@@ -58,11 +65,19 @@ class Baseantiprt : public vt::Component {
   /// The antigen container (parent of every pathogen), looked up when first needed.
   vt::Ref<vt::GameObject> antigencontainer;
 
+  /// Path speed every variation starts from (map units per second).
+  static constexpr float basespeed = 0.4f;
+  /// Corners A, B and C of the body rectangle in which bacteria may reproduce.
+  static constexpr vt::Vec3 bodycornera{-5.21f, 2.86f, -0.02f};
+  static constexpr vt::Vec3 bodycornerb{6.32f, 3.33f, -0.02f};
+  static constexpr vt::Vec3 bodycornerc{6.5f, -33.1f, -0.02f};
+
   Baseantiprt() = default;
   /// A pathogen of the given antigen type id (as a template authors it).
   explicit Baseantiprt(std::string type) : antigentype(std::move(type)) {}
 
-  /// Takes the instance id and registers the pathogen with the commander.
+  /// Takes the instance id, registers the pathogen with the commander and finds its agent.
+  /// A pathogen revived from the dead pool does not start again.
   void start() override;
   /// Offers a slacking pathogen to the commander every frame.
   void update() override;
@@ -72,14 +87,52 @@ class Baseantiprt : public vt::Component {
   /// Sets `mystate`, `groupat` and `groupobj`.
   void changeCurrrentState(const std::string& state, const std::string& groupname,
                            vt::Ref<vt::GameObject> gobj);
+  /// Called by a parent on the child it has just produced: links the child to this parent and
+  /// assigns the child's variation from this pathogen's.
+  void changeSonVarition(vt::GameObject* son);
+  /// Chooses the variation list of this pathogen's kind and assigns its variation from
+  /// `parenttypestate`, the parent's variation.
+  void initVaritiontype(const std::string& parenttypestate);
+  /// Assigns `varitiontype` for kind "b", "v" or "o", then shows its sprite and applies it.
+  void handleVarition(const std::string& antigenbreed, const std::string& parenttypestate);
+  /// Fewer than 10 pathogens of this antigen type are alive.
+  bool judgeCountslessTen() const;
+  /// Shows the sprite of the current variation ("varition/<name>/<name>_<suffix>").
+  void changeVaritionSprite();
+  /// Applies the current variation: base speed, and the effects of "intelligent", "velocity"
+  /// and "aooc".
+  void varitionBehaviorController();
+  /// For a "velocity" pathogen, or any when `forall` is "yes": path speed = STATICMAXSPEED ×
+  /// `value`.
+  void changeMaxSpeed(float value, const std::string& forall);
+  /// Sends a bacterium to a random kindling point (not in the tutorial).
+  void intelligentSpecial();
+  /// The reproduction-area test: inside the body rectangle or near a kindling point.
+  bool canGenerateJudge() const;
+  /// Within distance 3 of a kindling point.
+  bool inGenerateArea() const;
+  /// `m` lies in the rectangle with corners `ra`, `rb`, `rc` (`rd`, the fourth, is unused).
+  static bool pointInRectangle(const vt::Vec3& m, const vt::Vec3& ra, const vt::Vec3& rb,
+                               const vt::Vec3& rc, const vt::Vec3& rd);
   /// Moves the pathogen to world position `ps`; `type` labels the move for the log only.
   void positionSetter(const vt::Vec3& ps, const std::string& type);
+  /// Shows or hides the pathogen's sprite.
+  void renderSprite(bool render);
   /// Sets `tempposition`.
   void setTempposition(const vt::Vec3& ps) { tempposition = ps; }
-  /// Clears the per-life data and puts the object back under the antigen container.
+  /// Clears the per-life data and puts the object back under the antigen container, free to
+  /// move. Called by the commander's kill and on every child before its variation is given.
   void resetSomeDataForDeath();
-  /// Shows or hides the pathogen's picture.
-  void renderSprite(bool render);
+  /// The path agent on this object, looked up when unset; null when it has none.
+  vt::PathAgent* Setpathagent();
+  void Setpathagent(vt::PathAgent* value);
   /// The antigen container, looked up through the scene registry when unset.
   vt::GameObject* Setantigencontainer();
+
+  /// "b", "v" or "o": the kind read from the antigen type id.
+  std::string kind() const;
+
+ private:
+  void takeNewAoocTarget();
+  void takeParentAoocTarget();
 };

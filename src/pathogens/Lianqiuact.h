@@ -1,13 +1,22 @@
 #pragma once
 
-#include <string>
+#include "pathogens/Bacteriaact.h"
 
-#include "platform/core/Component.h"
-
-/// The streptococcus's behaviour ("b_lianqiu"): it acts only when commanded.
-class Lianqiuact : public vt::Component {
+/// The streptococcus's behaviour ("b_lianqiu"): it attacks the lungs, the heart and the kidneys.
+class Lianqiuact : public Bacteriaact {
  public:
-  /// One command step, given the type's alive count and "yes" when a group gives the order.
-  /// The reproduction, wandering and firing of the step arrive with the bacteria behaviours.
-  void process(int currentallivecounts, const std::string& bygroup);
+  /// Cells of its home organs, filled when the component starts.
+  CellList lungcelllist;
+  CellList heartcelllist;
+  CellList kdncelllist;
+
+  Lianqiuact() : Bacteriaact("b_lianqiu") {}
+
+ protected:
+  void fillHomeLists(Antigenmind& mind) override;
+  const vt::Template* loadTemplate() const override;
+  const CellList& chooseTargets() override;
+  bool reproductionDraw(float r, int c, bool i, bool g) const override;
+  bool wanderCondition(float r, int c, bool i, bool g) const override;
+  bool fireCondition(float r, int c, bool i, bool g) const override;
 };

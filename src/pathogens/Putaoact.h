@@ -1,13 +1,23 @@
 #pragma once
 
-#include <string>
+#include "pathogens/Bacteriaact.h"
 
-#include "platform/core/Component.h"
-
-/// The staphylococcus's behaviour ("b_putao"): it acts only when commanded.
-class Putaoact : public vt::Component {
+/// The staphylococcus's behaviour ("b_putao"): it attacks the brain, the heart and the
+/// intestine.
+class Putaoact : public Bacteriaact {
  public:
-  /// One command step, given the type's alive count and "yes" when a group gives the order.
-  /// The reproduction, wandering and firing of the step arrive with the bacteria behaviours.
-  void process(int currentallivecounts, const std::string& bygroup);
+  /// Cells of its home organs, filled when the component starts.
+  CellList mindcelllist;
+  CellList heartcelllist;
+  CellList itstncelllist;
+
+  Putaoact() : Bacteriaact("b_putao") {}
+
+ protected:
+  void fillHomeLists(Antigenmind& mind) override;
+  const vt::Template* loadTemplate() const override;
+  const CellList& chooseTargets() override;
+  bool reproductionDraw(float r, int c, bool i, bool g) const override;
+  bool wanderCondition(float r, int c, bool i, bool g) const override;
+  bool fireCondition(float r, int c, bool i, bool g) const override;
 };

@@ -1,13 +1,26 @@
 #pragma once
 
-#include <string>
+#include "pathogens/Bacteriaact.h"
+#include "platform/core/Ref.h"
 
-#include "platform/core/Component.h"
-
-/// The helicobacter's behaviour ("b_youmen"): it acts only when commanded.
-class Youmenact : public vt::Component {
+/// The helicobacter's behaviour ("b_youmen"): it attacks the stomach. It decides whether to
+/// reproduce first, then wanders and fires, and only then starts the batch; an empty target
+/// list only skips its wander.
+class Youmenact : public Bacteriaact {
  public:
-  /// One command step, given the type's alive count and "yes" when a group gives the order.
-  /// The reproduction, wandering and firing of the step arrive with the bacteria behaviours.
-  void process(int currentallivecounts, const std::string& bygroup);
+  /// Stomach cells, filled when the component starts.
+  CellList stocelllist;
+  /// The commander, taken when the component starts.
+  vt::Ref<Antigenmind> atmd;
+
+  Youmenact() : Bacteriaact("b_youmen") {}
+
+ protected:
+  void fillHomeLists(Antigenmind& mind) override;
+  const vt::Template* loadTemplate() const override;
+  const CellList& chooseTargets() override { return stocelllist; }
+  bool reproductionDraw(float r, int c, bool i, bool g) const override;
+  bool wanderCondition(float r, int c, bool i, bool g) const override;
+  bool fireCondition(float r, int c, bool i, bool g) const override;
+  bool reproducesLast() const override { return true; }
 };

@@ -1,13 +1,24 @@
 #pragma once
 
-#include <string>
+#include "pathogens/Bacteriaact.h"
 
-#include "platform/core/Component.h"
-
-/// The plague bacillus's behaviour ("b_shuyi"): it acts only when commanded.
-class shuyiact : public vt::Component {
+/// The plague bacillus's behaviour ("b_shuyi"): it attacks the lungs, and the brain cells
+/// authored on its template once the lungs are mostly dead. It reproduces and fires at every
+/// command.
+class shuyiact : public Bacteriaact {
  public:
-  /// One command step, given the type's alive count and "yes" when a group gives the order.
-  /// The reproduction, wandering and firing of the step arrive with the bacteria behaviours.
-  void process(int currentallivecounts, const std::string& bygroup);
+  /// Lung cells, filled when the component starts.
+  CellList lungcelllist;
+  /// Brain cells authored on the template; no operation fills it.
+  CellList braincelllist;
+
+  shuyiact() : Bacteriaact("b_shuyi") { finishinit = true; }
+
+ protected:
+  void fillHomeLists(Antigenmind& mind) override;
+  const vt::Template* loadTemplate() const override;
+  const CellList& chooseTargets() override;
+  bool reproductionDraw(float r, int c, bool i, bool g) const override;
+  bool wanderCondition(float r, int c, bool i, bool g) const override;
+  bool fireCondition(float r, int c, bool i, bool g) const override;
 };

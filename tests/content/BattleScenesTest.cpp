@@ -42,6 +42,12 @@ class BattleScenesTest : public BattleFixture {
     GameContent::registerAll(engine, options);
   }
   Antigenmind& mind() { return *engine.find("antigen")->getComponent<Antigenmind>(); }
+  // Keeps the commander from giving orders once it has started, so that no pathogen fires and
+  // only the stage set-up kills organ cells.
+  void holdOrders() {
+    frames(1);
+    mind().currentantigentypelist.clear();
+  }
   int dead(std::string_view tagPrefix) {
     int n = 0;
     for (const auto& ref : engine.find("organs")->getComponent<Bodycellmanager>()->allcelllist) {
@@ -172,6 +178,7 @@ TEST_F(BattleScenesTest, StagesKillTheirShareOfTheAuthoredOrgans) {
     SCOPED_TRACE(c.stage);
     BattleContent::resetStaticHolders();
     engine.loadSceneNow("Stage" + std::to_string(c.stage));
+    holdOrders();
     seconds(2.0);
     int total = 0;
     for (const auto& ref : engine.find("organs")->getComponent<Bodycellmanager>()->allcelllist) {
@@ -190,6 +197,7 @@ TEST_F(BattleScenesTest, StagesKillTheirShareOfTheAuthoredOrgans) {
 TEST_F(BattleScenesTest, ACampaignStageWaitsPausedBehindItsNoticeUntilItIsClosed) {
   registerContent(false);
   engine.loadSceneNow("Stage1");
+  holdOrders();
   seconds(5.0);
   StageConfiguation& stage = *engine.find("antigen")->getComponent<StageConfiguation>();
   EXPECT_EQ(engine.time().timeScale, 0.0f);
@@ -252,10 +260,15 @@ TEST(BattleHeadless, TheFirstBacteriaStageReportsItsLivingStreptococcus) {
   options.autoDismiss = true;
   nlohmann::json report = runReport(options);
   EXPECT_EQ(report["outcome"], "running");
-  EXPECT_EQ(report["pathogens"]["b_lianqiu"], 1);
+  // The root has been commanded a few times: it may have reproduced and shot lung cells.
+  int alive = report["pathogens"]["b_lianqiu"];
+  EXPECT_GE(alive, 1);
+  EXPECT_EQ(report["battle"]["commanded"][0]["alive_count"], alive);
   EXPECT_EQ(report["dead_pool"]["b_lianqiu"], 0);
-  EXPECT_EQ(report["alive_cells"]["LUNG"], 96);
-  EXPECT_DOUBLE_EQ(report["organs"]["LUNG"].get<double>(), 0.8);
+  int lungs = report["alive_cells"]["LUNG"];
+  EXPECT_LE(lungs, 96);
+  EXPECT_GE(lungs, 90);
+  EXPECT_NEAR(report["organs"]["LUNG"].get<double>(), lungs / 120.0, 0.001);
   EXPECT_EQ(report["alive_cells"]["mind"], 200);
   EXPECT_EQ(report["battle"]["looptime"], 1.0);
 }

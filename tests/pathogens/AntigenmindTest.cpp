@@ -136,6 +136,8 @@ TEST_F(AntigenmindTest, BacteriaFillTheFreeListThenGroupsThenGoSlacking) {
   vt::GameObject& third = pathogen("b_lianqiu");
   EXPECT_EQ(third.getComponent<Baseantiprt>()->groupat, "group2");
   group(2).currentstate = "attacking";
+  // Held attacking: with its members gone a running group would dissolve at its next order.
+  group(2).selected = false;
   group(3).antilist.resize(100);
   vt::GameObject& slacker = pathogen("b_lianqiu");
   Baseantiprt& slacking = *slacker.getComponent<Baseantiprt>();

@@ -1,0 +1,95 @@
+// The simulation step of a streptococcus battle held at its peak: 600 living bacteria (200 free,
+// 400 in four groups that march and attack), every organ cell of the body, projectiles in
+// flight. One iteration is one headless frame of 1/60 s; the median and 99th percentile of the
+// frame times are reported as counters.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "app/RunOptions.h"
+#include "content/BattleContent.h"
+#include "content/GameContent.h"
+#include "core/Globaldatas.h"
+#include "pathogens/Antigenmind.h"
+#include "pathogens/GroupController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/path/PathSystem.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kStreptococcus = 5;
+
+int marchingGroups(const Antigenmind& mind) {
+  int n = 0;
+  for (const auto& group : mind.grouplistmgr) {
+    const std::string& state = group->getComponent<GroupController>()->currentstate;
+    n += state == "pathfinding" || state == "attacking" ? 1 : 0;
+  }
+  return n;
+}
+
+// Fills the battle up to the cap: the newcomers stand on random cells of the streptococcus's
+// organs and register as they start, the free list first, then the groups.
+void seedBacteria(vt::Engine& engine, Antigenmind& mind) {
+  const vt::Template* streptococcus = engine.resources().findTemplate("lianqiu");
+  std::vector<vt::Ref<vt::GameObject>> cells = mind.lungcelllist;
+  cells.insert(cells.end(), mind.heartcelllist.begin(), mind.heartcelllist.end());
+  vt::Random& random = engine.random();
+  int missing =
+      Globaldatas::MAX_bacteria - static_cast<int>(mind.antigenlists.at(kStreptococcus).size());
+  for (int i = 0; i < missing; ++i) {
+    vt::GameObject& bacterium = engine.instantiate(*streptococcus, &mind.gameObject());
+    const vt::GameObject* cell =
+        cells[static_cast<size_t>(random.range(0, static_cast<int>(cells.size())))].get();
+    bacterium.transform().setPosition(cell->transform().position());
+  }
+}
+
+void BM_BattleStepBacteriaPeak(benchmark::State& state) {
+  BattleContent::resetStaticHolders();
+  {
+    // The persistent store stays in memory: nothing here is kept.
+    vt::Engine engine;
+    engine.random().setSeed(1);
+    RunOptions options;
+    options.headless = true;
+    options.autoDismiss = true;
+    GameContent::registerAll(engine, options);
+    engine.loadSceneNow("Stage1");
+    // The notice closes and the root is placed within the first seconds.
+    for (int i = 0; i < 180; ++i) engine.frame(kFrame);
+    Antigenmind& mind = *engine.find("antigen")->getComponent<Antigenmind>();
+    seedBacteria(engine, mind);
+    // Until every group of the type has gathered and set off (at most five minutes).
+    for (int i = 0; i < 5 * 60 * 60 && marchingGroups(mind) < 4; ++i) engine.frame(kFrame);
+
+    std::vector<double> frames;
+    frames.reserve(static_cast<size_t>(state.max_iterations));
+    for (auto _ : state) {
+      auto begin = std::chrono::steady_clock::now();
+      engine.frame(kFrame);
+      auto end = std::chrono::steady_clock::now();
+      frames.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
+    }
+    std::sort(frames.begin(), frames.end());
+    auto at = [&frames](double q) {
+      return frames[std::min(frames.size() - 1, static_cast<size_t>(q * frames.size()))];
+    };
+    state.counters["median_ms"] = at(0.5);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["bacteria"] = static_cast<double>(mind.antigenlists.at(kStreptococcus).size());
+    state.counters["groups_out"] = marchingGroups(mind);
+    state.counters["agents"] = static_cast<double>(engine.service<vt::PathSystem>().agentCount());
+    state.counters["objects"] = static_cast<double>(engine.scene().liveObjectCount());
+  }
+  BattleContent::resetStaticHolders();
+  vt::setLogEnabled(true);
+}
+BENCHMARK(BM_BattleStepBacteriaPeak)->Iterations(3600)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,160 @@
+// Whole bacterial battles run headless for ten minutes of game time. After every second the
+// books must agree with the scene: organ counters with living cells, every pathogen in exactly
+// one of its type's tables, the caps on alive tables, free lists and groups, and a bounded
+// number of scene objects (pathogens are pooled, projectiles end).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "ScenarioRun.h"
+#include "body/Baseorgancell.h"
+#include "body/Bodycellmanager.h"
+#include "body/Mindcontroller.h"
+#include "content/BattleContent.h"
+#include "core/Globaldatas.h"
+#include "pathogens/Antigenmind.h"
+#include "pathogens/Baseantiprt.h"
+#include "pathogens/GroupController.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+struct Battle {
+  const char* scene;
+  const char* antigentype;
+  unsigned seed;
+};
+
+void PrintTo(const Battle& battle, std::ostream* out) {
+  *out << battle.scene << " seed " << battle.seed;
+}
+
+std::string caseName(const testing::TestParamInfo<Battle>& info) {
+  return std::string(info.param.scene) + "Seed" + std::to_string(info.param.seed);
+}
+
+class BacteriaBattleScenario : public testing::TestWithParam<Battle> {
+ protected:
+  BacteriaBattleScenario() { BattleContent::resetStaticHolders(); }
+  ~BacteriaBattleScenario() override {
+    BattleContent::resetStaticHolders();
+    vt::setLogEnabled(true);
+  }
+};
+
+// Living organ cells by tag, read from the cells themselves.
+int livingCells(const Bodycellmanager& body, std::string_view tag) {
+  int n = 0;
+  for (const auto& ref : body.allcelllist) {
+    const vt::GameObject* cell = ref.get();
+    if (cell && cell->compareTag(tag) && !cell->getComponent<Baseorgancell>()->iskilled) ++n;
+  }
+  return n;
+}
+
+void checkOrganCounters(vt::Engine& engine) {
+  const Bodycellmanager& body = *engine.find("organs")->getComponent<Bodycellmanager>();
+  const std::array<std::pair<std::string_view, int>, 6> counters{{
+      {"lungcell", Globaldatas::aliveLungCellCounts},
+      {"heartcell", Globaldatas::aliveheartCellCounts},
+      {"stocell", Globaldatas::aliveStoCellCounts},
+      {"livercell", Globaldatas::aliveLiverCellCounts},
+      {"kidneycell", Globaldatas::alivekidneyCellCounts},
+      {"intestinecell", Globaldatas::aliveIntestineCellCounts},
+  }};
+  for (const auto& [tag, counter] : counters) EXPECT_EQ(counter, livingCells(body, tag)) << tag;
+  const Mindcontroller& brain = *engine.find("organs/Brain")->getComponent<Mindcontroller>();
+  const std::array<std::string_view, 5> functions{"wordcell", "sportscell", "viewcell", "mindcell",
+                                                  "feelingcell"};
+  for (size_t f = 0; f < functions.size(); ++f) {
+    EXPECT_EQ(brain.mindtypecellalivecountslist[f], livingCells(body, functions[f]))
+        << functions[f];
+  }
+}
+
+// Every started pathogen in the scene sits in exactly one of its type's tables: the alive table
+// while active, the dead pool while parked.
+void checkPathogenBooks(vt::Engine& engine, const Antigenmind& mind) {
+  for (const auto& [index, alive] : mind.antigenlists) {
+    const AntigenTable& dead = mind.diedantilists.at(index);
+    for (const auto& [id, object] : alive) {
+      EXPECT_FALSE(dead.contains(id)) << "pathogen " << id << " is alive and dead";
+      ASSERT_TRUE(object) << "pathogen " << id << " is gone from the scene";
+      EXPECT_TRUE(object->activeSelf()) << "living pathogen " << id << " is parked";
+    }
+    for (const auto& [id, object] : dead) {
+      ASSERT_TRUE(object) << "pooled pathogen " << id << " is gone from the scene";
+      EXPECT_FALSE(object->activeSelf()) << "pooled pathogen " << id << " is active";
+    }
+    EXPECT_LE(alive.size(), static_cast<size_t>(Globaldatas::MAX_bacteria))
+        << mind.antigentypelist[static_cast<size_t>(index)];
+  }
+  for (const auto& object : engine.scene().objects()) {
+    if (object->isDestroyed()) continue;
+    const Baseantiprt* b = object->getComponent<Baseantiprt>();
+    // A pathogen registers when it starts (its instance id is taken then).
+    if (!b || b->myid == 0) continue;
+    int index = mind.getAntiIndex(b->antigentype);
+    ASSERT_GE(index, 0);
+    bool alive = mind.antigenlists.at(index).contains(b->myid);
+    bool dead = mind.diedantilists.at(index).contains(b->myid);
+    EXPECT_TRUE(alive != dead) << b->antigentype << " " << b->myid << " alive " << alive << " dead "
+                               << dead;
+  }
+  for (const auto& freelist : mind.fobiddenArmy) {
+    EXPECT_LE(freelist.size(), Antigenmind::freelistcapacity);
+  }
+  for (const auto& group : mind.grouplistmgr) {
+    EXPECT_LE(group->getComponent<GroupController>()->antilist.size(), 100u) << group->name();
+  }
+}
+
+TEST_P(BacteriaBattleScenario, TenMinutesKeepTheBooksAndTheSceneBounded) {
+  const Battle& battle = GetParam();
+  RunOptions options;
+  options.scene = battle.scene;
+  options.seed = battle.seed;
+  options.autoDismiss = true;
+  ScenarioRun run(options);
+  ASSERT_TRUE(run.load());
+  vt::Engine& engine = run.engine();
+  const Antigenmind& mind = *engine.find("antigen")->getComponent<Antigenmind>();
+  int index = mind.getAntiIndex(battle.antigentype);
+  size_t startObjects = 0;
+  size_t mostObjects = 0;
+  size_t mostAlive = 0;
+  int groupsMarched = 0;
+
+  run.seconds(600, [&](int second) {
+    checkOrganCounters(engine);
+    checkPathogenBooks(engine, mind);
+    size_t objects = engine.scene().liveObjectCount();
+    if (second == 1) startObjects = objects;
+    mostObjects = std::max(mostObjects, objects);
+    mostAlive = std::max(mostAlive, mind.antigenlists.at(index).size());
+    for (const auto& group : mind.grouplistmgr) {
+      const std::string& state = group->getComponent<GroupController>()->currentstate;
+      if (state == "pathfinding" || state == "attacking") ++groupsMarched;
+    }
+    return !testing::Test::HasFatalFailure() && !testing::Test::HasFailure();
+  });
+
+  // Pooled pathogens: objects grow by at most the bacteria cap and the shots in flight.
+  EXPECT_LE(mostObjects, startObjects + static_cast<size_t>(Globaldatas::MAX_bacteria) + 400u);
+  // The battle did happen: the type multiplied into the hundreds and groups marched.
+  EXPECT_GE(mostAlive, 300u);
+  EXPECT_GT(groupsMarched, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bacteria, BacteriaBattleScenario,
+    testing::Values(Battle{"Stage1", "b_lianqiu", 1}, Battle{"Stage1", "b_lianqiu", 2},
+                    Battle{"Stage1", "b_lianqiu", 3}, Battle{"Stage3", "b_putao", 1},
+                    Battle{"Stage3", "b_putao", 2}, Battle{"Stage3", "b_putao", 3}),
+    caseName);
+
+}  // namespace
