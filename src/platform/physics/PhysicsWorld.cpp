@@ -96,6 +96,7 @@ void PhysicsWorld::addCollider(Collider2D& collider) {
   moved_[static_cast<size_t>(slot)] = 1;
   s.chain = 0;
   s.pairs = 0;
+  s.fat = {};  // a reused slot must not keep the last collider's box
   s.dense = static_cast<int32_t>(activeColliders_.size());
   activeColliders_.push_back(slot);
   collider.slot_ = slot;
