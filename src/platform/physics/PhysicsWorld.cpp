@@ -56,9 +56,8 @@ PhysicsWorld::~PhysicsWorld() {
   for (FixedJoint2D* j : joints_) j->slot_ = -1;
 }
 
-void PhysicsWorld::setGridBounds(Vec2 min, Vec2 max, float cellSize, float margin) {
+void PhysicsWorld::setGridBounds(Vec2 min, Vec2 max, float cellSize) {
   grid_.configure(min, max, cellSize);
-  margin_ = std::max(0.0f, margin);
   for (int32_t slot : activeColliders_) moved_[static_cast<size_t>(slot)] = 1;
 }
 
@@ -97,6 +96,7 @@ void PhysicsWorld::addCollider(Collider2D& collider) {
   moved_[static_cast<size_t>(slot)] = 1;
   s.chain = 0;
   s.pairs = 0;
+  s.fat = {};  // a reused slot must not keep the last collider's box
   s.dense = static_cast<int32_t>(activeColliders_.size());
   activeColliders_.push_back(slot);
   collider.slot_ = slot;
@@ -245,7 +245,11 @@ void PhysicsWorld::placeColliders() {
     const Bounds2D& b = s.shape.bounds;
     if (!(b.min.x >= s.fat.min.x && b.min.y >= s.fat.min.y && b.max.x <= s.fat.max.x &&
           b.max.y <= s.fat.max.y)) {
-      s.fat = {b.min - Vec2{margin_, margin_}, b.max + Vec2{margin_, margin_}};
+      // A quarter of the shape's size (within limits): large shapes, which are costly to look
+      // up again, get room to move; small ones in crowds keep fewer idle pairs.
+      Vec2 extent = b.size();
+      float margin = std::clamp(0.25f * std::max(extent.x, extent.y), 0.06f, 0.25f);
+      s.fat = {b.min - Vec2{margin, margin}, b.max + Vec2{margin, margin}};
       moved_[static_cast<size_t>(slot)] = 1;
     }
     if (moved_[static_cast<size_t>(slot)]) {

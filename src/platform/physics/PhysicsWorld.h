@@ -22,7 +22,8 @@ class Rigidbody2D;
 ///
 /// One step (every 0.02 s of scaled time, before components' fixedUpdate): bodies move by
 /// their velocities, fixed joints place their objects, every collider is placed from its
-/// transform, the colliders that left their fat box (shape plus margin) look for new partners
+/// transform, the colliders that left their fat box (shape plus a margin of a quarter of its
+/// size, 0.06 to 0.25 units) look for new partners
 /// in the grid, every pair of overlapping fat boxes is tested exactly, dynamic bodies are
 /// pushed out of solid colliders, then callbacks are delivered to the components of each
 /// collider's own object. Nothing is allocated per step once the lists have grown.
@@ -55,9 +56,8 @@ class PhysicsWorld : public EngineSystem {
   /// Runs one step of `seconds` of scaled time (the engine calls this; tests may too).
   void step(float seconds);
 
-  /// Sets the broadphase grid to cover [min, max] with cells of `cellSize` world units, and the
-  /// margin kept around each shape (a shape is looked up again only once it leaves it).
-  void setGridBounds(Vec2 min, Vec2 max, float cellSize, float margin = 0.1f);
+  /// Sets the broadphase grid to cover [min, max] with fine cells of `cellSize` world units.
+  void setGridBounds(Vec2 min, Vec2 max, float cellSize);
 
   /// Every registered collider that contains `point` (inside or on its edge), placed from the
   /// transforms as they are now, ordered by world z ascending (nearest the camera first), then
@@ -168,7 +168,6 @@ class PhysicsWorld : public EngineSystem {
   static void tellExits(const Ended& ended);
 
   BroadphaseGrid grid_;
-  float margin_ = 0.1f;
   std::vector<Pair> pairs_;
   int32_t touching_ = 0;
   std::vector<ColliderSlot> colliderSlots_;
