@@ -56,7 +56,8 @@ int runHeadless(const RunOptions& options) {
     report.addFrame(std::chrono::duration<double, std::milli>(end - begin).count());
   }
 
-  if (!options.screenshot.empty() && !RunSetup::writeScreenshot(engine, options.screenshot)) return 5;
+  if (!options.screenshot.empty() && !RunSetup::writeScreenshot(engine, options.screenshot))
+    return 5;
   nlohmann::json result = report.build(engine, options);
   if (!options.report.empty() && !RunReport::write(result, options.report)) return 4;
   vt::setDeviceLanguageOverride("");

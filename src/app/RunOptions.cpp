@@ -1,10 +1,9 @@
 #include "app/RunOptions.h"
 
+#include <CLI/CLI.hpp>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
-
-#include <CLI/CLI.hpp>
 
 std::optional<int> RunOptions::frameLimit() const {
   if (frames) return *frames;

@@ -1,9 +1,8 @@
-#include "content/GameSounds.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "content/GameSounds.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
@@ -37,8 +36,7 @@ TEST(GameSoundsTest, EverySoundTheGameAsksForIsThereAndAudible) {
   audio.setDevice(&device);
   const int second = vt::AudioSystem::kSampleRate;
   for (const char* id : {"uisource", "uifailed", "uniclicked", "ct", "movetargets", "winsource",
-                         "captured", "medieffect", "tbcellsource", "mdcellsource",
-                         "ncellsource"}) {
+                         "captured", "medieffect", "tbcellsource", "mdcellsource", "ncellsource"}) {
     ASSERT_TRUE(audio.hasClip(id)) << id;
     EXPECT_GT(peakOf(audio, id, false, second), 0.1f) << id;
     // A one-shot is over within two seconds.

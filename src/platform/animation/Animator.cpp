@@ -27,9 +27,7 @@ float Animator::getFloat(std::string_view name) const { return parameter(name); 
 void Animator::setInteger(std::string_view name, int value) {
   values_[std::string(name)] = static_cast<float>(value);
 }
-int Animator::getInteger(std::string_view name) const {
-  return static_cast<int>(parameter(name));
-}
+int Animator::getInteger(std::string_view name) const { return static_cast<int>(parameter(name)); }
 void Animator::setTrigger(std::string_view name) { values_[std::string(name)] = 1.0f; }
 void Animator::resetTrigger(std::string_view name) { values_[std::string(name)] = 0.0f; }
 
@@ -68,7 +66,8 @@ float Animator::normalizedTime() const {
 void Animator::start() {
   started_ = true;
   if (!controller_ || controller_->states.empty() || state_ >= 0) return;
-  int index = controller_->defaultState.empty() ? 0 : controller_->stateIndex(controller_->defaultState);
+  int index =
+      controller_->defaultState.empty() ? 0 : controller_->stateIndex(controller_->defaultState);
   enter(std::max(index, 0), 0.0f);
 }
 
@@ -88,7 +87,8 @@ void Animator::enter(int state, float time) {
 void Animator::advance(float seconds) {
   if (!controller_ || state_ < 0 || seconds < 0.0f) return;
   const AnimatorController::State& state = controller_->states[static_cast<size_t>(state_)];
-  float rate = state.speed * (state.speedParameter.empty() ? 1.0f : parameter(state.speedParameter));
+  float rate =
+      state.speed * (state.speedParameter.empty() ? 1.0f : parameter(state.speedParameter));
   float duration = state.clip.duration;
   float from = time_;
   float to = time_ + seconds * rate;
@@ -134,7 +134,8 @@ void Animator::sendEvents(float from, float to, bool includeStart) {
     return;
   }
   int firstLoop = static_cast<int>(std::floor(from / duration));
-  int lastLoop = std::min(static_cast<int>(std::floor(to / duration)), firstLoop + kMaxLoopsPerAdvance);
+  int lastLoop =
+      std::min(static_cast<int>(std::floor(to / duration)), firstLoop + kMaxLoopsPerAdvance);
   for (int loop = firstLoop; loop <= lastLoop; ++loop) {
     float base = static_cast<float>(loop) * duration;
     for (const AnimationEvent& e : clip.events) {
@@ -164,11 +165,21 @@ bool Animator::conditionsHold(const AnimatorController::Transition& t, float pla
     using Mode = AnimatorController::Condition::Mode;
     bool ok = false;
     switch (c.mode) {
-      case Mode::If: ok = v != 0.0f; break;
-      case Mode::IfNot: ok = v == 0.0f; break;
-      case Mode::Greater: ok = v > c.threshold; break;
-      case Mode::Less: ok = v < c.threshold; break;
-      case Mode::Equals: ok = v == c.threshold; break;
+      case Mode::If:
+        ok = v != 0.0f;
+        break;
+      case Mode::IfNot:
+        ok = v == 0.0f;
+        break;
+      case Mode::Greater:
+        ok = v > c.threshold;
+        break;
+      case Mode::Less:
+        ok = v < c.threshold;
+        break;
+      case Mode::Equals:
+        ok = v == c.threshold;
+        break;
     }
     if (!ok) return false;
   }

@@ -35,8 +35,7 @@ void Component::invokeRepeating(std::string_view name, float delay, float interv
   Engine& engine = Engine::current();
   // A non-positive interval would repeat without end inside one frame; run once per frame.
   float every = interval > 0.0f ? interval : 1e-6f;
-  engine.scheduler().schedule(instanceId(), name, engine.time().time, delay, every,
-                              std::move(fn));
+  engine.scheduler().schedule(instanceId(), name, engine.time().time, delay, every, std::move(fn));
 }
 
 void Component::cancelInvoke(std::string_view name) {

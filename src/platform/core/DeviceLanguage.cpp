@@ -1,9 +1,9 @@
 #include "platform/core/DeviceLanguage.h"
 
+#include <SDL.h>
+
 #include <cctype>
 #include <cstdlib>
-
-#include <SDL.h>
 
 namespace vt {
 namespace {

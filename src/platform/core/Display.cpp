@@ -1,9 +1,9 @@
 #include "platform/core/Display.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <string_view>
-
-#include <SDL.h>
 
 namespace vt {
 

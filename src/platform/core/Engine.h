@@ -135,8 +135,7 @@ class Engine {
   void flushDestroyed();
   void applyPendingLoad();
   void unloadActiveScene();
-  void collectTagged(const Scene& scene, std::string_view tag,
-                     std::vector<GameObject*>& out) const;
+  void collectTagged(const Scene& scene, std::string_view tag, std::vector<GameObject*>& out) const;
 
   static inline Engine* current_ = nullptr;
 

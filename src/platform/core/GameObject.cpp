@@ -112,8 +112,6 @@ std::vector<Component*> GameObject::components() const {
   return out;
 }
 
-bool GameObject::persistent() const {
-  return scene_ == &Engine::current().persistentScene();
-}
+bool GameObject::persistent() const { return scene_ == &Engine::current().persistentScene(); }
 
 }  // namespace vt

@@ -1,12 +1,12 @@
 #include "platform/core/PersistentStore.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
-
-#include <SDL.h>
 
 #include "platform/core/Log.h"
 

@@ -37,8 +37,8 @@ uint32_t Scheduler::allocate() {
   return static_cast<uint32_t>(entries_.size() - 1);
 }
 
-void Scheduler::schedule(int owner, std::string_view name, double now, float delay,
-                         float interval, std::function<void()> fn) {
+void Scheduler::schedule(int owner, std::string_view name, double now, float delay, float interval,
+                         std::function<void()> fn) {
   uint32_t index = allocate();
   Entry& e = entries_[index];
   e.owner = owner;

@@ -17,7 +17,8 @@ class EventLog : public vt::Component {
   }
 };
 
-std::shared_ptr<Controller> oneClip(float duration, bool loop, std::vector<vt::AnimationEvent> events) {
+std::shared_ptr<Controller> oneClip(float duration, bool loop,
+                                    std::vector<vt::AnimationEvent> events) {
   auto c = std::make_shared<Controller>();
   Controller::State s;
   s.name = "main";
@@ -47,7 +48,8 @@ struct Fixture {
 
 TEST(Animator, OneShotClipFiresEachEventOnceAndHoldsItsLastPose) {
   Fixture f;
-  vt::Animator& a = f.animate(oneClip(1.0f, false, {{0.0f, "begin", 0}, {0.5f, "mid", 2}, {1.0f, "end", -1}}));
+  vt::Animator& a =
+      f.animate(oneClip(1.0f, false, {{0.0f, "begin", 0}, {0.5f, "mid", 2}, {1.0f, "end", -1}}));
   f.run(0.45);
   ASSERT_EQ(f.log.events.size(), 1u);
   EXPECT_EQ(f.log.events[0].first, "begin");

@@ -107,15 +107,14 @@ TEST_P(DelayedCallStates, RunOrNotAsTheStateSays) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, DelayedCallStates,
-    ::testing::Values(StateCase{"normal", 1.0f, false, false, false, true},
-                      StateCase{"paused", 0.0f, false, false, false, false},
-                      StateCase{"slow", 0.25f, false, false, false, false},
-                      StateCase{"inactive", 1.0f, true, false, false, true},
-                      StateCase{"disabled", 1.0f, false, false, true, true},
-                      StateCase{"destroyed", 1.0f, false, true, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, DelayedCallStates,
+                         ::testing::Values(StateCase{"normal", 1.0f, false, false, false, true},
+                                           StateCase{"paused", 0.0f, false, false, false, false},
+                                           StateCase{"slow", 0.25f, false, false, false, false},
+                                           StateCase{"inactive", 1.0f, true, false, false, true},
+                                           StateCase{"disabled", 1.0f, false, false, true, true},
+                                           StateCase{"destroyed", 1.0f, false, true, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DelayedCalls, PausedCallsResumeWhereTheyStopped) {
   Fixture f;

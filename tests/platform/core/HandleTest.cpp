@@ -56,8 +56,8 @@ TEST(Handles, DestroyingAParentTakesItsSubtree) {
   EXPECT_FALSE(midRef);
   EXPECT_FALSE(leafRef);
   EXPECT_TRUE(siblingRef);
-  EXPECT_EQ(log, (std::vector<std::string>{"leaf:awake", "leaf:enable", "leaf:disable",
-                                           "leaf:destroy"}));
+  EXPECT_EQ(
+      log, (std::vector<std::string>{"leaf:awake", "leaf:enable", "leaf:disable", "leaf:destroy"}));
   engine.frame(1.0 / 60.0);
   EXPECT_EQ(engine.scene().objects().size(), 1u);
 }

@@ -134,9 +134,9 @@ TEST(Lifecycle, UpdatesRunInCreationOrderAndNewcomersJoinNextFrame) {
   engine.createObject("s").addComponent<Spawner>(log);
   engine.createObject("b").addComponent<Recorder>(log, "b");
   engine.frame(0.0);  // no physics step, so only updates tick
-  EXPECT_EQ(filtered(log, true), (Log{"a:awake", "a:enable", "b:awake", "b:enable", "a:start",
-                                      "b:start", "a:update", "late:awake", "late:enable",
-                                      "b:update"}));
+  EXPECT_EQ(filtered(log, true),
+            (Log{"a:awake", "a:enable", "b:awake", "b:enable", "a:start", "b:start", "a:update",
+                 "late:awake", "late:enable", "b:update"}));
   log.clear();
   engine.frame(0.0);  // no physics step, so only updates tick
   EXPECT_EQ(filtered(log, true), (Log{"late:start", "a:update", "b:update", "late:update"}));

@@ -8,7 +8,8 @@
 // A component that writes every lifecycle call into a shared log as "name:event".
 class Recorder : public vt::Component {
  public:
-  Recorder(std::vector<std::string>& log, std::string label) : log_(log), label_(std::move(label)) {}
+  Recorder(std::vector<std::string>& log, std::string label)
+      : log_(log), label_(std::move(label)) {}
 
   void awake() override { note("awake"); }
   void onEnable() override { note("enable"); }

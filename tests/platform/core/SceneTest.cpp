@@ -51,8 +51,8 @@ TEST(Scenes, LoadTakesEffectAtTheEndOfTheFrame) {
   EXPECT_EQ(f.engine.scenes().activeIndex(), 2);
   EXPECT_NE(f.engine.find("root-Stage1"), nullptr);
   // The old scene's components end before the new ones wake.
-  std::vector<std::string> expected{"Face:start", "Face:update", "Face:disable", "Face:destroy", "Stage1:awake",
-                                    "Stage1:enable"};
+  std::vector<std::string> expected{"Face:start",   "Face:update",  "Face:disable",
+                                    "Face:destroy", "Stage1:awake", "Stage1:enable"};
   EXPECT_EQ(f.log, expected);
 }
 
@@ -106,10 +106,10 @@ TEST(Scenes, PersistentObjectsSurviveLoads) {
 TEST(Scenes, TemplatesAreFoundByResourcePath) {
   Fixture f;
   f.engine.resources().addTemplate("prefabs/unit", {"unit", [](vt::GameObject& root) {
-                                                       root.setTag("unit");
-                                                       vt::Engine::current().createObject(
-                                                           "part", &root);
-                                                     }});
+                                                      root.setTag("unit");
+                                                      vt::Engine::current().createObject("part",
+                                                                                         &root);
+                                                    }});
   vt::GameObject& parent = f.engine.createObject("parent");
   vt::GameObject* made = f.engine.instantiate("prefabs/unit", &parent);
   ASSERT_NE(made, nullptr);
