@@ -14,32 +14,13 @@
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kDefaultFrames = 600;
-
-std::string knownScenes(const vt::Engine& engine) {
-  std::string out;
-  for (const std::string& name : const_cast<vt::Engine&>(engine).scenes().names()) {
-    if (!out.empty()) out += ", ";
-    out += name;
-  }
-  return out;
-}
 }  // namespace
 
 int runHeadless(const RunOptions& options) {
   vt::Engine engine;
-  engine.random().setSeed(options.seed);
-  if (!options.lang.empty()) vt::setDeviceLanguageOverride(options.lang);
-  if (auto error = engine.store().open(vt::resolveDataDirectory(options.dataDir))) {
-    std::cerr << "vantorra: " << *error << "\n";
-    return 3;
-  }
-  GameContent::registerAll(engine, options);
-
-  std::string scene = options.scene.empty() ? GameContent::demoScene() : options.scene;
-  if (!engine.scenes().has(scene)) {
-    std::cerr << "vantorra: no scene named '" << scene << "' (known: " << knownScenes(engine)
-              << ")\n";
-    return 2;
+  std::string scene;
+  if (auto code = RunSetup::startEngine(engine, options, GameContent::demoScene(), scene)) {
+    return *code;
   }
   // The font is needed only to draw, and a headless run draws only for a screenshot.
   if (auto code = RunSetup::prepare(engine, options, !options.screenshot.empty())) return *code;

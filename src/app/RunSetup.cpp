@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "content/GameContent.h"
+#include "platform/core/DeviceLanguage.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
@@ -10,6 +12,34 @@
 #include "platform/render/TextRasterizer.h"
 
 namespace RunSetup {
+namespace {
+std::string knownScenes(vt::Engine& engine) {
+  std::string out;
+  for (const std::string& name : engine.scenes().names()) {
+    if (!out.empty()) out += ", ";
+    out += name;
+  }
+  return out;
+}
+}  // namespace
+
+std::optional<int> startEngine(vt::Engine& engine, const RunOptions& options,
+                               const std::string& defaultScene, std::string& scene) {
+  engine.random().setSeed(options.seed);
+  if (!options.lang.empty()) vt::setDeviceLanguageOverride(options.lang);
+  if (auto error = engine.store().open(vt::resolveDataDirectory(options.dataDir))) {
+    std::cerr << "vantorra: " << *error << "\n";
+    return 3;
+  }
+  GameContent::registerAll(engine, options);
+  scene = options.scene.empty() ? defaultScene : options.scene;
+  if (!engine.scenes().has(scene)) {
+    std::cerr << "vantorra: no scene named '" << scene << "' (known: " << knownScenes(engine)
+              << ")\n";
+    return 2;
+  }
+  return std::nullopt;
+}
 
 std::optional<int> prepare(vt::Engine& engine, const RunOptions& options, bool needFont) {
   if (needFont || !options.font.empty()) {

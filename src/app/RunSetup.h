@@ -9,8 +9,15 @@ namespace vt {
 class Engine;
 }
 
-/// Start-of-run steps both runs share: the font, the input script, the final screenshot.
+/// Start-of-run steps both runs share: the engine's seed, language, store and content, the
+/// font, the input script, the final screenshot.
 namespace RunSetup {
+
+/// Seeds the engine, applies --lang, opens the store in the data directory and registers the
+/// game's content. Returns the scene to start in (--scene, else `defaultScene`), or, after one
+/// line on stderr, the exit code: 3 for an unusable data directory, 2 for an unknown scene.
+std::optional<int> startEngine(vt::Engine& engine, const RunOptions& options,
+                               const std::string& defaultScene, std::string& scene);
 
 /// Opens the font (--font, else the system font found through fontconfig) when `needFont`,
 /// and starts the --script if given. On failure prints one line and returns the exit code.

@@ -24,17 +24,9 @@ bool windowAvailable() { return vt::displayAvailable(); }
 
 int runWindowed(const RunOptions& options) {
   vt::Engine engine;
-  engine.random().setSeed(options.seed);
-  if (!options.lang.empty()) vt::setDeviceLanguageOverride(options.lang);
-  if (auto error = engine.store().open(vt::resolveDataDirectory(options.dataDir))) {
-    std::cerr << "vantorra: " << *error << "\n";
-    return 3;
-  }
-  GameContent::registerAll(engine, options);
-  std::string scene = options.scene.empty() ? GameContent::windowScene() : options.scene;
-  if (!engine.scenes().has(scene)) {
-    std::cerr << "vantorra: no scene named '" << scene << "'\n";
-    return 2;
+  std::string scene;
+  if (auto code = RunSetup::startEngine(engine, options, GameContent::windowScene(), scene)) {
+    return *code;
   }
   if (auto code = RunSetup::prepare(engine, options, true)) return *code;
 
