@@ -4,6 +4,29 @@
 
 namespace vt {
 
+void Scheduler::push(const Due& due) {
+  queue_.push_back(due);
+  std::push_heap(queue_.begin(), queue_.end(), std::greater<Due>());
+}
+
+Scheduler::Due Scheduler::pop() {
+  std::pop_heap(queue_.begin(), queue_.end(), std::greater<Due>());
+  Due top = queue_.back();
+  queue_.pop_back();
+  return top;
+}
+
+void Scheduler::dropCancelledNodes() {
+  if (queue_.size() < 1024 || queue_.size() < 2 * live_) return;
+  std::erase_if(queue_, [this](const Due& d) {
+    const Entry& e = entries_[d.entry];
+    if (e.live && e.sequence == d.sequence) return false;
+    if (!e.live && e.sequence == d.sequence) freeEntries_.push_back(d.entry);
+    return true;
+  });
+  std::make_heap(queue_.begin(), queue_.end(), std::greater<Due>());
+}
+
 uint32_t Scheduler::allocate() {
   if (!freeEntries_.empty()) {
     uint32_t index = freeEntries_.back();
@@ -26,7 +49,7 @@ void Scheduler::schedule(int owner, std::string_view name, double now, float del
   e.sequence = nextSequence_++;
   e.live = true;
   ++live_;
-  queue_.push({e.due, e.sequence, index});
+  push({e.due, e.sequence, index});
   byOwner_[owner].push_back(index);
 }
 
@@ -59,6 +82,7 @@ void Scheduler::cancel(int owner, std::string_view name) {
     retire(index);
     entries_[index].fn = nullptr;
   }
+  dropCancelledNodes();
 }
 
 void Scheduler::cancelAll(int owner) {
@@ -69,6 +93,7 @@ void Scheduler::cancelAll(int owner) {
     retire(index);
     entries_[index].fn = nullptr;
   }
+  dropCancelledNodes();
 }
 
 bool Scheduler::isInvoking(int owner, std::string_view name) const {
@@ -82,9 +107,8 @@ bool Scheduler::isInvoking(int owner, std::string_view name) const {
 
 void Scheduler::runDue(double now) {
   batch_.clear();
-  while (!queue_.empty() && queue_.top().due <= now) {
-    Due d = queue_.top();
-    queue_.pop();
+  while (!queue_.empty() && queue_.front().due <= now) {
+    Due d = pop();
     const Entry& e = entries_[d.entry];
     if (!e.live || e.sequence != d.sequence) {
       // A cancelled call; its slot is free for reuse once its queue node is gone.
@@ -106,7 +130,7 @@ void Scheduler::runDue(double now) {
       again.due += again.interval;
       if (again.due <= now) again.due = now + again.interval;
       again.sequence = nextSequence_++;
-      queue_.push({again.due, again.sequence, d.entry});
+      push({again.due, again.sequence, d.entry});
     } else {
       retire(d.entry);
       entries_[d.entry].fn = nullptr;
@@ -119,7 +143,7 @@ void Scheduler::runDue(double now) {
 void Scheduler::clear() {
   entries_.clear();
   freeEntries_.clear();
-  queue_ = {};
+  queue_.clear();
   byOwner_.clear();
   live_ = 0;
 }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <queue>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,6 +27,8 @@ class Scheduler {
   void runDue(double now);
   /// Calls pending (cancelled ones excluded).
   size_t pending() const { return live_; }
+  /// Queue nodes held, cancelled ones included (bounded at about twice the live calls).
+  size_t queuedNodes() const { return queue_.size(); }
   /// Drops every call.
   void clear();
 
@@ -52,10 +53,15 @@ class Scheduler {
 
   uint32_t allocate();
   void retire(uint32_t index);
+  void push(const Due& due);
+  Due pop();
+  void dropCancelledNodes();
 
   std::vector<Entry> entries_;
   std::vector<uint32_t> freeEntries_;
-  std::priority_queue<Due, std::vector<Due>, std::greater<Due>> queue_;
+  // A min-heap on (due, sequence). Cancelled calls leave their node behind; the heap is
+  // rebuilt without them once they outnumber the live calls.
+  std::vector<Due> queue_;
   std::unordered_map<int, std::vector<uint32_t>> byOwner_;
   std::vector<Due> batch_;
   uint64_t nextSequence_ = 1;

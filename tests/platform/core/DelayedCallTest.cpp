@@ -145,4 +145,18 @@ TEST(DelayedCalls, CallsOfOneOwnerDoNotTouchAnother) {
   EXPECT_EQ(theirs, 0);
 }
 
+TEST(DelayedCalls, CancelledCallsDoNotPileUp) {
+  Fixture f;
+  int ran = 0;
+  for (int round = 0; round < 50; ++round) {
+    for (int i = 0; i < 1000; ++i) f.caller.invoke("later", 100.0f, [&] { ++ran; });
+    f.caller.cancelInvoke("later");
+    f.engine.frame(kFrame);
+  }
+  f.caller.invoke("kept", 0.5f, [&] { ran += 1000; });
+  EXPECT_LT(f.engine.scheduler().queuedNodes(), 3000u);
+  f.run(1.0);
+  EXPECT_EQ(ran, 1000);
+}
+
 }  // namespace
