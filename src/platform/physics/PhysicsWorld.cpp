@@ -108,7 +108,10 @@ void PhysicsWorld::removeCollider(Collider2D& collider) {
   // End this collider's pairs first (marked, dropped at the next step), so that callbacks
   // below see a consistent list.
   std::vector<Ended> ended;
-  for (size_t i = 0; i < pairs_.size() && colliderSlots_[static_cast<size_t>(slot)].pairs > 0;
+  // Pairs are sorted by their lower slot, so none past this slot's own run can name it.
+  uint64_t past = keyOf(slot + 1, 0);
+  for (size_t i = 0; i < pairs_.size() && colliderSlots_[static_cast<size_t>(slot)].pairs > 0 &&
+                     pairs_[i].key < past;
        ++i) {
     Pair& p = pairs_[i];
     if (p.first < 0 || (p.first != slot && p.second != slot)) continue;
