@@ -3,6 +3,7 @@
 #include "app/HeadlessRun.h"
 #include "app/RunOptions.h"
 #include "app/WindowedRun.h"
+#include "content/GameContent.h"
 
 int main(int argc, char** argv) {
   RunOptions options;
@@ -11,8 +12,10 @@ int main(int argc, char** argv) {
   if (!windowAvailable()) {
     std::cerr << "vantorra: no display found; running a headless demo battle instead\n";
     options.headless = true;
+    if (options.scene.empty()) options.scene = GameContent::demoBattleScene();
+    options.autoDismiss = true;
     if (options.report.empty()) options.report = "-";
-    if (!options.frameLimit()) options.seconds = 10.0;
+    if (!options.frameLimit()) options.seconds = 60.0;
     return runHeadless(options);
   }
   return runWindowed(options);

@@ -25,6 +25,8 @@ void fillReport(vt::Engine& engine, nlohmann::json& report) {
 
 std::string demoScene() { return DemoScene::kName; }
 
+std::string demoBattleScene() { return "Stage1"; }
+
 std::string windowScene() { return GalleryScene::kName; }
 
 }  // namespace GameContent

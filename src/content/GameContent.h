@@ -18,6 +18,8 @@ void registerAll(vt::Engine& engine, const RunOptions& options);
 void fillReport(vt::Engine& engine, nlohmann::json& report);
 /// The scene a run without --scene starts in.
 std::string demoScene();
+/// The battle shown when the game is started without a display.
+std::string demoBattleScene();
 /// The scene a windowed run without --scene opens.
 std::string windowScene();
 
