@@ -11,6 +11,7 @@
 #include "content/BacteriaSprites.h"
 #include "content/BattleMap.h"
 #include "content/OrganCellSprites.h"
+#include "content/VesselPainter.h"
 #include "core/Identifiers.h"
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteAtlas.h"
@@ -67,24 +68,16 @@ void paintBody(vt::SpriteAtlas& atlas) {
   });
 }
 
-void branch(Painter& p, std::minstd_rand& random, Vec2 from, float angle, float length, float width,
-            int depth) {
-  std::uniform_real_distribution<float> turn(-0.4f, 0.4f);
-  Vec2 to = from + Vec2{std::cos(angle), std::sin(angle)} * length;
-  p.line(from, to, width, Color::hex(0x7A1A2E, 0.35f));
-  p.line(from, to, width * 0.4f, Color::hex(0xA03650, 0.22f));
-  if (depth == 0) return;
-  branch(p, random, to, angle + 0.45f + turn(random), length * 0.74f, width * 0.7f, depth - 1);
-  branch(p, random, to, angle - 0.45f + turn(random), length * 0.74f, width * 0.7f, depth - 1);
-}
+const VesselPainter::Style kVessel{
+    Color::hex(0x7A1A2E, 0.35f), Color::hex(0xA03650, 0.22f), 0.4f, 0.45f, 0.4f, 0.74f};
 
 void paintVessels(vt::SpriteAtlas& atlas) {
   atlas.paint(kVessels, 320, 640, 8.0f, [](Painter& p) {
     std::minstd_rand random(23);
-    branch(p, random, {160.0f, 640.0f}, -kPi / 2.0f, 150.0f, 9.0f, 6);
-    branch(p, random, {0.0f, 200.0f}, 0.25f, 110.0f, 6.0f, 5);
-    branch(p, random, {320.0f, 420.0f}, kPi - 0.3f, 110.0f, 6.0f, 5);
-    branch(p, random, {60.0f, 0.0f}, kPi / 2.0f - 0.2f, 120.0f, 6.0f, 5);
+    VesselPainter::branch(p, random, {160.0f, 640.0f}, -kPi / 2.0f, 150.0f, 9.0f, 6, kVessel);
+    VesselPainter::branch(p, random, {0.0f, 200.0f}, 0.25f, 110.0f, 6.0f, 5, kVessel);
+    VesselPainter::branch(p, random, {320.0f, 420.0f}, kPi - 0.3f, 110.0f, 6.0f, 5, kVessel);
+    VesselPainter::branch(p, random, {60.0f, 0.0f}, kPi / 2.0f - 0.2f, 120.0f, 6.0f, 5, kVessel);
   });
 }
 

@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "content/VesselPainter.h"
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteAtlas.h"
 
@@ -18,16 +19,8 @@ using vt::Vec2;
 // Sprites are drawn at twice their shown size: 128 pixels make one world unit.
 constexpr float kPixelsPerUnit = 128.0f;
 
-void branch(Painter& p, std::minstd_rand& random, Vec2 from, float angle, float length, float width,
-            int depth) {
-  std::uniform_real_distribution<float> turn(-0.45f, 0.45f);
-  Vec2 to = from + Vec2{std::cos(angle), std::sin(angle)} * length;
-  p.line(from, to, width, Color::hex(0xFF8FA0, 0.16f));
-  p.line(from, to, width * 0.35f, Color::hex(0xFFC0CA, 0.12f));
-  if (depth == 0) return;
-  branch(p, random, to, angle + 0.5f + turn(random), length * 0.72f, width * 0.7f, depth - 1);
-  branch(p, random, to, angle - 0.5f + turn(random), length * 0.72f, width * 0.7f, depth - 1);
-}
+const VesselPainter::Style kVessel{
+    Color::hex(0xFF8FA0, 0.16f), Color::hex(0xFFC0CA, 0.12f), 0.35f, 0.5f, 0.45f, 0.72f};
 }  // namespace
 
 void registerWith(vt::Engine& engine) {
@@ -90,9 +83,9 @@ void registerWith(vt::Engine& engine) {
   // A faint backdrop of branching vessels.
   atlas.paint(kVessels, 512, 512, 32.0f, [](Painter& p) {
     std::minstd_rand random(11);
-    branch(p, random, {256.0f, 512.0f}, -kPi / 2.0f, 130.0f, 22.0f, 5);
-    branch(p, random, {0.0f, 180.0f}, 0.2f, 110.0f, 16.0f, 4);
-    branch(p, random, {512.0f, 330.0f}, kPi - 0.3f, 110.0f, 16.0f, 4);
+    VesselPainter::branch(p, random, {256.0f, 512.0f}, -kPi / 2.0f, 130.0f, 22.0f, 5, kVessel);
+    VesselPainter::branch(p, random, {0.0f, 180.0f}, 0.2f, 110.0f, 16.0f, 4, kVessel);
+    VesselPainter::branch(p, random, {512.0f, 330.0f}, kPi - 0.3f, 110.0f, 16.0f, 4, kVessel);
   });
 
   // The selection ring: a thin dashed circle.
