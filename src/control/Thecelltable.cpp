@@ -6,6 +6,7 @@
 #include "control/aiselect.h"
 #include "control/movemap.h"
 #include "core/Finder.h"
+#include "core/Identifiers.h"
 #include "immune/Specificcellfunction.h"
 #include "platform/core/Engine.h"
 #include "platform/path/PathAgent.h"
@@ -73,7 +74,7 @@ void Thecelltable::HandleImmuneCellSelect(std::vector<vt::Ref<vt::GameObject>> c
     if (select) select->setSelectValue(true, "2");
     setPriority(*cell, kSelectedPriority);
     if (select) select->isShowRadar();
-    if (cell->name() == "Bcell" && ++bcells == 2) handleTu2BcellInList();
+    if (cell->name() == Identifiers::panelbcell && ++bcells == 2) handleTu2BcellInList();
   }
 }
 

@@ -13,8 +13,8 @@
 
 namespace {
 // The four virus types that settle into a host cell on arrival.
-constexpr std::array<std::string_view, 4> kSettlingViruses{"v_yigan", "v_liugan", "v_kuangquan",
-                                                           "v_kesa"};
+constexpr std::array<std::string_view, 4> kSettlingViruses{
+    Identifiers::yigan, Identifiers::liugan, Identifiers::kuangquan, Identifiers::kesa};
 
 bool nameHas(const vt::GameObject& unit, std::string_view part) {
   return unit.name().find(part) != std::string::npos;
@@ -32,7 +32,8 @@ void Unitpathagent::settleVirus(vt::GameObject& unit) {
     cell->isinfected = true;
     cell->parasite = &unit;
   }
-  if (nameHas(unit, "v_kuangquan") || nameHas(unit, "v_kesa")) virus->instruct.clear();
+  if (nameHas(unit, Identifiers::kuangquan) || nameHas(unit, Identifiers::kesa))
+    virus->instruct.clear();
   // The behaviour takes the virus inside its host ("insidewaitingorder", hidden).
   if (Hostedvirus* behaviour = unit.getComponent<Hostedvirus>())
     behaviour->setCurrentVirusState("");
@@ -64,7 +65,7 @@ void Unitpathagent::onDestinationReached() {
       }
     }
     // A cancer cell stays where it arrived (its behaviour reads the arrival as "reached").
-    if (nameHas(unit, Identifiers::antigentypes[9])) canMove = false;
+    if (nameHas(unit, Identifiers::cancer)) canMove = false;
     return;
   }
   if (unit.compareTag(Identifiers::taggroup)) {

@@ -13,6 +13,7 @@
 #include "control/themenus.h"
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
+#include "core/Identifiers.h"
 #include "core/utils.h"
 #include "immune/Specificcellfunction.h"
 #include "platform/audio/AudioSystem.h"
@@ -27,7 +28,7 @@
 namespace {
 // Touch radius of one cell of each kind, added to the tap tolerance (map units).
 float touchradius(std::string_view behaviourtype) {
-  return behaviourtype == "naturalkiller" ? 0.1f : 0.13f;
+  return behaviourtype == Identifiers::naturalkiller ? 0.1f : 0.13f;
 }
 
 float cellradius(const vt::GameObject& cell) {
@@ -66,7 +67,7 @@ vt::Camera* movemap::view() const { return gameObject().getComponent<vt::Camera>
 void movemap::start() {
   if (!toucher) toucher = Finder::Setthetoucerobj();
   if (vt::GameObject* circle = toucher.get()) scripttcher = circle->getComponent<Toucher>();
-  if (!canvas) canvas = Finder::findByPath("Canvas");
+  if (!canvas) canvas = Finder::findByPath(Identifiers::tagcanvas);
   if (vt::GameObject* root = canvas.get()) tmls = root->getComponent<themenus>();
 }
 
@@ -320,7 +321,7 @@ void movemap::letCellMove() {
         select->handleToSpecificPosition(x, y);
       }
     });
-    if (cell->name() == "Bcell" && ++bcells == 2) {
+    if (cell->name() == Identifiers::panelbcell && ++bcells == 2) {
       TutorialController* tutorial = tutorialOn(canvas.get());
       if (tutorial && tutorial->currentstep == 21) tutorial->receiveMsg(true);
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "body/Baseorgancell.h"
+#include "content/battle/UnitReport.h"
 #include "content/hud/Selectioncount.h"
 #include "control/DotController.h"
 #include "control/TutorialController.h"
@@ -144,6 +145,22 @@ TEST_F(Selection, TheHudCountsTheSelectedCells) {
   engine.destroy(&a);
   frames(1);
   EXPECT_EQ(text.text, "1");
+}
+
+TEST_F(Selection, TheUnitReportListsEveryLivingCellAndTheCamera) {
+  vt::GameObject& a = placeCell("Macrophages", 0.25f, -13.0f);
+  placeCell("Tcell", 1.0f, -12.5f);
+  table().HandleImmuneCellSelect(listOf({&a}));
+  nlohmann::json report;
+  UnitReport::fill(engine, report);
+  ASSERT_EQ(report["units"].size(), 2u);
+  EXPECT_EQ(
+      report["units"][0],
+      (nlohmann::json{{"panel", "Macrophages"}, {"x", 0.25}, {"y", -13.0}, {"selected", true}}));
+  EXPECT_EQ(report["units"][1]["panel"], "Tcell");
+  EXPECT_EQ(report["units"][1]["selected"], false);
+  EXPECT_DOUBLE_EQ(report["camera"]["size"].get<double>(), 20.0);
+  EXPECT_DOUBLE_EQ(report["camera"]["x"].get<double>(), 0.5);
 }
 
 TEST_F(Selection, ReloadLoadsTheSceneAgainAfterTenSeconds) {
