@@ -19,8 +19,8 @@ class TutorialController : public vt::Component {
   /// Whether the last step has been reported done.
   bool finished = false;
 
-  /// A Part reports that the player did what the step asks: false moves to the next step,
-  /// true ends the tutorial.
+  /// The player did what the step asks (reported by the code that saw it): false moves to the next
+  /// step, true ends the tutorial.
   void receiveMsg(bool islast);
   /// The current step.
   int getCurrentStep() const { return currentstep; }
