@@ -164,14 +164,7 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
   Scene& from = root->scene();
   from.removeRoot(root);
   persistent_->addRoot(root);
-  // Move the subtree's ownership, parents before children.
-  std::vector<GameObject*> pending{root};
-  while (!pending.empty()) {
-    GameObject* o = pending.back();
-    pending.pop_back();
-    if (auto owned = from.disown(o)) persistent_->adopt(std::move(owned));
-    for (GameObject* c : o->children()) pending.push_back(c);
-  }
+  from.transfer(*root, *persistent_);
 }
 
 GameObject* Engine::find(std::string_view path) const {

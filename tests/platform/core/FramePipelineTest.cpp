@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "Recorder.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Recorder.h"
 #include "platform/input/Input.h"
 #include "platform/path/PathSystem.h"
 #include "platform/physics/PhysicsWorld.h"
