@@ -2,6 +2,7 @@
 // the right button's drag and the wheel, against a map with hand-placed immune cells.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -265,6 +266,50 @@ const GestureCase kCases[] = {
        EXPECT_FALSE(GestureFixture::ordered(cellAt(f, 0)));
        EXPECT_TRUE(f.menus().isinmultiselectmode);
        EXPECT_FALSE(f.menus().inselectionclicktime);
+     }},
+    {"PinchWithASelectionFollowsTheFirstLivingCell",
+     [](GestureFixture& f) {
+       vt::GameObject& gone = f.placeCell("Macrophages", -3.0f, -20.0f);
+       vt::GameObject& first = f.placeCell("Macrophages", 6.0f, -25.0f);
+       selectOnly(f, {&gone, &first});
+       f.engine.destroy(&gone);
+       return pinch({220, 480}, {320, 480}, {120, 480}, {420, 480});
+     },
+     0.5,
+     [](GestureFixture& f) {
+       float size = f.view().orthographicSize;
+       EXPECT_NEAR(size, 20.0f - 0.1f * 25.55f, 1e-4f);
+       vt::Vec3 at = f.camera().transform().position();
+       EXPECT_NEAR(at.x, 6.0f, 1e-4f);
+       EXPECT_NEAR(at.y, std::max(-25.0f, size - 39.77f), 1e-4f);
+     }},
+    {"AReleaseSwallowedByAPinchLeavesTheNextPressUntimed",
+     [](GestureFixture& f) {
+       selectOnly(f, {&f.placeCell("Macrophages", 0.0f, -13.0f)});
+       // Held 0.45 s, then two fingers pinch while it is let go: the machine never sees that
+       // release. The next short press must still be a tap.
+       return std::string(
+           "0.1 press 400 300\n0.55 touches 200 480 300 480\n0.6 touches 190 480 310 480\n"
+           "0.65 release\n0.7 lift\n0.8 press 400 300\n0.9 release\n");
+     },
+     1.3, [](GestureFixture& f) { EXPECT_TRUE(GestureFixture::ordered(cellAt(f, 0))); }},
+    {"WhileTheZoomSliderIsHeldThePointerIsIgnored",
+     [](GestureFixture& f) {
+       selectOnly(f, {&f.placeCell("Macrophages", 0.0f, -13.0f)});
+       f.menus().handleMouseDownOfSlideball();
+       f.menus().setCameraSize(1.0f);
+       return hold(f, 3.0f, -13.0f, 0.2);
+     },
+     1.0,
+     [](GestureFixture& f) {
+       EXPECT_EQ(f.view().orthographicSize, 27.0f - 25.55f);
+       EXPECT_FALSE(GestureFixture::ordered(cellAt(f, 0)));
+       // Released, the slider lets single-finger input through again 0.2 s later.
+       f.menus().handleMouseUpOfSlideball();
+       f.seconds(0.1);
+       EXPECT_TRUE(f.menus().inslideroption);
+       f.seconds(0.15);
+       EXPECT_FALSE(f.menus().inslideroption);
      }},
 };
 

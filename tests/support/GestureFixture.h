@@ -31,6 +31,10 @@
 // default 540 x 960.
 class GestureFixture : public BattleFixture {
  public:
+  using BattleFixture::engine;
+  using BattleFixture::frames;
+  using BattleFixture::seconds;
+
   static constexpr vt::Vec3 kCameraStart{0.5f, -13.0f, -10.0f};
   static constexpr float kCameraSize = 20.0f;
 
