@@ -6,6 +6,7 @@
 #include "content/BattleTemplates.h"
 #include "content/NoticeAutoDismiss.h"
 #include "content/SkirmishLaunch.h"
+#include "content/hud/BattleHud.h"
 #include "core/BagController.h"
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
@@ -26,6 +27,7 @@ void BattleContent::registerWith(vt::Engine& engine, const RunOptions& options) 
   resetStaticHolders();
   BattleTemplates::registerWith(engine);
   BattleInterface::registerWith(engine);
+  BattleHud::registerWith(engine);
   BattleScenes::registerWith(engine);
   if (options.autoDismiss) engine.service<NoticeAutoDismiss>().arm();
   if (std::optional<int> type = SkirmishLaunch::classIndex(options.skirmish)) {

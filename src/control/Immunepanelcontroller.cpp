@@ -1,0 +1,19 @@
+#include "control/Immunepanelcontroller.h"
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/RectTransform.h"
+
+void Immunepanelcontroller::setImmunepanelVisibility(bool value, vt::GameObject* canvas) {
+  gameObject().setActive(value);
+  if (!value) return;
+  vt::Engine::current().service<vt::AudioSystem>().play("uiclick");
+  putCloseimgUp(canvas);
+}
+
+void Immunepanelcontroller::putCloseimgUp(vt::GameObject* /*canvas*/) {
+  vt::RectTransform* rect = closeimg ? closeimg->getComponent<vt::RectTransform>() : nullptr;
+  if (!rect) return;
+  // Battles without a tutorial dialog keep the lower position (kCloseYDialog is for the dialog).
+  rect->anchoredPosition = {kCloseX, kCloseY};
+}
