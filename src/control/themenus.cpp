@@ -5,7 +5,7 @@
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
 #include "core/Medistack.h"
-#include "frontend/Language.h"
+#include "core/Language.h"
 #include "pathogens/Antigenmind.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"

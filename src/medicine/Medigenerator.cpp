@@ -5,7 +5,7 @@
 
 #include "core/Globaldatas.h"
 #include "core/Identifiers.h"
-#include "frontend/Language.h"
+#include "core/Language.h"
 
 void Medigenerator::initMedictiondiction() {
   medictiondiction.clear();
