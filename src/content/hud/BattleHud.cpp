@@ -145,11 +145,18 @@ void buildTopBar(vt::GameObject& panel, Thecelltable* table) {
   table->ontempreture = [shown](float celsius) {
     if (!shown) return;
     char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%.1f\u00B0", static_cast<double>(celsius));
+    std::snprintf(buffer, sizeof buffer, "%.1f\u00B0",
+                  static_cast<double>(BattleHud::shownTemperature(celsius)));
     shown->text = buffer;
   };
 }
 }  // namespace
+
+float BattleHud::shownTemperature(float fromhealth) {
+  vt::GameObject* canvas = vt::Engine::current().find("Canvas");
+  const Medistack* stack = canvas ? canvas->getComponent<Medistack>() : nullptr;
+  return stack && stack->isActive("Febrifuge") ? kFebrifugeTemperature : fromhealth;
+}
 
 void BattleHud::registerWith(vt::Engine& engine) {
   engine.resources().addTemplate(

@@ -11,11 +11,17 @@ class GameObject;
 /// "Antibiotic" and the fog of war on the battle camera.
 namespace BattleHud {
 
+/// The temperature a Febrifuge dose holds, °C.
+inline constexpr float kFebrifugeTemperature = 36.5f;
 /// Starting money and protein of a battle.
-inline constexpr float kStartMoney = 400.0f;
+inline constexpr float kStartMoney = 450.0f;
 inline constexpr float kStartProtein = 30.0f;
 /// A skirmish starts richer: it is the only battle that sells CT (800).
 inline constexpr float kSkirmishStartMoney = 600.0f;
+
+/// The body temperature the HUD shows for a temperature from health: held at 36.5 °C while a
+/// Febrifuge dose is active on the battle's medicine stack.
+float shownTemperature(float fromhealth);
 
 /// Registers the row template.
 void registerWith(vt::Engine& engine);

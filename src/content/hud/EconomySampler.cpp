@@ -1,5 +1,6 @@
 #include "content/hud/EconomySampler.h"
 
+#include "content/hud/BattleHud.h"
 #include "control/Thecelltable.h"
 #include "core/Finder.h"
 #include "platform/core/Engine.h"
@@ -16,5 +17,6 @@ void EconomySampler::update() {
 void EconomySampler::sample() {
   Thecelltable* table = Finder::Settctb();
   if (!table) return;
-  samples_.push_back({next_, table->money, table->protein, table->tempreture, table->worsthealth});
+  samples_.push_back({next_, table->money, table->protein,
+                      BattleHud::shownTemperature(table->tempreture), table->worsthealth});
 }

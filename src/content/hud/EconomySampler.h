@@ -5,7 +5,7 @@
 #include "platform/core/Component.h"
 
 /// Records the economy every 10 s of game time for the run report: money, protein, the
-/// temperature worked out from health and the worst organ health of the latest income cycle.
+/// temperature the HUD shows and the worst organ health of the latest income cycle.
 class EconomySampler : public vt::Component {
  public:
   /// One sample.
