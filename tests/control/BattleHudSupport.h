@@ -16,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
+#include "platform/ui/ScrollList.h"
 #include "platform/ui/Text.h"
 #include "scenarios/ScenarioRun.h"
 
@@ -62,6 +63,10 @@ class BattleHudRun : public testing::Test {
   // Opens the medicine box, buys `doses` of `id`, marks it and presses use.
   void buyAndUse(const std::string& id, int doses) {
     click("Canvas/Panel/medicine");
+    // The last rows of a long list are reached by scrolling it.
+    vt::ScrollList& list =
+        *engine().find("Canvas/Panel/mdcpanel/list")->getComponent<vt::ScrollList>();
+    list.setScrollPosition(list.maxScroll());
     for (int i = 0; i < doses; ++i) clickRow(id, "addmore");
     if (!row(id)->isselect(id)) clickRow(id, "select");
     click("Canvas/Panel/mdcpanel/Button");
