@@ -1,7 +1,7 @@
 #include "medicine/Medieffect.h"
 
 #include <algorithm>
-#include <regex>
+#include <cstdlib>
 
 #include "core/Finder.h"
 #include "pathogens/Antigenmind.h"
@@ -117,10 +117,19 @@ void Medieffect::switchFogOff() {
 }
 
 bool Medieffect::startTimeOf(const std::string& entry, double& seconds) {
-  static const std::regex number("([0-9]{1,}.{0,1}[0-9]*)");
-  std::smatch match;
-  if (!std::regex_search(entry, match, number)) return false;
-  seconds = std::strtod(match.str(1).c_str(), nullptr);
+  // The first match of ([0-9]{1,}.{0,1}[0-9]*): a run of digits, any one character (the
+  // decimal point), more digits.
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  size_t begin = 0;
+  while (begin < entry.size() && !digit(entry[begin])) ++begin;
+  if (begin == entry.size()) return false;
+  size_t end = begin;
+  while (end < entry.size() && digit(entry[end])) ++end;
+  if (end < entry.size() && entry[end] != '\n') {
+    ++end;
+    while (end < entry.size() && digit(entry[end])) ++end;
+  }
+  seconds = std::strtod(entry.substr(begin, end - begin).c_str(), nullptr);
   return true;
 }
 

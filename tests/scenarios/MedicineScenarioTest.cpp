@@ -69,7 +69,8 @@ TEST_F(MedicineScenario, FebrifugeHoldsTheTemperatureFor120Seconds) {
     }
   }
   run->frames(150);
-  vt::Text& shown = *engine().find("Canvas/Panel/state/temperature")->getComponent<vt::Text>();
+  vt::Text& shown =
+      *engine().find("Canvas/Panel/state/bodystate/temperature")->getComponent<vt::Text>();
   ASSERT_GE(table().tempreture, 41.0f);
   EXPECT_NE(shown.text, "36.5\u00B0");
   buyAndUse("Febrifuge", 1);

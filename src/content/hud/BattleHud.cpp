@@ -1,18 +1,23 @@
 #include "content/hud/BattleHud.h"
 
+#include <array>
 #include <cstdio>
 #include <string>
 
+#include "content/hud/Brainview.h"
 #include "content/hud/EconomySampler.h"
 #include "content/hud/HudSprites.h"
 #include "control/Immunepanelcontroller.h"
 #include "control/Thecelltable.h"
+#include "control/floatbrain.h"
 #include "control/themenus.h"
 #include "medicine/Medieffect.h"
 #include "medicine/Medigenerator.h"
 #include "medicine/medicine.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/render/FogOfWar.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -60,6 +65,8 @@ void buildRow(vt::GameObject& row) {
       &icon(row, "icon", "medicineicon/med_0", {0.0f, 0.5f}, {58.0f, 0.0f}, 84.0f);
   vt::Text& name =
       figure(row, "name", {0.0f, 0.5f}, {112.0f, 0.0f}, {232.0f, 96.0f}, 0xFFFFFF, 28.0f);
+  // Long names wrap onto a second line before they get small.
+  name.minimumScale = 0.85f;
   generator.medinameobj = &name;
   vt::Button& less = vt::Widgets::button(row, "less", "\u2212", Color::hex(0x6A2A3C), 44.0f);
   vt::Widgets::rect(less.gameObject())
@@ -82,7 +89,7 @@ void buildRow(vt::GameObject& row) {
 
 vt::GameObject& buildMedicinePanel(vt::GameObject& panel, themenus& menus) {
   vt::GameObject& mdc = vt::Widgets::panel(panel, "mdcpanel", Color::hex(kPanel, 0.92f));
-  vt::Widgets::rect(mdc).place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -40.0f}, {700.0f, 1000.0f});
+  vt::Widgets::rect(mdc).place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -56.0f}, {700.0f, 1130.0f});
   vt::ScrollList& list = vt::Widgets::scrollList(mdc, "list");
   vt::Widgets::rect(list.gameObject()).stretch(20.0f, 150.0f, 20.0f, 100.0f);
   if (vt::GameObject* content = list.content.get()) content->setTag("medipanel");
@@ -130,12 +137,15 @@ void buildTopBar(vt::GameObject& panel, Thecelltable* table) {
   icon(bar, "proteinicon", HudSprites::kProtein, {0.0f, 0.5f}, {250.0f, 0.0f}, 56.0f);
   vt::Text& protein =
       figure(bar, "protein", {0.0f, 0.5f}, {284.0f, 0.0f}, {120.0f, 70.0f}, kTeal, 36.0f);
-  icon(bar, "temperatureicon", HudSprites::kThermometer, {0.0f, 0.5f}, {430.0f, 0.0f}, 52.0f);
+  // The body's state, hidden while the enlarged brain is up.
+  vt::GameObject& state = vt::Widgets::element(bar, "bodystate");
+  vt::Widgets::rect(state).stretch();
+  icon(state, "temperatureicon", HudSprites::kThermometer, {0.0f, 0.5f}, {430.0f, 0.0f}, 52.0f);
   vt::Text& temperature =
-      figure(bar, "temperature", {0.0f, 0.5f}, {460.0f, 0.0f}, {120.0f, 70.0f}, 0xFFE4DC, 34.0f);
-  icon(bar, "heartbeaticon", HudSprites::kHeart, {0.0f, 0.5f}, {604.0f, 0.0f}, 50.0f);
+      figure(state, "temperature", {0.0f, 0.5f}, {460.0f, 0.0f}, {120.0f, 70.0f}, 0xFFE4DC, 34.0f);
+  icon(state, "heartbeaticon", HudSprites::kHeart, {0.0f, 0.5f}, {604.0f, 0.0f}, 50.0f);
   vt::Text& heartbeat =
-      figure(bar, "heartbeat", {0.0f, 0.5f}, {634.0f, 0.0f}, {110.0f, 70.0f}, 0xFFC8D0, 34.0f);
+      figure(state, "heartbeat", {0.0f, 0.5f}, {634.0f, 0.0f}, {110.0f, 70.0f}, 0xFFC8D0, 34.0f);
   temperature.text = "36.5\u00B0";
   heartbeat.text = "60";
   if (!table) return;
@@ -149,6 +159,49 @@ void buildTopBar(vt::GameObject& panel, Thecelltable* table) {
                   static_cast<double>(BattleHud::shownTemperature(celsius)));
     shown->text = buffer;
   };
+}
+// The enlarged brain: a bar per brain function with its living share.
+vt::GameObject& buildBigBrain(vt::GameObject& panel) {
+  vt::GameObject& big = vt::Widgets::panel(panel, "bigbrain", Color::hex(kPanel, 0.9f));
+  // Low on the screen, clear of the brain button that closes it again.
+  vt::Widgets::rect(big).place({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 180.0f}, {560.0f, 420.0f});
+  Brainview& view = big.addComponent<Brainview>();
+  icon(big, "brainicon", HudSprites::kBrainButton, {0.5f, 1.0f}, {0.0f, -50.0f}, 72.0f);
+  constexpr std::array<const char*, 5> functions{"wordcell", "sportscell", "viewcell", "mindcell",
+                                                 "feelingcell"};
+  constexpr std::array<uint32_t, 5> tints{0xB8A4EC, 0xA89CE4, 0xC8A8EA, 0xB296DA, 0xD0B6EE};
+  for (size_t f = 0; f < functions.size(); ++f) {
+    float y = -120.0f - 58.0f * static_cast<float>(f);
+    std::string sprite = std::string("organcell/") + functions[f];
+    icon(big, functions[f], sprite.c_str(), {0.0f, 1.0f}, {50.0f, y}, 44.0f);
+    vt::GameObject& track = vt::Widgets::element(big, std::string(functions[f]) + "bar");
+    vt::Widgets::rect(track).place({0.0f, 1.0f}, {0.0f, 0.5f}, {90.0f, y}, {340.0f, 28.0f});
+    vt::Image& back = track.addComponent<vt::Image>();
+    back.color = Color::hex(0x3A1424);
+    back.raycastTarget = false;
+    vt::GameObject& fill = vt::Widgets::element(track, "fill");
+    vt::Widgets::rect(fill).stretch();
+    vt::Image& bar = fill.addComponent<vt::Image>();
+    bar.color = Color::hex(tints[f]);
+    bar.raycastTarget = false;
+    view.fills[f] = &bar;
+    vt::Text& share =
+        figure(big, "share", {0.0f, 1.0f}, {446.0f, y}, {100.0f, 50.0f}, 0xFFFFFF, 30.0f);
+    view.shares[f] = &share;
+  }
+  big.setActive(false);
+  return big;
+}
+
+// A brain picture beside the head: tapping it opens and closes the enlarged brain.
+void buildBrainButton(vt::GameObject& bigbrain, vt::GameObject* bodystate) {
+  vt::GameObject& brain = vt::Engine::current().createObject("brain");
+  brain.transform().setPosition({BattleHud::kBrainButtonX, BattleHud::kBrainButtonY, 0.0f});
+  brain.addComponent<vt::SpriteRenderer>(HudSprites::kBrainButton).sortingOrder = 5;
+  brain.addComponent<vt::CircleCollider2D>(1.1f).isTrigger = true;
+  floatbrain& toggle = brain.addComponent<floatbrain>();
+  toggle.thefloatbrain = &bigbrain;
+  toggle.thestatecanvas = bodystate;
 }
 }  // namespace
 
@@ -188,6 +241,7 @@ void BattleHud::build(vt::GameObject& canvas, bool skirmish) {
   vt::GameObject& mdc = buildMedicinePanel(panel, menus);
   menus.mpanel = &mdc;
   menus.ipanel = &buildImmunePanel(panel, menus);
+  buildBrainButton(buildBigBrain(panel), panel.findChild("state/bodystate"));
 
   vt::Button& box = vt::Widgets::button(panel, "medicine", "", Color::hex(0x2A3A4C, 0.9f));
   vt::Widgets::rect(box.gameObject())

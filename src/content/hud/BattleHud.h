@@ -13,6 +13,9 @@ namespace BattleHud {
 
 /// The temperature a Febrifuge dose holds, °C.
 inline constexpr float kFebrifugeTemperature = 36.5f;
+/// Where the brain button sits on the map, beside the head (map units).
+inline constexpr float kBrainButtonX = 7.4f;
+inline constexpr float kBrainButtonY = 0.5f;
 /// Starting money and protein of a battle.
 inline constexpr float kStartMoney = 450.0f;
 inline constexpr float kStartProtein = 30.0f;

@@ -153,6 +153,21 @@ void medicinebox(Painter& p) {
   p.line({32.0f, 52.0f}, {64.0f, 52.0f}, 10.0f, Color::hex(0xD8283E));
 }
 
+// A lavender brain: two lobes with folds.
+void brain(Painter& p) {
+  p.halo(kMid + Vec2{0.0f, 4.0f}, 42.0f, 0.5f);
+  Color lobe = Color::hex(0xC4AEEE);
+  Color fold = Color::hex(0x7E62B8);
+  p.fillEllipse({34.0f, 48.0f}, {24.0f, 30.0f}, 0.0f, lobe);
+  p.fillEllipse({62.0f, 48.0f}, {24.0f, 30.0f}, 0.0f, lobe);
+  p.line({48.0f, 22.0f}, {48.0f, 76.0f}, 3.0f, fold);
+  p.line({24.0f, 40.0f}, {38.0f, 46.0f}, 3.0f, fold);
+  p.line({28.0f, 60.0f}, {40.0f, 56.0f}, 3.0f, fold);
+  p.line({58.0f, 46.0f}, {72.0f, 40.0f}, 3.0f, fold);
+  p.line({56.0f, 56.0f}, {68.0f, 60.0f}, 3.0f, fold);
+  p.highlight({30.0f, 32.0f}, 12.0f);
+}
+
 using PaintFn = void (*)(Painter&);
 }  // namespace
 
@@ -175,6 +190,8 @@ void ensurePainted(vt::Engine& engine) {
   for (const auto& [path, paint] : others) {
     atlas.paint(path, kIcon, kIcon, 100.0f, [paint](Painter& p) { paint(p); });
   }
+  // Shown on the map: 48 pixels per unit make it 2 units across.
+  atlas.paint(kBrainButton, kIcon, kIcon, 48.0f, [](Painter& p) { brain(p); });
 }
 
 }  // namespace HudSprites

@@ -13,6 +13,8 @@ inline constexpr const char* kProtein = "hud/protein";
 inline constexpr const char* kThermometer = "hud/thermometer";
 inline constexpr const char* kHeart = "hud/heart";
 inline constexpr const char* kMedicineBox = "hud/medicinebox";
+/// The map's brain button (2 map units across).
+inline constexpr const char* kBrainButton = "hud/brain";
 
 /// Paints them once per engine (later calls do nothing).
 void ensurePainted(vt::Engine& engine);
