@@ -7,7 +7,8 @@
 void Immunepanelcontroller::setImmunepanelVisibility(bool value, vt::GameObject* canvas) {
   gameObject().setActive(value);
   if (!value) return;
-  vt::Engine::current().service<vt::AudioSystem>().play("uiclick");
+  // The interface click ("uiclick") sounds the uisource clip.
+  vt::Engine::current().service<vt::AudioSystem>().play("uisource");
   putCloseimgUp(canvas);
 }
 

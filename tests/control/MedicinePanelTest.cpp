@@ -1,6 +1,8 @@
 // The medicine panel through the HUD: its rows, buying and returning doses, the short-of-money
 // path, the use button, the medicine box and the panels' closing.
 #include "BattleHudSupport.h"
+#include "control/Immunepanelcontroller.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 
@@ -159,6 +161,26 @@ TEST_F(MedicinePanel, DeathPanelIsPutUpOnce) {
   ASSERT_TRUE(menus().diepanelobj);
   EXPECT_EQ(menus().diepanelobj->parent(), engine().find("Canvas"));
   EXPECT_EQ(themenus::getSceneName(), "Stage1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MedicinePanel, ImmunePanelShowsWithASoundAndItsCloseButtonPlaced) {
+  open("Stage1");
+  Immunepanelcontroller& panel = *menus().ipanel->getComponent<Immunepanelcontroller>();
+  vt::RectTransform& close = *panel.closeimg->getComponent<vt::RectTransform>();
+  close.anchoredPosition = {0.0f, 0.0f};
+  size_t mark = soundMark();
+  panel.setImmunepanelVisibility(true, engine().find("Canvas"));
+  EXPECT_TRUE(menus().ipanel->activeSelf());
+  EXPECT_EQ(played("uisource", mark), 1);
+  EXPECT_FLOAT_EQ(close.anchoredPosition.x, Immunepanelcontroller::kCloseX);
+  EXPECT_FLOAT_EQ(close.anchoredPosition.y, Immunepanelcontroller::kCloseY);
+  panel.setImmunepanelVisibility(false, engine().find("Canvas"));
+  EXPECT_FALSE(menus().ipanel->activeSelf());
+  EXPECT_EQ(played("uisource", mark), 1);
 }
 
 }  // namespace

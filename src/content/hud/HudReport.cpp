@@ -10,6 +10,8 @@
 #include "core/Finder.h"
 #include "core/Identifiers.h"
 #include "medicine/Medieffect.h"
+#include "pathogens/Antigenmind.h"
+#include "pathogens/Baseantiprt.h"
 #include "platform/core/Engine.h"
 #include "platform/render/FogOfWar.h"
 
@@ -51,12 +53,25 @@ nlohmann::json medicines(const themenus* menus, const Medieffect& stack) {
       break;
     }
   }
+  // Living pathogens that an instant medicine spares, per type id.
+  nlohmann::json resistant = nlohmann::json::object();
+  if (Antigenmind* mind = Finder::Setatgmind()) {
+    for (const auto& [index, table] : mind->antigenlists) {
+      int n = 0;
+      for (const AntigenTable::Entry& entry : table) {
+        const Baseantiprt* b = entry.second ? entry.second->getComponent<Baseantiprt>() : nullptr;
+        n += b && b->varitiontype == "dgrst" ? 1 : 0;
+      }
+      resistant[mind->antigentypelist[static_cast<size_t>(index)]] = n;
+    }
+  }
   vt::GameObject* camera = vt::Engine::current().findOneWithTag("MainCamera");
   vt::FogOfWar* fog = camera ? camera->getComponent<vt::FogOfWar>() : nullptr;
   return {{"bought", bought},
           {"held", held},
           {"used", used},
           {"active", active},
+          {"drug_resistant", resistant},
           {"fog", fog != nullptr && fog->enabled()}};
 }
 }  // namespace
