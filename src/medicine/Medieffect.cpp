@@ -38,6 +38,8 @@ vt::GameObject* firstKillable(const AntigenTable& table) {
 }  // namespace
 
 void Medieffect::start() {
+  // The HUD is built before the antigen container; without an authored one, use the scene's.
+  if (!antigencore) antigencore = Finder::Setantigen();
   if (antigencore) atgmd = antigencore->getComponent<Antigenmind>();
 }
 

@@ -14,6 +14,7 @@ TEST_F(MedicineScenario, AntibioticSparesOnlyTheDrugResistantStreptococci) {
   open("Stage1");
   run->frames(60 * 40);
   Antigenmind& mind = *engine().find("antigen")->getComponent<Antigenmind>();
+  EXPECT_EQ(stack().antigencore.get(), engine().find("antigen"));
   // Make a few of the living streptococci drug resistant, as a mutation would.
   int resistant = 0;
   for (const auto& entry : mind.antigenlists[5]) {

@@ -225,6 +225,7 @@ void BattleHud::build(vt::GameObject& canvas, bool skirmish) {
     table->money = skirmish ? kSkirmishStartMoney : kStartMoney;
     table->protein = kStartProtein;
     table->canvas = &canvas;
+    table->channel = engine.find("Channel");
   }
   vt::GameObject* camera = engine.find("Main Camera");
   if (camera && !camera->getComponent<vt::FogOfWar>()) camera->addComponent<vt::FogOfWar>();
