@@ -37,6 +37,9 @@ class themenus : public vt::Component {
   std::string dietype;
   /// The reward-video offer panel (hidden when a panel closes).
   vt::Ref<vt::GameObject> adscomp;
+  /// The medical assistance box the stomach shows when it starts to fail; the battle scenes
+  /// place none (the items have no effect in play), so it stays none.
+  vt::Ref<vt::GameObject> medicalbox;
   /// The death panel once it is up.
   vt::Ref<vt::GameObject> diepanelobj;
 
