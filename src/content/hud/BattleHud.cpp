@@ -64,7 +64,7 @@ void buildRow(vt::GameObject& row) {
   generator.currentimgobj =
       &icon(row, "icon", "medicineicon/med_0", {0.0f, 0.5f}, {58.0f, 0.0f}, 84.0f);
   vt::Text& name =
-      figure(row, "name", {0.0f, 0.5f}, {112.0f, 0.0f}, {232.0f, 96.0f}, 0xFFFFFF, 28.0f);
+      figure(row, "name", {0.0f, 0.5f}, {112.0f, 0.0f}, {196.0f, 100.0f}, 0xFFFFFF, 27.0f);
   // Long names wrap onto a second line before they get small.
   name.minimumScale = 0.85f;
   generator.medinameobj = &name;
