@@ -90,5 +90,5 @@ class Thecelltable : public Immunecamp {
   /// at 0.4 to 36.5 at 0.5, and 36.5 above.
   static float tempretureFor(float h);
   /// `value` with one decimal place and grouped thousands ("1,234.5", "-12.0").
-  static std::string formatAmount(float value);
+  static std::string grouped(float value);
 };

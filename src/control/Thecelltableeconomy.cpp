@@ -66,14 +66,14 @@ void Thecelltable::buyImmuneCell(float gram) {
 }
 
 void Thecelltable::renderMoney() {
-  if (moneytext) moneytext->text = formatAmount(money);
+  if (moneytext) moneytext->text = grouped(money);
 }
 
 void Thecelltable::renderProtein() {
-  if (proteintext) proteintext->text = formatAmount(protein);
+  if (proteintext) proteintext->text = grouped(protein);
 }
 
-std::string Thecelltable::formatAmount(float value) {
+std::string Thecelltable::grouped(float value) {
   // Tenths as a whole number, rounded half away from zero, so grouping works on digits.
   long long tenths = std::llround(static_cast<double>(value) * 10.0);
   bool negative = tenths < 0;

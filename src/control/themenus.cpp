@@ -171,6 +171,7 @@ void themenus::geneDiepanel(const vt::Template* diepanel, const std::string& dyi
   if (hasdiepanels) return;
   dietype = dyingtype;
   hasdiepanels = true;
+  dietime = vt::Engine::current().time().time;
   if (diepanel) diepanelobj = &vt::Engine::current().instantiate(*diepanel, &gameObject());
 }
 

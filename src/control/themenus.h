@@ -35,6 +35,8 @@ class themenus : public vt::Component {
   /// The death panel has been put up, with this cause.
   bool hasdiepanels = false;
   std::string dietype;
+  /// Game time (s) at which the death panel went up; 0 before.
+  double dietime = 0.0;
   /// The reward-video offer panel (hidden when a panel closes).
   vt::Ref<vt::GameObject> adscomp;
   /// The medical assistance box the stomach shows when it starts to fail; the battle scenes

@@ -73,7 +73,7 @@ TEST_F(Economy, AmountsShowOneDecimalWithGroupedThousands) {
   for (Case c :
        {Case{0.0f, "0.0"}, Case{5.0f, "5.0"}, Case{1234.5f, "1,234.5"}, Case{999.96f, "1,000.0"},
         Case{1234567.0f, "1,234,567.0"}, Case{-12.25f, "-12.3"}}) {
-    EXPECT_EQ(Thecelltable::formatAmount(c.value), c.shown) << c.value;
+    EXPECT_EQ(Thecelltable::grouped(c.value), c.shown) << c.value;
   }
 }
 

@@ -158,6 +158,7 @@ TEST_F(MedicinePanel, DeathPanelIsPutUpOnce) {
   menus().geneDiepanel(&panel, "lungs");
   EXPECT_EQ(built, 1);
   EXPECT_EQ(menus().dietype, "heart");
+  EXPECT_GT(menus().dietime, 0.0);
   ASSERT_TRUE(menus().diepanelobj);
   EXPECT_EQ(menus().diepanelobj->parent(), engine().find("Canvas"));
   EXPECT_EQ(themenus::getSceneName(), "Stage1");

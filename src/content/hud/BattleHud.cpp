@@ -230,8 +230,13 @@ void BattleHud::build(vt::GameObject& canvas, bool skirmish) {
   vt::GameObject* camera = engine.find("Main Camera");
   if (camera && !camera->getComponent<vt::FogOfWar>()) camera->addComponent<vt::FogOfWar>();
 
-  vt::GameObject& panel = vt::Widgets::element(canvas, "Panel");
-  vt::Widgets::rect(panel).stretch();
+  // "Panel" holds the game's windows; another part of the HUD may have made it already.
+  vt::GameObject* holder = canvas.findChild("Panel");
+  if (!holder) {
+    holder = &vt::Widgets::element(canvas, "Panel");
+    vt::Widgets::rect(*holder).stretch();
+  }
+  vt::GameObject& panel = *holder;
   themenus& menus = canvas.addComponent<themenus>();
   canvas.addComponent<Medieffect>();
   canvas.addComponent<EconomySampler>();
@@ -241,7 +246,8 @@ void BattleHud::build(vt::GameObject& canvas, bool skirmish) {
 
   vt::GameObject& mdc = buildMedicinePanel(panel, menus);
   menus.mpanel = &mdc;
-  menus.ipanel = &buildImmunePanel(panel, menus);
+  vt::GameObject* immune = panel.findChild("immunecellpanel");
+  menus.ipanel = immune ? immune : &buildImmunePanel(panel, menus);
   buildBrainButton(buildBigBrain(panel), panel.findChild("state/bodystate"));
 
   vt::Button& box = vt::Widgets::button(panel, "medicine", "", Color::hex(0x2A3A4C, 0.9f));
