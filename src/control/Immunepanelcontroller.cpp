@@ -1,5 +1,6 @@
 #include "control/Immunepanelcontroller.h"
 
+#include "control/TutorialController.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/RectTransform.h"
@@ -10,6 +11,9 @@ void Immunepanelcontroller::setImmunepanelVisibility(bool value, vt::GameObject*
   // The interface click ("uiclick") sounds the uisource clip.
   vt::Engine::current().service<vt::AudioSystem>().play("uisource");
   putCloseimgUp(canvas);
+  // The tutorial's step 18 asks the player to open the panel.
+  TutorialController* tutorial = canvas ? canvas->getComponent<TutorialController>() : nullptr;
+  if (tutorial && tutorial->currentstep == 18) tutorial->receiveMsg(false);
 }
 
 void Immunepanelcontroller::putCloseimgUp(vt::GameObject* /*canvas*/) {

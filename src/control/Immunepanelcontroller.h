@@ -17,7 +17,8 @@ class Immunepanelcontroller : public vt::Component {
   static constexpr float kCloseYDialog = 210.0f;
   static constexpr float kCloseY = -146.0f;
 
-  /// Shows (with the "uiclick" sound and the close button placed) or hides the panel.
+  /// Shows (with the "uiclick" sound and the close button placed; at tutorial step 18 the
+  /// tutorial moves on) or hides the panel.
   void setImmunepanelVisibility(bool value, vt::GameObject* canvas);
   /// Places the close button clear of the tutorial's dialog panel when that is shown.
   void putCloseimgUp(vt::GameObject* canvas);

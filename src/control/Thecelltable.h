@@ -12,8 +12,9 @@
 #include "platform/ui/Text.h"
 
 /// The battle's book of immune cells on "thecell", the parent of every immune cell: the living
-/// cells and the alive count of each kind; money and protein, which grow every 2 s with the
-/// worst organ's health, and the body temperature that follows from that health.
+/// cells and the alive count of each kind, and the selection operation of the map gestures;
+/// money and protein, which grow every 2 s with the worst organ's health, and the body
+/// temperature that follows from that health.
 class Thecelltable : public Immunecamp {
  public:
   /// The living immune cells, in order of arrival.
@@ -41,6 +42,15 @@ class Thecelltable : public Immunecamp {
   /// Moves the alive count of behaviour type `type` up ("+") or down (anything else).
   void updatePanelAliveCounts(const std::string& type, const std::string& option);
 
+  /// The battle UI root (it carries the tutorial guide in the tutorial); "Canvas" when unset.
+  vt::Ref<vt::GameObject> canvas;
+  /// Makes `childlist` the selection: every living cell is deselected (avoidance priority 0.5),
+  /// then each existing cell of the list is selected (priority 0.9) and the map's selection
+  /// becomes this list. Destroyed cells in the list are skipped.
+  void HandleImmuneCellSelect(std::vector<vt::Ref<vt::GameObject>> childlist);
+  /// A selection holds a second B cell: at tutorial step 20 the tutorial moves on.
+  void handleTu2BcellInList();
+
   // ---- Economy: money, protein, the income cycle and the temperature from health ----
 
   /// Money (spent on medicines) and protein (spent on immune cells); authored per scene.
@@ -59,8 +69,6 @@ class Thecelltable : public Immunecamp {
   vt::Ref<vt::Text> proteintext;
   /// The object carrying the organ registry (none: found as "Channel").
   vt::Ref<vt::GameObject> channel;
-  /// The battle UI root (carries the HUD, the vital signs and the medicine stack).
-  vt::Ref<vt::GameObject> canvas;
   /// The temperature last worked out from health, in degrees Celsius.
   float tempreture = 36.5f;
   /// The worst organ health read at the last cycle (0..1).

@@ -2,6 +2,8 @@
 
 #include "control/Medirow.h"
 #include "control/Thecelltable.h"
+#include "control/TutorialController.h"
+#include "control/movemap.h"
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
 #include "core/Language.h"
@@ -32,6 +34,8 @@ void themenus::play(const char* sound) {
 void themenus::start() {
   makeUseTranslation();
   InitMediPanel();
+  initmanySelectionComp();
+  gestures();
   if (vt::Canvas* root = gameObject().getComponent<vt::Canvas>()) {
     vt::Ref<themenus> self = this;
     root->onPointerClick.connect(*this, [self](vt::GameObject& clicked) {
@@ -158,13 +162,15 @@ void themenus::afterClosing() {
 }
 
 void themenus::hidePanel() {
-  setMapGestures(true);
+  // The tutorial hands the map over only from step 9 on.
+  TutorialController* tutorial = gameObject().getComponent<TutorialController>();
+  if (!tutorial || tutorial->currentstep > 8) setMapGestures(true);
   Globaldatas::unablecellmove = "";
   if (adscomp) adscomp->setActive(false);
 }
 
 void themenus::setMapGestures(bool on) {
-  if (mp) mp->setEnabled(on);
+  if (movemap* map = gestures()) map->setEnabled(on);
 }
 
 void themenus::geneDiepanel(const vt::Template* diepanel, const std::string& dyingtype) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Component.h"
+#include "control/Gesturewidgets.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
@@ -16,17 +16,15 @@ class Medirow;
 /// The battle HUD on "Canvas": builds the medicine panel's rows, routes every click on the HUD
 /// to the medicine panel or the immune cell panel (whichever window is open), runs the rows'
 /// plus, minus and mark buttons and the use button, closes both panels and gives the map its
-/// gestures back 0.2 s later, and puts up the death panel once.
-class themenus : public vt::Component {
+/// gestures back 0.2 s later, and puts up the death panel once. The widgets of the map
+/// gestures (multi-select button, zoom slider, camera follow) are in Gesturewidgets.
+class themenus : public Gesturewidgets {
  public:
   /// The immune cell panel (carries `Immunepanelcontroller`) and the medicine panel.
   vt::Ref<vt::GameObject> ipanel;
   vt::Ref<vt::GameObject> mpanel;
   /// The object carrying `Thecelltable`.
   vt::Ref<vt::GameObject> thecell;
-  /// The map camera and the gesture component on it; switching `mp` off stops the gestures.
-  vt::Ref<vt::GameObject> camera;
-  vt::Ref<vt::Component> mp;
   /// The medicine panel's rows, in price-table order; the immune cell panel's entries.
   std::vector<vt::Ref<vt::GameObject>> medifactorylist;
   std::vector<vt::Ref<vt::GameObject>> immunefactorylist;
@@ -52,6 +50,8 @@ class themenus : public vt::Component {
   /// the day's offers are used up; unset: nothing is offered.
   std::function<void(const std::string&)> onshortofmoney;
 
+  /// In this order: the use button's label, the medicine rows, the gesture widgets, the
+  /// camera's gestures, then clicks on the UI root are listened to.
   void start() override;
 
   /// The medicine panel's button label: the translation of "use".
@@ -72,7 +72,8 @@ class themenus : public vt::Component {
   /// The close buttons of the immune cell panel and of the medicine panel.
   void closeGeneratePanel();
   void closeMpanel();
-  /// 0.2 s after a panel closed: gestures back on, move orders unlocked, offer panel hidden.
+  /// 0.2 s after a panel closed: gestures back on (not in the tutorial up to step 8), move
+  /// orders unlocked, offer panel hidden.
   void hidePanel();
   /// Switches the map's gestures on or off.
   void setMapGestures(bool on);

@@ -2,6 +2,8 @@
 // path, the use button, the medicine box and the panels' closing.
 #include "BattleHudSupport.h"
 #include "control/Immunepanelcontroller.h"
+#include "control/TutorialController.h"
+#include "control/movemap.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {
@@ -106,20 +108,17 @@ TEST_F(MedicinePanel, UseHandsOverMarkedDosesOnly) {
 
 TEST_F(MedicinePanel, BoxButtonOpensAndClosesAndGivesGesturesBack) {
   open("Stage1");
-  vt::GameObject& camera = *engine().find("Main Camera");
-  // A stand-in for the map's gesture component.
-  struct Gestures : vt::Component {};
-  menus().mp = &camera.addComponent<Gestures>();
+  movemap& map = *engine().find("Main Camera")->getComponent<movemap>();
   click("Canvas/Panel/medicine");
   EXPECT_TRUE(menus().mpanel->activeSelf());
-  EXPECT_FALSE(menus().mp->enabled());
+  EXPECT_FALSE(map.enabled());
   click("Canvas/Panel/medicine");
   EXPECT_FALSE(menus().mpanel->activeSelf());
   EXPECT_EQ(Globaldatas::currentwindowtype, "");
   EXPECT_EQ(Globaldatas::unablecellmove, "inmedicalopion") << "unlocked 0.2 s later";
   run->frames(15);
   EXPECT_EQ(Globaldatas::unablecellmove, "");
-  EXPECT_TRUE(menus().mp->enabled());
+  EXPECT_TRUE(map.enabled());
 
   // The close button does the same through the HUD.
   click("Canvas/Panel/medicine");
@@ -127,8 +126,22 @@ TEST_F(MedicinePanel, BoxButtonOpensAndClosesAndGivesGesturesBack) {
   EXPECT_FALSE(menus().mpanel->activeSelf());
   EXPECT_EQ(Globaldatas::currentwindowtype, "close");
   run->frames(15);
-  EXPECT_TRUE(menus().mp->enabled());
+  EXPECT_TRUE(map.enabled());
   EXPECT_EQ(Globaldatas::unablecellmove, "");
+}
+
+TEST_F(MedicinePanel, TutorialKeepsTheMapUntilStepNine) {
+  open("Stage1");
+  movemap& map = *engine().find("Main Camera")->getComponent<movemap>();
+  TutorialController& tutorial = engine().find("Canvas")->addComponent<TutorialController>();
+  for (int step : {8, 9}) {
+    tutorial.currentstep = step;
+    click("Canvas/Panel/medicine");
+    click("Canvas/Panel/mdcpanel/close");
+    run->frames(15);
+    EXPECT_EQ(map.enabled(), step == 9) << "step " << step;
+    EXPECT_EQ(Globaldatas::unablecellmove, "");
+  }
 }
 
 TEST_F(MedicinePanel, BoxButtonWhileTheImmunePanelIsOpenOnlyLocksMoves) {
@@ -182,6 +195,13 @@ TEST_F(MedicinePanel, ImmunePanelShowsWithASoundAndItsCloseButtonPlaced) {
   panel.setImmunepanelVisibility(false, engine().find("Canvas"));
   EXPECT_FALSE(menus().ipanel->activeSelf());
   EXPECT_EQ(played("uisource", mark), 1);
+  // At tutorial step 18 opening the panel is the step's goal.
+  TutorialController& tutorial = engine().find("Canvas")->addComponent<TutorialController>();
+  for (int step : {17, 18}) {
+    tutorial.currentstep = step;
+    panel.setImmunepanelVisibility(true, engine().find("Canvas"));
+    EXPECT_EQ(tutorial.currentstep, step == 18 ? 19 : 17);
+  }
 }
 
 }  // namespace

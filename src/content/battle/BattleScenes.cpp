@@ -5,10 +5,11 @@
 #include "content/battle/BattleInterface.h"
 #include "content/battle/BattleMap.h"
 #include "content/battle/BattleSprites.h"
+#include "content/battle/MapControls.h"
 #include "content/body/BodyBuilder.h"
 #include "content/hud/BattleHud.h"
+#include "content/hud/MapHud.h"
 #include "control/Thecelltable.h"
-#include "control/Toucher.h"
 #include "core/BagController.h"
 #include "immune/immunecellprefabs.h"
 #include "pathogens/Antigenmind.h"
@@ -76,9 +77,10 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
   vt::GameObject& organs = BodyBuilder::buildOrgans();
   BodyBuilder::buildChannel(organs);
   engine.createObject("thecell").addComponent<Thecelltable>();
-  engine.createObject("Toucher").addComponent<Toucher>();
   engine.createObject("Prefabcontainer").addComponent<immunecellprefabs>();
   vt::GameObject& canvas = BattleInterface::buildCanvas();
+  MapControls::build(*engine.find("Main Camera"), canvas);
+  MapHud::build(canvas);
   BattleHud::build(canvas, kind == Battle::Skirmish);
 
   vt::GameObject& antigen = engine.createObject("antigen");

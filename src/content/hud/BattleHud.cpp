@@ -237,7 +237,8 @@ void BattleHud::build(vt::GameObject& canvas, bool skirmish) {
     vt::Widgets::rect(*holder).stretch();
   }
   vt::GameObject& panel = *holder;
-  themenus& menus = canvas.addComponent<themenus>();
+  themenus* existing = canvas.getComponent<themenus>();
+  themenus& menus = existing ? *existing : canvas.addComponent<themenus>();
   canvas.addComponent<Medieffect>();
   canvas.addComponent<EconomySampler>();
   menus.thecell = thecell;
