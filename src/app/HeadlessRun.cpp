@@ -5,11 +5,8 @@
 
 #include "app/RunReport.h"
 #include "app/RunSetup.h"
-#include "content/GameContent.h"
 #include "platform/backend/HeadlessBackend.h"
-#include "platform/core/DeviceLanguage.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -19,7 +16,7 @@ constexpr int kDefaultFrames = 600;
 int runHeadless(const RunOptions& options) {
   vt::Engine engine;
   std::string scene;
-  if (auto code = RunSetup::startEngine(engine, options, GameContent::demoScene(), scene)) {
+  if (auto code = RunSetup::startEngine(engine, options, scene)) {
     return *code;
   }
   // The font is needed only to draw, and a headless run draws only for a screenshot.
@@ -41,6 +38,5 @@ int runHeadless(const RunOptions& options) {
     return 5;
   nlohmann::json result = report.build(engine, options);
   if (!options.report.empty() && !RunReport::write(result, options.report)) return 4;
-  vt::setDeviceLanguageOverride("");
   return 0;
 }

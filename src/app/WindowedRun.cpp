@@ -6,9 +6,7 @@
 
 #include "app/RunReport.h"
 #include "app/RunSetup.h"
-#include "content/GameContent.h"
 #include "platform/backend/WindowBackend.h"
-#include "platform/core/DeviceLanguage.h"
 #include "platform/core/Display.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -25,7 +23,7 @@ bool windowAvailable() { return vt::displayAvailable(); }
 int runWindowed(const RunOptions& options) {
   vt::Engine engine;
   std::string scene;
-  if (auto code = RunSetup::startEngine(engine, options, GameContent::windowScene(), scene)) {
+  if (auto code = RunSetup::startEngine(engine, options, scene)) {
     return *code;
   }
   if (auto code = RunSetup::prepare(engine, options, true)) return *code;
@@ -67,6 +65,5 @@ int runWindowed(const RunOptions& options) {
   if (!options.report.empty() && !RunReport::write(report.build(engine, options), options.report)) {
     code = 4;
   }
-  vt::setDeviceLanguageOverride("");
   return code;
 }

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <iostream>
 
 #include "app/HeadlessRun.h"
@@ -6,6 +7,8 @@
 #include "content/GameContent.h"
 
 int main(int argc, char** argv) {
+  // A reader that went away is a failed write, reported with the rest, not a silent death.
+  std::signal(SIGPIPE, SIG_IGN);
   RunOptions options;
   if (auto code = parseRunOptions(argc, argv, options)) return *code;
   if (options.headless) return runHeadless(options);

@@ -23,10 +23,8 @@ void fillReport(vt::Engine& engine, nlohmann::json& report) {
   BattleReport::fill(engine, report);
 }
 
-std::string demoScene() { return DemoScene::kName; }
-
 std::string demoBattleScene() { return "Stage1"; }
 
-std::string windowScene() { return GalleryScene::kName; }
+std::string windowScene() { return demoBattleScene(); }
 
 }  // namespace GameContent

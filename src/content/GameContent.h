@@ -16,11 +16,9 @@ namespace GameContent {
 void registerAll(vt::Engine& engine, const RunOptions& options);
 /// Adds the game's state (outcome, pathogens, organs, ...) to the report.
 void fillReport(vt::Engine& engine, nlohmann::json& report);
-/// The scene a run without --scene starts in.
-std::string demoScene();
 /// The battle shown when the game is started without a display.
 std::string demoBattleScene();
-/// The scene a windowed run without --scene opens.
+/// The scene a run without --scene opens (the first battle until the menus exist).
 std::string windowScene();
 
 }  // namespace GameContent
