@@ -5,6 +5,7 @@
 
 #include "app/RunReport.h"
 #include "app/RunSetup.h"
+#include "demos/DemoContent.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/core/Engine.h"
 
@@ -16,7 +17,7 @@ constexpr int kDefaultFrames = 600;
 int runHeadless(const RunOptions& options) {
   vt::Engine engine;
   std::string scene;
-  if (auto code = RunSetup::startEngine(engine, options, scene)) {
+  if (auto code = RunSetup::startEngine(engine, options, DemoContent::demoScene(), scene)) {
     return *code;
   }
   // The font is needed only to draw, and a headless run draws only for a screenshot.

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "frontend/LanguageCodes.h"
+#include "core/LanguageCodes.h"
 
 namespace LanguageChoice {
 namespace {

@@ -121,7 +121,8 @@ std::optional<int> RunOptions::frameLimit() const {
 std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& out) {
   CLI::App app{"Vantorra: a real-time strategy game inside a human body"};
   app.add_flag("--headless", out.headless, "Run without a window or audio device");
-  app.add_option("--scene", out.scene, "Scene to start in (listed below; default Stage1)");
+  app.add_option("--scene", out.scene,
+                 "Scene to start in (listed below; the window opens Stage1, --headless Demo)");
   auto* seconds = app.add_option("--seconds", out.seconds, "Run for S seconds (S x 60 frames)")
                       ->check(nonNegative(false));
   auto* frames =

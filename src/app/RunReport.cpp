@@ -5,7 +5,8 @@
 
 #include "app/RunOptions.h"
 #include "content/GameContent.h"
-#include "frontend/Language.h"
+#include "core/Language.h"
+#include "demos/DemoContent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FileWrite.h"
 
@@ -22,6 +23,7 @@ nlohmann::json RunReport::build(vt::Engine& engine, const RunOptions& options) c
   report["outcome"] = "running";
   report["language"] =
       Language::currentlg.empty() ? Language::getSystemLanguage() : Language::currentlg;
+  DemoContent::fillReport(engine, report);
   GameContent::fillReport(engine, report);
   if (!options.omitFrameMs) {
     report["frame_ms"] = {{"median", rounded(frameMs_.percentile(0.5))},

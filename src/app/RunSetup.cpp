@@ -4,7 +4,8 @@
 
 #include "app/LanguageChoice.h"
 #include "content/GameContent.h"
-#include "frontend/Language.h"
+#include "core/Language.h"
+#include "demos/DemoContent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/QuotedText.h"
 #include "platform/input/Input.h"
@@ -28,15 +29,15 @@ std::string knownScenes(vt::Engine& engine) {
 }
 }  // namespace
 
-std::string defaultScene() { return GameContent::windowScene(); }
-
 std::vector<std::string> sceneNames() {
   vt::Engine engine;
-  GameContent::registerAll(engine, RunOptions{});
+  DemoContent::registerWith(engine);
+  GameContent::registerAll(engine, RunOptions{}.launch());
   return engine.scenes().names();
 }
 
-std::optional<int> startEngine(vt::Engine& engine, const RunOptions& options, std::string& scene) {
+std::optional<int> startEngine(vt::Engine& engine, const RunOptions& options,
+                               const std::string& defaultScene, std::string& scene) {
   engine.random().setSeed(options.seed);
   if (auto error = engine.store().open(vt::resolveDataDirectory(options.dataDir))) {
     std::cerr << "vantorra: " << *error << "\n";
@@ -54,8 +55,9 @@ std::optional<int> startEngine(vt::Engine& engine, const RunOptions& options, st
     }
     engine.store().setStringForRun(kLanguageKey, *code);
   }
-  GameContent::registerAll(engine, options);
-  scene = options.scene.empty() ? defaultScene() : options.scene;
+  DemoContent::registerWith(engine);
+  GameContent::registerAll(engine, options.launch());
+  scene = options.scene.empty() ? defaultScene : options.scene;
   if (!engine.scenes().has(scene)) {
     std::cerr << "vantorra: no scene named " << vt::quoted(scene)
               << " (known: " << knownScenes(engine) << ")\n";

@@ -14,16 +14,15 @@ class Engine;
 /// font, the input script, the final screenshot.
 namespace RunSetup {
 
-/// The scene a run without --scene starts in.
-std::string defaultScene();
 /// Every scene the game registers, in registration order (for --help).
 std::vector<std::string> sceneNames();
 
 /// Seeds the engine, opens the store in the data directory, applies --lang for this run and
-/// registers the game's content. Returns the scene to start in (--scene, else
-/// `defaultScene()`), or, after one line on stderr, the exit code: 3 for an unusable data
-/// directory, 2 for an unknown scene.
-std::optional<int> startEngine(vt::Engine& engine, const RunOptions& options, std::string& scene);
+/// registers the game's content. Returns the scene to start in (--scene, else `defaultScene`),
+/// or, after one line on stderr, the exit code: 3 for an unusable data directory, 2 for an
+/// unknown scene or language.
+std::optional<int> startEngine(vt::Engine& engine, const RunOptions& options,
+                               const std::string& defaultScene, std::string& scene);
 
 /// Opens the font (--font, else the system font found through fontconfig) when `needFont`,
 /// and starts the --script if given. On failure prints one line and returns the exit code.

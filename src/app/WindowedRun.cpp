@@ -6,6 +6,7 @@
 
 #include "app/RunReport.h"
 #include "app/RunSetup.h"
+#include "content/GameContent.h"
 #include "platform/backend/WindowBackend.h"
 #include "platform/core/Display.h"
 #include "platform/core/Engine.h"
@@ -23,7 +24,7 @@ bool windowAvailable() { return vt::displayAvailable(); }
 int runWindowed(const RunOptions& options) {
   vt::Engine engine;
   std::string scene;
-  if (auto code = RunSetup::startEngine(engine, options, scene)) {
+  if (auto code = RunSetup::startEngine(engine, options, GameContent::windowScene(), scene)) {
     return *code;
   }
   if (auto code = RunSetup::prepare(engine, options, true)) return *code;

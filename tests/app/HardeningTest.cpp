@@ -10,6 +10,7 @@
 #include "app/HeadlessRun.h"
 #include "app/RunOptions.h"
 #include "app/RunSetup.h"
+#include "content/GameContent.h"
 #include "platform/core/FileText.h"
 #include "platform/core/PersistentStore.h"
 #include "platform/core/TempDir.h"
@@ -95,7 +96,7 @@ TEST(RunOptions, DefaultsAreTheFirstBattleAtDifficultyZero) {
   Parsed parsed = parse({"--skirmish", "bacteria"});
   ASSERT_FALSE(parsed.code);
   EXPECT_EQ(parsed.options.difficulty, 0.0f);
-  EXPECT_EQ(RunSetup::defaultScene(), "Stage1");
+  EXPECT_EQ(GameContent::windowScene(), "Stage1");
   RunOptions huge;
   huge.seconds = 1e12;  // set in code, past the checks: clamped, never wrapped
   EXPECT_EQ(huge.frameLimit(), INT_MAX);
