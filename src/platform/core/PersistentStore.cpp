@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,8 @@ constexpr const char* kFileName = "prefs.json";
 constexpr const char* kTag = "store";
 // Tries at a free unique name before giving up.
 constexpr int kNameTries = 1000;
+// A temporary file this old is left by a save that died; a live save takes milliseconds.
+constexpr auto kStaleTemporaryAge = std::chrono::minutes(10);
 // Reads of a file that another writer replaced while it was being read.
 constexpr int kReadTries = 3;
 
@@ -60,6 +63,22 @@ int createUnique(const fs::path& base, const char* suffix, fs::path& made) {
   }
   errno = EEXIST;
   return -1;
+}
+
+// Removes the temporary files of saves that died before their rename.
+void removeStaleTemporaries(const fs::path& file) {
+  std::error_code ec;
+  std::string prefix = file.filename().string() + ".";
+  auto now = fs::file_time_type::clock::now();
+  for (const auto& entry : fs::directory_iterator(file.parent_path(), ec)) {
+    std::string name = entry.path().filename().string();
+    if (name.size() < prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - 4, 4, ".tmp") != 0 || !entry.is_regular_file(ec)) {
+      continue;
+    }
+    auto written = entry.last_write_time(ec);
+    if (!ec && now - written > kStaleTemporaryAge) fs::remove(entry.path(), ec);
+  }
 }
 
 bool sameFile(const struct stat& a, const struct stat& b) {
@@ -107,6 +126,7 @@ std::optional<std::string> PersistentStore::open(const fs::path& directory) {
     ::unlink(probe.c_str());
   }
   file_ = directory / kFileName;
+  if (!readOnly_) removeStaleTemporaries(file_);
   readFile(file_);
   return std::nullopt;
 }

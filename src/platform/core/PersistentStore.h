@@ -20,6 +20,7 @@ namespace vt {
 /// never a part. What cannot be used as a store (unparsable, not a JSON object, not a regular
 /// file, larger than `kMaxFileBytes`) is moved aside with one warning line naming both paths,
 /// and the store starts empty. A value nested deeper than `kMaxDepth` is dropped on reading.
+/// Temporary files older than ten minutes, left by saves that died, are removed on opening.
 /// In a directory that cannot be written the store reads what is there and runs with saves
 /// off, after one warning line. Without a directory (not opened) it works in memory only.
 class PersistentStore {

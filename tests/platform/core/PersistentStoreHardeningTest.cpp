@@ -147,6 +147,22 @@ TEST(PersistentStore, BrokenUtf8IsSavedReadably) {
   EXPECT_TRUE(again.hasKey("name"));
 }
 
+TEST(PersistentStore, TemporariesOfSavesThatDiedAreRemovedAndLiveOnesKept) {
+  TempDir dir;
+  fs::path stale = dir.path() / "prefs.json.4242-0.tmp";
+  fs::path live = dir.path() / "prefs.json.4343-0.tmp";
+  fs::path other = dir.path() / "notes.tmp";
+  for (const fs::path& path : {stale, live, other}) writeFile(path, "{\"stage\": 1");
+  for (const fs::path& path : {stale, other}) {
+    fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(2));
+  }
+  vt::PersistentStore store;
+  ASSERT_FALSE(store.open(dir.path()));
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_TRUE(fs::exists(live)) << "another process may be about to rename it";
+  EXPECT_TRUE(fs::exists(other)) << "not the store's";
+}
+
 // Runs `body` in a child process that cannot write `dir` (as root: as user nobody) and
 // returns its exit code and what it printed on stderr; 77 when no such child can be made.
 std::pair<int, std::string> inReadOnlyChild(const fs::path& dir, const std::function<int()>& body) {
