@@ -5,6 +5,7 @@
 
 #include "app/RunOptions.h"
 #include "content/GameContent.h"
+#include "content/battle/UnitReport.h"
 #include "core/Language.h"
 #include "demos/DemoContent.h"
 #include "platform/core/Engine.h"
@@ -25,6 +26,7 @@ nlohmann::json RunReport::build(vt::Engine& engine, const RunOptions& options) c
       Language::currentlg.empty() ? Language::getSystemLanguage() : Language::currentlg;
   DemoContent::fillReport(engine, report);
   GameContent::fillReport(engine, report);
+  if (options.reportUnits) UnitReport::fill(engine, report);
   if (!options.omitFrameMs) {
     report["frame_ms"] = {{"median", rounded(frameMs_.percentile(0.5))},
                           {"p99", rounded(frameMs_.percentile(0.99))},
