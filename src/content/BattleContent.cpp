@@ -6,6 +6,7 @@
 #include "content/BattleTemplates.h"
 #include "content/NoticeAutoDismiss.h"
 #include "content/SkirmishLaunch.h"
+#include "content/menus/MenuContent.h"
 #include "core/BagController.h"
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
@@ -19,6 +20,7 @@ void BattleContent::resetStaticHolders() {
   Finder::resetDate();
   SourceLoader::resetDate();
   BagController::resetForRun();
+  MenuContent::resetStaticHolders();
 }
 
 void BattleContent::registerWith(vt::Engine& engine, const RunOptions& options) {

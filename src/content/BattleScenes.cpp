@@ -8,6 +8,7 @@
 #include "content/BodyBuilder.h"
 #include "control/Thecelltable.h"
 #include "control/Toucher.h"
+#include "core/AudioEngineController.h"
 #include "core/BagController.h"
 #include "core/BattlefieldController.h"
 #include "core/StageConfiguation.h"
@@ -66,6 +67,7 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
                                                         {BattleMap::maxx, BattleMap::maxy},
                                                         kPathCell, BattleMap::isWalkable));
   BattleSprites::ensurePainted(engine);
+  AudioEngineController::addToScene();
   if (kind == Battle::Skirmish) {
     // The bag the skirmish setup screen filled; this copy gives way to it when it exists.
     engine.createObject("CloudBag").addComponent<BagController>();

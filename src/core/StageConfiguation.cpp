@@ -2,10 +2,10 @@
 
 #include "body/Baseorgancell.h"
 #include "body/ChannelController.h"
+#include "core/AudioEngineController.h"
 #include "core/Finder.h"
 #include "frontend/Language.h"
 #include "pathogens/Antigenmind.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Text.h"
 
@@ -93,8 +93,7 @@ void StageConfiguation::initKillOrganCellOption() {
 
 void StageConfiguation::handleClickOfClose() {
   vt::Engine& engine = vt::Engine::current();
-  // "uiclick" is the interface click.
-  engine.service<vt::AudioSystem>().play("uisource");
+  AudioEngineController::play("uiclick");
   engine.time().timeScale = 1.0f;
   if (stagenotice_panel) stagenotice_panel->setActive(false);
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace vt {
+class Engine;
+}
+
+/// The front end as the game's content: the four menu scenes, their templates and pictures,
+/// the ends of a battle, the audio, the language of the run and the front end's report fields.
+namespace MenuContent {
+
+/// Puts the front end's static holders back to their program-start state.
+void resetStaticHolders();
+/// Registers everything; `lang` is the run's --lang (a game code such as "RY" selects that
+/// language as the device language would). Call after the battle content.
+void registerWith(vt::Engine& engine, const std::string& lang);
+/// Adds `scenes` (visited in order), `store` (the persisted keys and values) and `language`.
+void fillReport(vt::Engine& engine, nlohmann::json& report);
+
+}  // namespace MenuContent
