@@ -5,7 +5,7 @@
 #include "core/Globaldatas.h"
 #include "core/Identifiers.h"
 #include "core/utils.h"
-#include "frontend/Language.h"
+#include "core/Language.h"
 #include "frontend/LevelitemController.h"
 #include "frontend/SceneFlow.h"
 #include "platform/core/Engine.h"

@@ -1,7 +1,7 @@
 #include "frontend/FaceController.h"
 
 #include "core/AudioEngineController.h"
-#include "frontend/Language.h"
+#include "core/Language.h"
 #include "frontend/SceneFlow.h"
 
 void FaceController::start() {

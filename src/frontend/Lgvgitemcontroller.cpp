@@ -1,6 +1,6 @@
 #include "frontend/Lgvgitemcontroller.h"
 
-#include "frontend/Language.h"
+#include "core/Language.h"
 #include "frontend/SettingController.h"
 
 void Lgvgitemcontroller::renderGUI(const std::string& text, bool select,

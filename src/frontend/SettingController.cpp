@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/AudioEngineController.h"
-#include "frontend/Language.h"
+#include "core/Language.h"
 #include "frontend/Lgvgitemcontroller.h"
 #include "frontend/SceneFlow.h"
 #include "platform/audio/AudioSystem.h"

@@ -6,7 +6,7 @@
 #include "core/Globaldatas.h"
 #include "core/utils.h"
 #include "frontend/BreedController.h"
-#include "frontend/Language.h"
+#include "core/Language.h"
 #include "frontend/MenuOffer.h"
 #include "frontend/SceneFlow.h"
 #include "platform/core/Engine.h"

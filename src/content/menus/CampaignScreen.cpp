@@ -4,7 +4,7 @@
 #include "content/menus/MenuSprites.h"
 #include "content/menus/MenuTemplates.h"
 #include "frontend/CompaignManager.h"
-#include "frontend/Language.h"
+#include "core/Language.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"

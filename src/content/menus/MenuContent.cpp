@@ -9,7 +9,7 @@
 #include "content/menus/SettingScreen.h"
 #include "content/menus/SkirmishScreen.h"
 #include "core/AudioEngineController.h"
-#include "frontend/Language.h"
+#include "core/Language.h"
 #include "frontend/SettingController.h"
 #include "platform/core/DeviceLanguage.h"
 #include "platform/core/Engine.h"

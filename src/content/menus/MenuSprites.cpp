@@ -5,8 +5,8 @@
 #include <numbers>
 #include <random>
 
-#include "content/BattleSprites.h"
-#include "content/VesselPainter.h"
+#include "content/battle/BattleSprites.h"
+#include "content/battle/VesselPainter.h"
 #include "frontend/Lgvgitemcontroller.h"
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteAtlas.h"

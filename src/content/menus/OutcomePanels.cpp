@@ -4,7 +4,7 @@
 #include "content/menus/MenuLook.h"
 #include "content/menus/MenuSprites.h"
 #include "frontend/Diepanlcontroller.h"
-#include "frontend/Language.h"
+#include "core/Language.h"
 #include "frontend/VictoryEvents.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"

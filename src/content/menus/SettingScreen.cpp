@@ -3,7 +3,7 @@
 #include "content/menus/MenuLook.h"
 #include "content/menus/MenuSprites.h"
 #include "content/menus/MenuTemplates.h"
-#include "frontend/Language.h"
+#include "core/Language.h"
 #include "frontend/SettingController.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"

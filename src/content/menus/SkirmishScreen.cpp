@@ -1,11 +1,11 @@
 #include "content/menus/SkirmishScreen.h"
 
-#include "content/BattleSprites.h"
+#include "content/battle/BattleSprites.h"
 #include "content/menus/MenuLook.h"
 #include "content/menus/MenuSprites.h"
 #include "content/menus/MenuTemplates.h"
 #include "core/BagController.h"
-#include "frontend/Language.h"
+#include "core/Language.h"
 #include "frontend/Skirmishcontroller.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
