@@ -41,10 +41,15 @@ void buildBackdrop(unsigned seed, int count) {
   view.background = Color::hex(0x32081A);
 
   GameObject& backdrop = engine.createObject("Backdrop");
-  GameObject& vessels = engine.createObject("vessels", &backdrop);
-  vessels.transform().setLocalPosition({0.0f, 0.0f, 5.0f});
-  vessels.transform().setLocalScale({1.7f, 1.7f, 1.0f});
-  vessels.addComponent<vt::SpriteRenderer>(MenuSprites::kVessels).sortingOrder = -20;
+  // Three vessel pictures side by side (the outer two mirrored) cover the widest window.
+  for (int side = -1; side <= 1; ++side) {
+    GameObject& vessels = engine.createObject("vessels", &backdrop);
+    vessels.transform().setLocalPosition({side * 29.0f, 0.0f, 5.0f});
+    vessels.transform().setLocalScale({side == 0 ? 1.22f : -1.22f, 1.22f, 1.0f});
+    vt::SpriteRenderer& look = vessels.addComponent<vt::SpriteRenderer>(MenuSprites::kVessels);
+    look.sortingOrder = -20;
+    look.color = Color::hex(0xFFFFFF, 0.55f);
+  }
 
   std::minstd_rand random(seed);
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
@@ -59,8 +64,8 @@ void buildBackdrop(unsigned seed, int count) {
         cell.addComponent<vt::SpriteRenderer>(blood ? MenuSprites::kBloodCell : MenuSprites::kBlob);
     look.sortingOrder = static_cast<int>(depth * 10.0f) - 10;
     Color tint = blood ? Color::white() : kCellTints[i % 5];
-    float dim = 0.35f + 0.65f * depth;
-    look.color = Color{tint.r * dim, tint.g * dim, tint.b * dim, 0.55f + 0.45f * depth};
+    float dim = 0.5f + 0.5f * depth;
+    look.color = Color{tint.r * dim, tint.g * dim, tint.b * dim, 0.6f + 0.4f * depth};
     MenuDrifter& drift = cell.addComponent<MenuDrifter>();
     float speed = 0.12f + 0.38f * depth;
     float heading = unit(random) * 6.2832f;
@@ -103,11 +108,6 @@ vt::Button& menuButton(GameObject& parent, const std::string& name, const char* 
                        const Color& color, vt::Text*& label) {
   vt::Button& button = W::button(parent, name, "", color, 44.0f);
   GameObject& object = button.gameObject();
-  // A faint rim light along the top keeps the button glossy like the cells.
-  GameObject& shine = W::element(object, "shine");
-  shine.addComponent<vt::Image>("ui/pill").color = Color::hex(0xFFFFFF, 0.10f);
-  shine.getComponent<vt::Image>()->raycastTarget = false;
-  W::rect(shine).stretchTop(6.0f, 24.0f, 24.0f, 24.0f);
   vt::Image& picture = icon(object, "icon", iconPath, 60.0f);
   W::rect(picture.gameObject()).place({0.0f, 0.5f}, {0.5f, 0.5f}, {70.0f, 0.0f}, {60.0f, 60.0f});
   vt::Text* text = object.findChild("Text")->getComponent<vt::Text>();

@@ -118,11 +118,11 @@ void paintIcons(vt::SpriteAtlas& atlas) {
         [](Vec2 px) {
           Vec2 d = px - kIconCentre;
           float ring = std::abs(std::sqrt(d.x * d.x + d.y * d.y) - 28.0f) - 5.0f;
-          float gap = 14.0f - std::abs(d.x);
+          float gap = 11.0f - std::abs(d.x);
           return d.y < 0.0f ? std::max(ring, -gap) : ring;
         },
         kWhite);
-    p.line({48.0f, 14.0f}, {48.0f, 46.0f}, 10.0f, kWhite);
+    p.line({48.0f, 12.0f}, {48.0f, 42.0f}, 9.0f, kWhite);
   });
   icon(atlas, kCheck, [](Painter& p) {
     p.fillCircle(kIconCentre, 40.0f, Color::hex(0x2E8C8A));

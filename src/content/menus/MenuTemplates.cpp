@@ -74,11 +74,16 @@ void buildBreed(GameObject& root) {
   W::rect(mark).stretch();
   vt::Image& check = MenuLook::icon(mark, "check", MenuSprites::kCheck, 60.0f, Color::white());
   W::rect(check.gameObject()).place({1.0f, 0.5f}, {1.0f, 0.5f}, {-24.0f, 0.0f}, {60.0f, 60.0f});
+  // A pale plate keeps the darkened picture of an unchosen class legible.
+  GameObject& plate = W::element(root, "plate");
+  plate.addComponent<vt::Image>("ui/round").color = Color::hex(0xF6D8E0, 0.55f);
+  plate.getComponent<vt::Image>()->raycastTarget = false;
+  W::rect(plate).place({0.0f, 0.5f}, {0.5f, 0.5f}, {70.0f, 0.0f}, {92.0f, 92.0f});
   GameObject& picture = W::element(root, "picture");
   vt::Image& image = picture.addComponent<vt::Image>();
   image.preserveAspect = true;
   image.raycastTarget = false;
-  W::rect(picture).place({0.0f, 0.5f}, {0.5f, 0.5f}, {70.0f, 0.0f}, {92.0f, 92.0f});
+  W::rect(picture).place({0.0f, 0.5f}, {0.5f, 0.5f}, {70.0f, 0.0f}, {84.0f, 84.0f});
   vt::Text& name = label(root, "name", 42.0f);
   W::rect(name.gameObject()).stretch(140.0f, 10.0f, 100.0f, 10.0f);
   breed.typename_ = &name;
