@@ -234,6 +234,21 @@ TEST_F(MenuFlow, DifficultyBandsAndTheirSound) {
   }
 }
 
+TEST_F(MenuFlow, BackKeyLeavesEverySubScreenForTheMenu) {
+  for (const char* screen : {"Campaign", "Skirmishface", "Settingface"}) {
+    open(screen);
+    frames(2);
+    key("Escape");
+    settle();
+    EXPECT_EQ(scene(), "Face") << screen;
+  }
+  // The main menu itself stays: the back key does not quit the game.
+  key("Escape");
+  frames(30);
+  EXPECT_EQ(scene(), "Face");
+  EXPECT_FALSE(engine().service<vt::Input>().quitRequested());
+}
+
 TEST_F(MenuFlow, LaunchLanguageCodeShowsTheMenuInThatLanguage) {
   start("en_GB", "RY");
   open("Face");

@@ -53,9 +53,13 @@ class MenuRun : public testing::Test {
     for (int i = 0; i < count; ++i) engine_->frame(1.0 / 60.0);
   }
   // Clicks the UI element at `path` (press, then release the next frame).
-  void click(const std::string& path) {
+  void click(const std::string& path) { act("click " + path); }
+  // Presses the key `name` ("Escape").
+  void key(const std::string& name) { act("key " + name); }
+  // Plays one script action now, then three frames.
+  void act(const std::string& action) {
     std::string error;
-    std::string line = std::to_string(engine_->time().unscaledTime) + " click " + path + "\n";
+    std::string line = std::to_string(engine_->time().unscaledTime) + " " + action + "\n";
     auto script = vt::InputScript::parse(line, "test", error);
     ASSERT_TRUE(script) << error;
     engine_->service<vt::Input>().playScript(std::move(*script));

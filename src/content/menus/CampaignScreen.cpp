@@ -1,5 +1,6 @@
 #include "content/menus/CampaignScreen.h"
 
+#include "content/menus/MenuBackKey.h"
 #include "content/menus/MenuLook.h"
 #include "content/menus/MenuSprites.h"
 #include "content/menus/MenuTemplates.h"
@@ -33,6 +34,9 @@ void build() {
   back->onClick.connect(manager, [handler] {
     if (handler) handler->handleBackClick();
   });
+  canvas.addComponent<MenuBackKey>().back = [handler] {
+    if (handler) handler->handleBackClick();
+  };
 
   vt::ScrollList& list = W::scrollList(frame, "list", vt::Color::hex(0x140810, 0.0f));
   W::rect(list.gameObject()).stretch(26.0f, 24.0f, 26.0f, 186.0f);

@@ -1,5 +1,6 @@
 #include "content/menus/SettingScreen.h"
 
+#include "content/menus/MenuBackKey.h"
 #include "content/menus/MenuLook.h"
 #include "content/menus/MenuSprites.h"
 #include "content/menus/MenuTemplates.h"
@@ -41,6 +42,9 @@ void build() {
   back->onClick.connect(settings, [handler] {
     if (handler) handler->handleBackClick();
   });
+  canvas.addComponent<MenuBackKey>().back = [handler] {
+    if (handler) handler->handleBackClick();
+  };
 
   GameObject& volume = W::panel(frame, "volume", MenuLook::kPanel);
   W::rect(volume).stretchTop(200.0f, 210.0f, 45.0f, 45.0f);

@@ -1,6 +1,7 @@
 #include "content/menus/SkirmishScreen.h"
 
 #include "content/battle/BattleSprites.h"
+#include "content/menus/MenuBackKey.h"
 #include "content/menus/MenuLook.h"
 #include "content/menus/MenuSprites.h"
 #include "content/menus/MenuTemplates.h"
@@ -37,6 +38,9 @@ void build() {
   back->onClick.connect(setup, [handler] {
     if (handler) handler->handleBackClick();
   });
+  canvas.addComponent<MenuBackKey>().back = [handler] {
+    if (handler) handler->handleBackClick();
+  };
 
   // The class panels sit 115 units apart from 149 below the top of their panel.
   GameObject& types = W::element(frame, "types");
