@@ -25,7 +25,7 @@ void resetStaticHolders() {
 void registerWith(vt::Engine& engine, const std::string& lang) {
   resetStaticHolders();
   if (isLanguageCode(lang)) vt::setDeviceLanguageOverride(localeForLanguageCode(lang));
-  engine.service<SceneTrail>();
+  engine.addService<SceneTrail>();
   MenuSprites::registerWith(engine);
   MenuTemplates::registerWith(engine);
   OutcomePanels::registerWith(engine);
