@@ -14,7 +14,7 @@ namespace GameContent {
 void registerAll(vt::Engine& engine, const LaunchSettings& options) {
   GameSounds::registerWith(engine);
   BattleContent::registerWith(engine, options);
-  MenuContent::registerWith(engine, options.language);
+  MenuContent::registerWith(engine);
   engine.service<vt::SceneLoader>().title = "Vantorra";
 }
 

@@ -11,7 +11,4 @@ struct LaunchSettings {
   std::string skirmish;
   /// The skirmish difficulty, 0 (easy) to 1 (hard).
   float difficulty = 0.0f;
-  /// The --lang of the run: a device locale ("fr_FR") or one of the game's language codes
-  /// ("RY"), which then stands for the device language; empty for the device's own.
-  std::string language;
 };

@@ -47,10 +47,3 @@ std::string languageCodeForLocale(std::string_view localeTag) {
   }
   return "EN";
 }
-
-std::string localeForLanguageCode(std::string_view code) {
-  for (const LocaleMapping& mapping : kLocaleMappings) {
-    if (mapping.code == code) return std::string(mapping.language);
-  }
-  return "";
-}

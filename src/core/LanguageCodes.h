@@ -37,6 +37,3 @@ bool isLanguageCode(std::string_view code);
 /// Only the language subtag decides (ISO 639-1, or its ISO 639-2 forms); case and the
 /// separator ('_' or '-') do not matter, and an encoding suffix (".UTF-8", "@euro") is ignored.
 std::string languageCodeForLocale(std::string_view localeTag);
-
-/// The device language that selects `code` ("ja" for "RY"); "" for an unknown code.
-std::string localeForLanguageCode(std::string_view code);

@@ -32,7 +32,7 @@ class MenuRun : public testing::Test {
   }
 
   // A new run of the game on the same data directory (a restart), on a device set to
-  // `language`, launched with `--lang` `launchLanguage` when given.
+  // `language`, launched with `--lang` `launchLanguage` (a game code) when given.
   void start(const std::string& language = "en_GB", const std::string& launchLanguage = "") {
     engine_.reset();
     vt::setDeviceLanguageOverride(language);
@@ -40,9 +40,9 @@ class MenuRun : public testing::Test {
     engine_->random().setSeed(3);
     engine_->service<vt::Renderer>().setScreenSize(540, 960);
     engine_->store().open(dataDir_.path());
-    LaunchSettings settings;
-    settings.language = launchLanguage;
-    GameContent::registerAll(*engine_, settings);
+    // What the launcher does for --lang: the code holds for this run only.
+    if (!launchLanguage.empty()) engine_->store().setStringForRun("language", launchLanguage);
+    GameContent::registerAll(*engine_, LaunchSettings{});
   }
 
   vt::Engine& engine() { return *engine_; }

@@ -11,7 +11,6 @@
 #include "core/AudioEngineController.h"
 #include "core/Language.h"
 #include "frontend/SettingController.h"
-#include "platform/core/DeviceLanguage.h"
 #include "platform/core/Engine.h"
 
 namespace MenuContent {
@@ -22,9 +21,8 @@ void resetStaticHolders() {
   Language::currentlg.clear();
 }
 
-void registerWith(vt::Engine& engine, const std::string& lang) {
+void registerWith(vt::Engine& engine) {
   resetStaticHolders();
-  if (isLanguageCode(lang)) vt::setDeviceLanguageOverride(localeForLanguageCode(lang));
   engine.addService<SceneTrail>();
   MenuSprites::registerWith(engine);
   MenuTemplates::registerWith(engine);

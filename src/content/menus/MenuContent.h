@@ -13,9 +13,8 @@ namespace MenuContent {
 
 /// Puts the front end's static holders back to their program-start state.
 void resetStaticHolders();
-/// Registers everything; `lang` is the run's --lang (a game code such as "RY" selects that
-/// language as the device language would). Call after the battle content.
-void registerWith(vt::Engine& engine, const std::string& lang);
+/// Registers everything. Call after the battle content.
+void registerWith(vt::Engine& engine);
 /// Adds `scenes` (visited in order), `store` (the persisted keys and values) and `language`.
 void fillReport(vt::Engine& engine, nlohmann::json& report);
 
