@@ -6,6 +6,7 @@
 #include "content/BattleTemplates.h"
 #include "content/NoticeAutoDismiss.h"
 #include "content/SkirmishLaunch.h"
+#include "content/immune/ImmuneBattle.h"
 #include "core/BagController.h"
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
@@ -27,6 +28,7 @@ void BattleContent::registerWith(vt::Engine& engine, const RunOptions& options) 
   BattleTemplates::registerWith(engine);
   BattleInterface::registerWith(engine);
   BattleScenes::registerWith(engine);
+  ImmuneBattle::registerWith(engine);
   if (options.autoDismiss) engine.service<NoticeAutoDismiss>().arm();
   if (std::optional<int> type = SkirmishLaunch::classIndex(options.skirmish)) {
     SkirmishLaunch::fillBag(engine, *type, options.difficulty);

@@ -6,6 +6,7 @@
 #include "content/BattleMap.h"
 #include "content/BattleSprites.h"
 #include "content/BodyBuilder.h"
+#include "content/immune/ImmuneBattle.h"
 #include "control/Thecelltable.h"
 #include "control/Toucher.h"
 #include "core/BagController.h"
@@ -78,6 +79,7 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
   engine.createObject("Toucher").addComponent<Toucher>();
   engine.createObject("Prefabcontainer").addComponent<immunecellprefabs>();
   vt::GameObject& canvas = BattleInterface::buildCanvas();
+  ImmuneBattle::build(engine, canvas, engine.scene().name());
 
   vt::GameObject& antigen = engine.createObject("antigen");
   Antigenmind& mind = antigen.addComponent<Antigenmind>();

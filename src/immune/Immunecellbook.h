@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+/// What immune cells need of the book of immune cells on their parent ("thecell"): to register
+/// when they start and to leave it. The panel component implements it one layer up.
+class Immunecellbook : public vt::Component {
+ public:
+  /// A new immune cell registers itself: listed, and its kind counted up.
+  virtual void AddMoreimmuneCell(vt::GameObject* gobj) = 0;
+  /// An immune cell is gone: unlisted, counted down and destroyed.
+  virtual void removeTheCell(vt::GameObject* gobj) = 0;
+  /// The living immune cells, in order of arrival (entries may have been destroyed otherwise).
+  virtual const std::vector<vt::Ref<vt::GameObject>>& livingcells() const = 0;
+  /// The lymph node that receives returning dendritic cells; null when none is set.
+  virtual vt::GameObject* lymphnode() const = 0;
+};
