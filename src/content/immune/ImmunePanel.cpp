@@ -10,7 +10,9 @@
 namespace {
 // Canvas units: the window sits on the bottom edge, as wide as the screen allows.
 constexpr float kWidth = 720.0f;
-constexpr float kHeight = 560.0f;
+constexpr float kHeight = 650.0f;
+// Room above the list for the close button.
+constexpr float kHeader = 84.0f;
 constexpr float kMargin = 14.0f;
 }  // namespace
 
@@ -24,7 +26,7 @@ vt::GameObject& ImmunePanel::build(vt::GameObject& canvas) {
   Immunepanelcontroller& controller = panel.addComponent<Immunepanelcontroller>();
 
   vt::ScrollList& list = vt::Widgets::scrollList(panel, "immunecellscrollview");
-  vt::Widgets::rect(list.gameObject()).stretch(kMargin, kMargin, kMargin, 100.0f);
+  vt::Widgets::rect(list.gameObject()).stretch(kMargin, kMargin, kMargin, kHeader);
   vt::GameObject& viewport = vt::Widgets::element(list.gameObject(), "Viewport");
   vt::Widgets::rect(viewport).stretch();
   list.content->setParent(&viewport, false);
@@ -33,7 +35,7 @@ vt::GameObject& ImmunePanel::build(vt::GameObject& canvas) {
   // while the tutorial's dialog is shown); the holder puts that spot in the top-right corner.
   vt::GameObject& closeholder = vt::Widgets::element(panel, "closeholder");
   vt::Widgets::rect(closeholder)
-      .place({1.0f, 1.0f}, {0.5f, 0.5f}, {-58.0f, 146.0f - 50.0f}, {0.0f, 0.0f});
+      .place({1.0f, 1.0f}, {0.5f, 0.5f}, {-58.0f, 146.0f - 42.0f}, {0.0f, 0.0f});
   vt::Button& close =
       vt::Widgets::button(closeholder, "close", "\u00D7", vt::Color::hex(0x9C2742), 52.0f);
   vt::Widgets::rect(close.gameObject())

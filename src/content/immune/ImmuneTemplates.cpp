@@ -240,14 +240,14 @@ vt::Template dendriticCell() {
 // The panel entry: picture, title, waiting and alive counts, minus and plus.
 void entry(vt::GameObject& root) {
   vt::RectTransform& rt = vt::Widgets::rect(root);
-  rt.sizeDelta = {660.0f, 112.0f};
+  rt.sizeDelta = {660.0f, 96.0f};
   vt::Image& back = root.addComponent<vt::Image>("ui/panel");
   back.color = vt::Color::hex(0x2A1420, 0.85f);
   back.raycastTarget = false;
   Cellgenerator& generator = root.addComponent<Cellgenerator>();
 
   vt::GameObject& picture = vt::Widgets::element(root, "img");
-  vt::Widgets::rect(picture).place({0.0f, 0.5f}, {0.5f, 0.5f}, {62.0f, 0.0f}, {84.0f, 84.0f});
+  vt::Widgets::rect(picture).place({0.0f, 0.5f}, {0.5f, 0.5f}, {58.0f, 0.0f}, {76.0f, 76.0f});
   vt::Image& image = picture.addComponent<vt::Image>();
   image.preserveAspect = true;
   image.raycastTarget = false;
@@ -256,31 +256,31 @@ void entry(vt::GameObject& root) {
   vt::Text& title = vt::Widgets::text(root, "cellname", "", 30.0f);
   title.alignment = vt::Text::Align::Left;
   vt::Widgets::rect(title.gameObject())
-      .place({0.0f, 1.0f}, {0.0f, 1.0f}, {120.0f, -10.0f}, {300.0f, 46.0f});
+      .place({0.0f, 1.0f}, {0.0f, 1.0f}, {112.0f, -4.0f}, {320.0f, 44.0f});
   generator.cellname = &title;
 
   auto count = [&root](const char* name, const char* icon, float x, const vt::Color& colour) {
     vt::GameObject& mark = vt::Widgets::element(root, std::string(name) + "icon");
-    vt::Widgets::rect(mark).place({0.0f, 0.0f}, {0.0f, 0.0f}, {x, 16.0f}, {34.0f, 34.0f});
+    vt::Widgets::rect(mark).place({0.0f, 0.0f}, {0.0f, 0.0f}, {x, 10.0f}, {32.0f, 32.0f});
     mark.addComponent<vt::Image>(icon).raycastTarget = false;
     vt::Text& value = vt::Widgets::text(root, name, "0", 30.0f, colour);
     value.alignment = vt::Text::Align::Left;
     vt::Widgets::rect(value.gameObject())
-        .place({0.0f, 0.0f}, {0.0f, 0.0f}, {x + 44.0f, 10.0f}, {90.0f, 44.0f});
+        .place({0.0f, 0.0f}, {0.0f, 0.0f}, {x + 42.0f, 4.0f}, {90.0f, 42.0f});
     return &value;
   };
   // Icons rather than words, so that no language overflows: an hourglass and a heart.
   generator.currentbuildcounts =
-      count("buildcounts", ImmuneSprites::kQueueIcon, 120.0f, vt::Color::hex(0xFFD36B));
+      count("buildcounts", ImmuneSprites::kQueueIcon, 112.0f, vt::Color::hex(0xFFD36B));
   generator.currentalivecounts =
-      count("alivecounts", ImmuneSprites::kAliveIcon, 270.0f, vt::Color::hex(0x7FE0B0));
+      count("alivecounts", ImmuneSprites::kAliveIcon, 262.0f, vt::Color::hex(0x7FE0B0));
 
   vt::Button& less = vt::Widgets::button(root, "less", "\u2212", vt::Color::hex(0x5A3344), 52.0f);
   vt::Widgets::rect(less.gameObject())
-      .place({1.0f, 0.5f}, {1.0f, 0.5f}, {-128.0f, 0.0f}, {92.0f, 84.0f});
+      .place({1.0f, 0.5f}, {1.0f, 0.5f}, {-124.0f, 0.0f}, {92.0f, 76.0f});
   vt::Button& more = vt::Widgets::button(root, "addmore", "+", vt::Color::hex(0x2F8A64), 52.0f);
   vt::Widgets::rect(more.gameObject())
-      .place({1.0f, 0.5f}, {1.0f, 0.5f}, {-18.0f, 0.0f}, {92.0f, 84.0f});
+      .place({1.0f, 0.5f}, {1.0f, 0.5f}, {-16.0f, 0.0f}, {92.0f, 76.0f});
 }
 }  // namespace
 
