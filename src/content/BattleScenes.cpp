@@ -7,6 +7,7 @@
 #include "content/BattleSprites.h"
 #include "content/BodyBuilder.h"
 #include "content/immune/ImmuneBattle.h"
+#include "content/immune/ImmuneDemo.h"
 #include "control/Thecelltable.h"
 #include "control/Toucher.h"
 #include "core/BagController.h"
@@ -131,6 +132,10 @@ void BattleScenes::registerWith(vt::Engine& engine) {
       buildBattle(sceneindex.empty() ? Battle::Tutorial : Battle::Campaign, sceneindex);
     });
   }
+  engine.scenes().registerScene(ImmuneDemo::kName, [](vt::Scene&) {
+    buildBattle(Battle::Campaign, kStageAntigen[1]);
+    ImmuneDemo::addColony(vt::Engine::current());
+  });
   engine.scenes().registerScene("Battlefield",
                                 [](vt::Scene&) { buildBattle(Battle::Skirmish, ""); });
 }
