@@ -27,9 +27,11 @@ void Radarmonitor::start() {
   std::string name = parent ? parent->name() : std::string();
   parentbc = contains(name, "bc") || contains(name, "Bcell");
   istcell = contains(name, "Tcell");
+  owner_ = parent ? parent->getComponent<Specificcellfunction>() : nullptr;
 }
 
 Specificcellfunction* Radarmonitor::cell() const {
+  if (Specificcellfunction* owner = owner_.get()) return owner;
   vt::GameObject* parent = gameObject().parent();
   return parent ? parent->getComponent<Specificcellfunction>() : nullptr;
 }
@@ -68,6 +70,9 @@ void Radarmonitor::onTriggerEnter2D(vt::Collider2D& collider) {
 
 void Radarmonitor::onTriggerStay2D(vt::Collider2D& collider) {
   if (queuemode() || !firesOnStay()) return;
+  // The cell would ignore the call: busy, deaf, or what stays is not a pathogen.
+  const Specificcellfunction* owner = owner_.get();
+  if (owner && (owner->bullet || !owner->canlistening)) return;
   if (vt::GameObject* other = live(collider)) launchBullet(other);
 }
 

@@ -2,11 +2,10 @@
 
 #include <vector>
 
+#include "immune/Specificcellfunction.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
-
-class Specificcellfunction;
 
 /// The detection area of an immune cell, on its child "Radar" beside a trigger collider.
 /// Macrophages, natural killers and dendritic cells fire at once at whatever enters, stays in
@@ -51,4 +50,9 @@ class Radarmonitor : public vt::Component {
   Specificcellfunction* cell() const;
   /// Whether the cell recognises pathogen `other` by its marker.
   bool recognised(const vt::GameObject& other) const;
+
+ private:
+  // The cell's behaviour, found at start: stay events come every physics step for everything
+  // in reach, so a busy cell must turn them away cheaply.
+  vt::Ref<Specificcellfunction> owner_;
 };

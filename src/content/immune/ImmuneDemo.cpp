@@ -9,9 +9,9 @@
 namespace {
 constexpr int kColony = 8;
 // Centre of the colony relative to the lymph node, and its radius, in map units.
-constexpr float kOffsetX = 1.9f;
+constexpr float kOffsetX = 1.55f;
 constexpr float kOffsetY = -0.4f;
-constexpr float kRadius = 0.55f;
+constexpr float kRadius = 0.45f;
 // The camera looks at the node and the colony from close by.
 constexpr float kCameraSize = 2.6f;
 }  // namespace

@@ -45,7 +45,7 @@ constexpr float kBurstFlight = 0.5f;
 constexpr float kBurstSeconds = 0.3f;
 // The tentacle's longest stretch (local scale x): its tip then reaches just past the
 // macrophage's detection area. And the length of one reach and return.
-constexpr float kTentacleStretch = 1.25f / (Mbullets::tiplength * 0.2f);
+constexpr float kTentacleStretch = 0.65f / (Mbullets::tiplength * 0.2f);
 constexpr float kTentacleSeconds = 1.0f;
 // The dendritic antenna's clips, in animation seconds (played at 3 × the speed rate).
 constexpr float kAntennaClip = 1.2f;
@@ -288,7 +288,8 @@ void entry(vt::GameObject& root) {
 float reach(const std::string& type) {
   const Propertylist& figures = record(type);
   if (type == "dendritic") return figures.firedistance * 0.24494897f;  // f × √0.06
-  return figures.firedistance * 0.4f;
+  if (type == "naturalkiller") return figures.firedistance * 0.4f;
+  return figures.firedistance * 0.2f;
 }
 
 float radarScale(const std::string& type) {
