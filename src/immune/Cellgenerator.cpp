@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "frontend/Language.h"
+#include "core/Language.h"
 #include "immune/Cellpropertys.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"

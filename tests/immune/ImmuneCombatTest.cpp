@@ -10,7 +10,7 @@
 
 #include "control/themenus.h"
 #include "core/Globaldatas.h"
-#include "frontend/Language.h"
+#include "core/Language.h"
 #include "immune/Bbullet.h"
 #include "immune/Cellgenerator.h"
 #include "immune/Mbullets.h"

@@ -9,7 +9,7 @@
 
 #include "app/RunOptions.h"
 #include "app/RunSetup.h"
-#include "content/BattleContent.h"
+#include "content/battle/BattleContent.h"
 #include "content/immune/ImmuneBattle.h"
 #include "control/Thecelltable.h"
 #include "immune/Cellfactory.h"
