@@ -51,6 +51,7 @@ class themenus : public Immunepanelhost {
   }
   bool immunepanelShown() const override;
   void setImmunepanelVisibility(bool value, vt::GameObject* lymph) override;
+  void closeImmunepanel() override { closeGeneratePanel(); }
 
  private:
   vt::GameObject* addEntry(const std::string& name, const std::string& mhc);

@@ -7,7 +7,8 @@
 #include "platform/core/Ref.h"
 
 /// What immune cells need of the book of immune cells on their parent ("thecell"): to register
-/// when they start, and (with `removeTheCell`) to leave it. The panel component implements it one layer up.
+/// when they start, and (with `removeTheCell`) to leave it. The panel component implements it one
+/// layer up.
 class Immunecellbook : public Immunecamp {
  public:
   /// A new immune cell registers itself: listed, and its kind counted up.

@@ -20,6 +20,8 @@ class Immunepanelhost : public vt::Component {
   virtual bool immunepanelShown() const = 0;
   /// Shows the panel for `lymph` (true) or hides it (false; nothing else is restored).
   virtual void setImmunepanelVisibility(bool value, vt::GameObject* lymph) = 0;
+  /// Closes the panel as its close button does (the map and move orders come back shortly).
+  virtual void closeImmunepanel() = 0;
   /// The tutorial's step, or -1 outside the tutorial.
   virtual int tutorialstep() const { return -1; }
 };

@@ -70,8 +70,10 @@ void lymphbig::regsterClicks() {
     Globaldatas::unablecellmove = "";
     return;
   }
+  // A second tap closes the panel the way its close button does: hiding it alone would leave
+  // move orders locked and the map still, with nothing left to release them.
   if (host && host->immunepanelShown()) {
-    host->setImmunepanelVisibility(false, &gameObject());
+    host->closeImmunepanel();
     return;
   }
   if (Globaldatas::currentwindowtype == "medicines") return;

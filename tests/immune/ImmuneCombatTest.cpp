@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "immune/Mbullets.h"
 #include "immune/Nkillbullet.h"
 #include "immune/Specificcellfunction.h"
+#include "immune/mcell.h"
 #include "pathogens/Antigenmind.h"
 #include "pathogens/Baseantiprt.h"
 #include "platform/animation/Animator.h"
@@ -23,6 +25,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
 #include "scenarios/ImmuneRun.h"
 
@@ -259,6 +262,53 @@ TEST_F(ImmuneCombat, QueuedTargetsAreFiredAtAPaceOfOnePerThreeTenthsOldestFirst)
   EXPECT_NEAR(shots[2].first - shots[1].first, 0.3, 0.04);
   // The second B cell left them alone: each was marked by the first.
   EXPECT_TRUE(cells[1]->getComponentsInChildren<Bbullet>().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ImmuneCombat, ASecondTapOnTheNodeClosesThePanelAndReleasesTheLocks) {
+  ASSERT_TRUE(run.panelOpen());
+  EXPECT_EQ(Globaldatas::currentwindowtype, "cells");
+  run.play(run.tapLymph(0.05));
+  run.frames(6);
+  EXPECT_FALSE(run.panelOpen());
+  EXPECT_EQ(Globaldatas::currentwindowtype, "close");
+  run.seconds(0.3);
+  EXPECT_EQ(Globaldatas::unablecellmove, "");
+  EXPECT_FALSE(run.lymph().inbuild);
+  // And the next tap opens it again.
+  run.play(run.tapLymph(0.05));
+  run.frames(6);
+  EXPECT_TRUE(run.panelOpen());
+  EXPECT_TRUE(run.lymph().inbuild);
+}
+
+TEST_F(ImmuneCombat, AnMcellIsSelectedByAPressOnItAndMovedByAPressElsewhere) {
+  vt::Engine& engine = run.engine();
+  run.play("0.05 click Canvas/Panel/immunecellpanel/closeholder/close\n");
+  run.seconds(0.5);
+  vt::Vec3 node = engine.find("lymph")->transform().position();
+  vt::GameObject& cell = engine.createObject("mc");
+  cell.transform().setPosition({node.x + 4.0f, node.y, 0.0f});
+  cell.addComponent<vt::Rigidbody2D>().setKinematic(true);
+  cell.addComponent<vt::CircleCollider2D>(0.3f).isTrigger = true;
+  mcell& behaviour = cell.addComponent<mcell>();
+  run.frames(2);
+  vt::Camera& camera = *vt::Camera::main();
+  vt::Vec3 on = camera.worldToScreen(cell.transform().position());
+  vt::Vec3 free = camera.worldToScreen({node.x + 3.0f, node.y - 2.0f, 0.0f});
+  std::ostringstream script;
+  script << "0.05 press " << on.x << ' ' << on.y << "\n0.1 release\n"
+         << "0.3 press " << free.x << ' ' << free.y << "\n0.35 release\n";
+  run.play(script.str());
+  run.seconds(0.2);
+  EXPECT_TRUE(behaviour.isselected);
+  EXPECT_TRUE(behaviour.mark);
+  run.seconds(0.3);
+  EXPECT_NEAR(cell.transform().position().x, node.x + 3.0f, 0.05f);
+  EXPECT_NEAR(cell.transform().position().y, node.y - 2.0f, 0.05f);
 }
 
 }  // namespace
