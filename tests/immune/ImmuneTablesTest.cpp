@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -66,11 +65,20 @@ TEST(Cellpropertys, RecordsHoldTheFiguresOfEachKind) {
 
 TEST(StackListItem, IdentifiersAreFreshVersionFourIdentifiersInStandardForm) {
   std::mt19937_64 source(42);
-  const std::regex form("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$");
+  // 8-4-4-4-12 lower-case hex digits, version 4, RFC 4122 variant.
+  auto standard = [](const std::string& g) {
+    if (g.size() != 36) return false;
+    for (size_t i = 0; i < g.size(); ++i) {
+      bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+      if (dash != (g[i] == '-')) return false;
+      if (!dash && std::string("0123456789abcdef").find(g[i]) == std::string::npos) return false;
+    }
+    return g[14] == '4' && std::string("89ab").find(g[19]) != std::string::npos;
+  };
   std::set<std::string> seen;
   for (int k = 0; k < 200; ++k) {
     StackListItem item = StackListItem::make(k % 5, source);
-    EXPECT_TRUE(std::regex_match(item._guid, form)) << item._guid;
+    EXPECT_TRUE(standard(item._guid)) << item._guid;
     EXPECT_EQ(item._buildingtime, 0.5f);
     EXPECT_EQ(item._typeindex, k % 5);
     seen.insert(item._guid);
