@@ -193,8 +193,10 @@ void radar(vt::GameObject& cell, const std::string& type) {
   area.transform().setLocalScale({scale, scale, 1.0f});
   area.addComponent<vt::CircleCollider2D>(radarRadius(type)).isTrigger = true;
   area.addComponent<Radar>();
-  // The dashed ring shows the reach while the cell is selected.
-  vt::SpriteRenderer& ring = area.addComponent<vt::SpriteRenderer>(ImmuneSprites::ringPath(type));
+  // The dashed ring shows the reach while the cell is selected. It hangs on a child of its
+  // own: every stay event of the area visits the area's components.
+  vt::GameObject& shown = vt::Engine::current().createObject("ring", &area);
+  vt::SpriteRenderer& ring = shown.addComponent<vt::SpriteRenderer>(ImmuneSprites::ringPath(type));
   ring.sortingOrder = kRingOrder;
   ring.visible = false;
 }
