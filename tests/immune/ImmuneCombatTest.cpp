@@ -12,6 +12,7 @@
 #include "control/themenus.h"
 #include "core/Globaldatas.h"
 #include "core/Language.h"
+#include "core/utils.h"
 #include "immune/Bbullet.h"
 #include "immune/Cellgenerator.h"
 #include "immune/Mbullets.h"
@@ -309,6 +310,34 @@ TEST_F(ImmuneCombat, AnMcellIsSelectedByAPressOnItAndMovedByAPressElsewhere) {
   run.seconds(0.3);
   EXPECT_NEAR(cell.transform().position().x, node.x + 3.0f, 0.05f);
   EXPECT_NEAR(cell.transform().position().y, node.y - 2.0f, 0.05f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ImmuneCombat, AnIntelligentStreptococcusThatEntersADetectionAreaRunsToAKindlingPoint) {
+  std::vector<vt::GameObject*> cells = raise({"Macrophages"});
+  const std::vector<vt::Vec3>& points = utils::kindlingpoints();
+  ASSERT_FALSE(points.empty());
+  vt::Engine& engine = run.engine();
+  vt::GameObject& bug = *engine.instantiate("lianqiu", engine.find("antigen"));
+  // Out of reach while it becomes intelligent, then into the macrophage's area.
+  bug.transform().setPosition(beside(*cells[0], 3.0f, 0.0f));
+  run.frames(1);
+  Baseantiprt& b = *bug.getComponent<Baseantiprt>();
+  b.varitiontype = "intelligent";
+  b.mystate = "";
+  vt::PathAgent& agent = *bug.getComponent<vt::PathAgent>();
+  agent.canMove = false;
+  bug.transform().setPosition(beside(*cells[0], 0.45f, 0.0f));
+  run.frames(3);
+  EXPECT_TRUE(agent.canMove);
+  vt::Vec3 to = agent.destination();
+  bool kindling = std::any_of(points.begin(), points.end(), [&to](const vt::Vec3& p) {
+    return std::abs(p.x - to.x) < 1e-4f && std::abs(p.y - to.y) < 1e-4f;
+  });
+  EXPECT_TRUE(kindling) << to.x << "," << to.y;
 }
 
 }  // namespace
