@@ -1,5 +1,6 @@
 #include "control/Immunepanelcontroller.h"
 
+#include "control/TutorialController.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/RectTransform.h"
@@ -7,15 +8,17 @@
 void Immunepanelcontroller::setImmunepanelVisibility(bool value, vt::GameObject* canvas) {
   gameObject().setActive(value);
   if (!value) return;
-  if (vt::AudioSystem* audio = vt::Engine::current().findService<vt::AudioSystem>()) {
-    audio->play("uiclick");
-  }
+  // The interface click ("uiclick") sounds the uisource clip.
+  vt::Engine::current().service<vt::AudioSystem>().play("uisource");
   putCloseimgUp(canvas);
+  // The tutorial's step 18 asks the player to open the panel.
+  TutorialController* tutorial = canvas ? canvas->getComponent<TutorialController>() : nullptr;
+  if (tutorial && tutorial->currentstep == 18) tutorial->receiveMsg(false);
 }
 
-// The tutorial's dialog panel raises the button; without a tutorial it sits at its low place.
-void Immunepanelcontroller::putCloseimgUp(vt::GameObject*) {
-  vt::GameObject* close = closeimg.get();
-  vt::RectTransform* rt = close ? close->getComponent<vt::RectTransform>() : nullptr;
-  if (rt) rt->anchoredPosition = {1.2698f, -146.0f};
+void Immunepanelcontroller::putCloseimgUp(vt::GameObject* /*canvas*/) {
+  vt::RectTransform* rect = closeimg ? closeimg->getComponent<vt::RectTransform>() : nullptr;
+  if (!rect) return;
+  // Battles without a tutorial dialog keep the lower position (kCloseYDialog is for the dialog).
+  rect->anchoredPosition = {kCloseX, kCloseY};
 }

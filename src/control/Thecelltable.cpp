@@ -1,15 +1,19 @@
 #include "control/Thecelltable.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 
+#include "control/TutorialController.h"
+#include "control/aiselect.h"
+#include "control/movemap.h"
 #include "control/themenus.h"
+#include "core/Finder.h"
+#include "core/Identifiers.h"
 #include "immune/Cellgenerator.h"
 #include "immune/Cellpropertys.h"
 #include "immune/Specificcellfunction.h"
 #include "platform/core/Engine.h"
-#include "platform/ui/Text.h"
+#include "platform/path/PathAgent.h"
+#include "platform/render/Camera.h"
 
 namespace {
 std::string behaviourType(const vt::GameObject& cell) {
@@ -20,6 +24,10 @@ std::string behaviourType(const vt::GameObject& cell) {
 
 void Thecelltable::AddMoreimmuneCell(vt::GameObject* gobj) {
   if (!gobj) return;
+  // A cell listed already (registered by hand before it started) is not counted twice.
+  for (const auto& ref : aliveimcelllist) {
+    if (ref.get() == gobj) return;
+  }
   aliveimcelllist.emplace_back(gobj);
   std::string type = behaviourType(*gobj);
   auto name = specific2cgnrtr.find(type);
@@ -28,6 +36,7 @@ void Thecelltable::AddMoreimmuneCell(vt::GameObject* gobj) {
 }
 
 void Thecelltable::removeTheCell(vt::GameObject* gobj) {
+  // A cell already gone (two shots in one step) is not counted down twice.
   if (!gobj || gobj->isDestroyed()) return;
   auto it = std::find_if(aliveimcelllist.begin(), aliveimcelllist.end(),
                          [gobj](const vt::Ref<vt::GameObject>& r) { return r.get() == gobj; });
@@ -44,17 +53,29 @@ void Thecelltable::updatePanelAliveCounts(const std::string& type, const std::st
   if (name == specific2cgnrtr.end()) return;
   int& count = cellcountsdic[name->second];
   count += option == "+" ? 1 : -1;
-  vt::GameObject* ui = canvas.get();
+  vt::GameObject* ui = canvas ? canvas.get() : Finder::findByPath("Canvas");
   themenus* hud = ui ? ui->getComponent<themenus>() : nullptr;
-  if (!hud) return;
-  hud->renderListByinit();
-  panellist = hud->immunefactorylist;
-  int index = Cellpropertys::indexOf(name->second);
-  if (index < 0 || static_cast<size_t>(index) >= panellist.size()) return;
-  vt::GameObject* entry = panellist[static_cast<size_t>(index)].get();
-  if (Cellgenerator* generator = entry ? entry->getComponent<Cellgenerator>() : nullptr) {
-    generator->dynamicPropertyChange(name->second, "alivecounts", count);
+  if (hud) {
+    hud->renderListByinit();
+    panellist = hud->immunefactorylist;
+    int index = Cellpropertys::indexOf(name->second);
+    vt::GameObject* entry = index >= 0 && static_cast<size_t>(index) < panellist.size()
+                                ? panellist[static_cast<size_t>(index)].get()
+                                : nullptr;
+    if (Cellgenerator* generator = entry ? entry->getComponent<Cellgenerator>() : nullptr) {
+      generator->dynamicPropertyChange(name->second, "alivecounts", count);
+    }
   }
+  TutorialController* tutorial = ui ? ui->getComponent<TutorialController>() : nullptr;
+  if (tutorial && tutorial->currentstep == 19 && cellcountsdic["Bcell"] == 2) {
+    invoke("closeImmunepanel", 0.3f, [this] { closeImmunepanel(); });
+    tutorial->receiveMsg(false);
+  }
+}
+
+void Thecelltable::closeImmunepanel() {
+  vt::GameObject* ui = canvas ? canvas.get() : Finder::findByPath("Canvas");
+  if (themenus* hud = ui ? ui->getComponent<themenus>() : nullptr) hud->closeGeneratePanel();
 }
 
 void Thecelltable::changeImmuneCellSpeed(float rate) {
@@ -65,26 +86,46 @@ void Thecelltable::changeImmuneCellSpeed(float rate) {
   }
 }
 
-std::string Thecelltable::grouped(float value) {
-  double rounded = std::round(static_cast<double>(value) * 10.0) / 10.0;
-  bool negative = rounded < 0.0;
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.1f", std::abs(rounded));
-  std::string digits(buffer);
-  size_t point = digits.find('.');
-  std::string whole = digits.substr(0, point);
-  std::string out;
-  for (size_t i = 0; i < whole.size(); ++i) {
-    if (i > 0 && (whole.size() - i) % 3 == 0) out.push_back(',');
-    out.push_back(whole[i]);
+namespace {
+// Avoidance priorities: selected cells push through, the others give way.
+constexpr float kSelectedPriority = 0.9f;
+constexpr float kUnselectedPriority = 0.5f;
+
+void setPriority(vt::GameObject& cell, float priority) {
+  if (vt::PathAgent* agent = cell.getComponent<vt::PathAgent>()) {
+    agent->avoidancePriority = priority;
   }
-  return (negative ? "-" : "") + out + digits.substr(point);
+}
+}  // namespace
+
+void Thecelltable::HandleImmuneCellSelect(std::vector<vt::Ref<vt::GameObject>> childlist) {
+  for (const vt::Ref<vt::GameObject>& ref : aliveimcelllist) {
+    vt::GameObject* cell = ref.get();
+    if (!cell) continue;
+    if (aiselect* select = cell->getComponent<aiselect>()) {
+      select->setSelectValue(false, "1");
+      select->isShowRadar();
+    }
+    setPriority(*cell, kUnselectedPriority);
+  }
+  vt::Camera* view = vt::Camera::main();
+  if (movemap* map = view ? view->gameObject().getComponent<movemap>() : nullptr) {
+    map->theselectobj = childlist;
+  }
+  int bcells = 0;
+  for (const vt::Ref<vt::GameObject>& ref : childlist) {
+    vt::GameObject* cell = ref.get();
+    if (!cell) continue;
+    aiselect* select = cell->getComponent<aiselect>();
+    if (select) select->setSelectValue(true, "2");
+    setPriority(*cell, kSelectedPriority);
+    if (select) select->isShowRadar();
+    if (cell->name() == Identifiers::panelbcell && ++bcells == 2) handleTu2BcellInList();
+  }
 }
 
-void Thecelltable::renderMoney() {
-  if (vt::Text* text = moneytext.get()) text->text = grouped(money);
-}
-
-void Thecelltable::renderProtein() {
-  if (vt::Text* text = proteintext.get()) text->text = grouped(protein);
+void Thecelltable::handleTu2BcellInList() {
+  vt::GameObject* root = canvas ? canvas.get() : Finder::findByPath("Canvas");
+  TutorialController* tutorial = root ? root->getComponent<TutorialController>() : nullptr;
+  if (tutorial && tutorial->currentstep == 20) tutorial->receiveMsg(false);
 }

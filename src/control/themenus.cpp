@@ -1,31 +1,46 @@
 #include "control/themenus.h"
 
 #include "control/Immunepanelcontroller.h"
+#include "control/Medirow.h"
 #include "control/Thecelltable.h"
+#include "control/TutorialController.h"
+#include "control/movemap.h"
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
+#include "core/Language.h"
+#include "core/Medistack.h"
 #include "immune/Cellfactory.h"
 #include "immune/Cellgenerator.h"
 #include "immune/Cellpropertys.h"
 #include "immune/lymphbig.h"
+#include "pathogens/Antigenmind.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 
 namespace {
-void play(const char* id) {
-  if (vt::AudioSystem* audio = vt::Engine::current().findService<vt::AudioSystem>()) {
-    audio->play(id);
-  }
+Thecelltable* tableOf(const vt::Ref<vt::GameObject>& thecell) {
+  vt::GameObject* holder = thecell ? thecell.get() : nullptr;
+  Thecelltable* table = holder ? holder->getComponent<Thecelltable>() : nullptr;
+  return table ? table : Finder::Settctb();
 }
 
-Thecelltable* bookOf(const vt::Ref<vt::GameObject>& camp) {
-  vt::GameObject* object = camp.get();
-  return object ? object->getComponent<Thecelltable>() : Finder::Settctb();
+bool inSkirmish() {
+  Antigenmind* mind = Finder::Setatgmind();
+  return mind && mind->gamemode == "skirmish";
 }
 }  // namespace
 
+void themenus::play(const char* sound) {
+  vt::Engine::current().service<vt::AudioSystem>().play(sound);
+}
+
 void themenus::start() {
+  makeUseTranslation();
+  InitMediPanel();
+  initmanySelectionComp();
+  gestures();
   if (vt::Canvas* root = gameObject().getComponent<vt::Canvas>()) {
     vt::Ref<themenus> self = this;
     root->onPointerClick.connect(*this, [self](vt::GameObject& clicked) {
@@ -34,21 +49,166 @@ void themenus::start() {
   }
 }
 
-void themenus::handleClick(vt::GameObject& clicked) {
-  if (Globaldatas::currentwindowtype == "medicines") return;
-  cellConditionHandler(clicked);
+void themenus::makeUseTranslation() {
+  vt::GameObject* button = gameObject().findChild("Panel/mdcpanel/Button");
+  vt::Text* label = button ? button->getComponentInChildren<vt::Text>(true) : nullptr;
+  if (label) label->text = Language::getTextTranslate("use");
 }
+
+void themenus::InitMediPanel() {
+  vt::Engine& engine = vt::Engine::current();
+  vt::GameObject* content = engine.findOneWithTag("medipanel");
+  const vt::Template* row = engine.resources().findTemplate("Antibiotic");
+  if (content && row) {
+    bool skirmish = inSkirmish();
+    for (const auto& [name, price] : Globaldatas::medipricedic) {
+      if (name == "CT" && !skirmish) continue;
+      vt::GameObject& entry = engine.instantiate(*row, content);
+      entry.setName(name);
+      if (Medirow* view = entry.getComponent<Medirow>()) view->renderUI(name, 0);
+      medifactorylist.emplace_back(&entry);
+    }
+  }
+  if (mpanel) mpanel->setActive(false);
+}
+
+void themenus::handleClick(vt::GameObject& clicked) {
+  if (Globaldatas::currentwindowtype == "medicines") {
+    medicineConditionHandler(clicked);
+  } else if (cellclickhandler) {
+    cellclickhandler(clicked);
+  } else {
+    cellConditionHandler(clicked);
+  }
+}
+
+vt::GameObject* themenus::currentClick(vt::GameObject& currentclick,
+                                       const std::string& medicinename) {
+  return currentclick.name() == medicinename ? &currentclick : currentclick.parent();
+}
+
+Medirow* themenus::rowOf(const std::string& id) const {
+  for (const auto& entry : medifactorylist) {
+    if (entry && entry->name() == id) return entry->getComponent<Medirow>();
+  }
+  return nullptr;
+}
+
+void themenus::medicineConditionHandler(vt::GameObject& currentclick) {
+  vt::GameObject* entry = currentclick.parent();
+  Medirow* row = entry ? entry->getComponent<Medirow>() : nullptr;
+  if (!row) return;
+  const std::string& button = currentclick.name();
+  const std::string& id = entry->name();
+  std::optional<float> price = Globaldatas::mediprice(id);
+  Thecelltable* table = tableOf(thecell);
+  if (button == "addmore") {
+    if (!price || !table) return;
+    if (table->money - *price < 0.0f) {
+      play("uifailed");
+      if (onshortofmoney) onshortofmoney("money");
+      return;
+    }
+    play("uisource");
+    table->money -= *price;
+    table->renderMoney();
+    row->dynamicPropertyChange(id, "counts", 1);
+  } else if (button == "less") {
+    if (!price || !table) return;
+    if (row->counts(id) <= 0) {
+      play("uifailed");
+      return;
+    }
+    play("uisource");
+    row->dynamicPropertyChange(id, "counts", -1);
+    table->money += *price;
+    table->renderMoney();
+  } else if (button == "select") {
+    row->dynamicPropertyChange(id, "isselect", !row->isselect(id));
+    play("uisource");
+  }
+}
+
+void themenus::handleUseButtonClick() {
+  Medistack* stack = gameObject().getComponent<Medistack>();
+  int added = 0;
+  for (const auto& entry : medifactorylist) {
+    Medirow* row = entry ? entry->getComponent<Medirow>() : nullptr;
+    if (!row) continue;
+    for (const auto& [id, price] : Globaldatas::medipricedic) {
+      if (!row->isselect(id)) continue;
+      int doses = row->counts(id);
+      if (doses <= 0) continue;
+      for (int i = 0; i < doses && stack; ++i) stack->AddMedi(id);
+      added += stack ? doses : 0;
+      row->dynamicPropertyChange(id, "counts", -doses);
+    }
+  }
+  if (added > 0) play("medieffect");
+  if (stack) stack->startWork();
+}
+
+void themenus::closeGeneratePanel() {
+  play("uisource");
+  Immunepanelcontroller* controller =
+      ipanel ? ipanel->getComponent<Immunepanelcontroller>() : nullptr;
+  if (controller) {
+    vt::GameObject* lymph = controller->currentLymph.get();
+    if (lymphbig* node = lymph ? lymph->getComponent<lymphbig>() : nullptr) node->inbuild = false;
+    controller->currentLymph = nullptr;
+  }
+  if (ipanel) ipanel->setActive(false);
+  afterClosing();
+}
+
+void themenus::closeMpanel() {
+  play("uisource");
+  if (mpanel) mpanel->setActive(false);
+  afterClosing();
+}
+
+void themenus::afterClosing() {
+  Globaldatas::currentwindowtype = "close";
+  vt::Ref<themenus> self = this;
+  invoke("hidePanel", 0.2f, [self] {
+    if (self) self->hidePanel();
+  });
+}
+
+void themenus::hidePanel() {
+  // The tutorial hands the map over only from step 9 on.
+  TutorialController* tutorial = gameObject().getComponent<TutorialController>();
+  if (!tutorial || tutorial->currentstep > 8) setMapGestures(true);
+  Globaldatas::unablecellmove = "";
+  if (adscomp) adscomp->setActive(false);
+}
+
+void themenus::setMapGestures(bool on) {
+  if (movemap* map = gestures()) map->setEnabled(on);
+}
+
+void themenus::geneDiepanel(const vt::Template* diepanel, const std::string& dyingtype) {
+  if (hasdiepanels) return;
+  dietype = dyingtype;
+  hasdiepanels = true;
+  dietime = vt::Engine::current().time().time;
+  if (diepanel) diepanelobj = &vt::Engine::current().instantiate(*diepanel, &gameObject());
+}
+
+std::string themenus::getSceneName() { return vt::Engine::current().scenes().activeName(); }
+
+// ---- The immune cell panel ----
 
 void themenus::cellConditionHandler(vt::GameObject& click) {
   const std::string& button = click.name();
   if (button != "addmore" && button != "less") return;
   vt::GameObject* entry = click.parent();
-  vt::GameObject* panel = ipanel.get();
   Immunepanelcontroller* controller =
-      panel ? panel->getComponent<Immunepanelcontroller>() : nullptr;
+      ipanel ? ipanel->getComponent<Immunepanelcontroller>() : nullptr;
   vt::GameObject* lymph = controller ? controller->currentLymph.get() : nullptr;
   Cellfactory* factory = lymph ? lymph->getComponent<Cellfactory>() : nullptr;
-  Thecelltable* book = bookOf(thecell);
+  vt::GameObject* camp = thecell ? thecell.get() : Finder::findByPath("thecell");
+  Thecelltable* book = camp ? camp->getComponent<Thecelltable>() : nullptr;
   if (!entry || !factory || !book) return;
   const std::string& name = entry->name();
   int index = Cellpropertys::indexOf(name);
@@ -79,13 +239,10 @@ void themenus::cellConditionHandler(vt::GameObject& click) {
 
 vt::GameObject* themenus::addEntry(const std::string& name, const std::string& mhc) {
   vt::Engine& engine = vt::Engine::current();
-  vt::GameObject* content = engine.find(contentpath);
   const vt::Template* tmpl = engine.resources().findTemplate(entrytemplate);
-  if (!content) {
-    // The panel may be hidden: look the content up from the panel object itself.
-    vt::GameObject* panel = ipanel.get();
-    content = panel ? panel->findChild("immunecellscrollview/Viewport/Content") : nullptr;
-  }
+  // Found from the panel itself: it may be hidden.
+  vt::GameObject* content =
+      ipanel ? ipanel->findChild("immunecellscrollview/Viewport/Content") : nullptr;
   if (!content || !tmpl) return nullptr;
   vt::GameObject& entry = engine.instantiate(*tmpl, content);
   if (Cellgenerator* generator = entry.getComponent<Cellgenerator>()) {
@@ -103,7 +260,10 @@ void themenus::renderListByinit() {
 
 void themenus::dynamiclyInjectList(const std::string& mhc) {
   validationOfRadartc();
-  invoke("setRadius371", 0.5f, [this] { setRadius371(); });
+  vt::Ref<themenus> self = this;
+  invoke("setRadius371", 0.5f, [self] {
+    if (self) self->setRadius371();
+  });
   bool bacterium = mhc.find("b_") != std::string::npos;
   auto update = [this](size_t position, const char* name, const std::string& marker) {
     vt::GameObject* entry = immunefactorylist[position].get();
@@ -130,7 +290,8 @@ void themenus::dynamiclyInjectList(const std::string& mhc) {
 }
 
 void themenus::setRadarScale(float scale) {
-  Thecelltable* book = bookOf(thecell);
+  vt::GameObject* camp = thecell ? thecell.get() : Finder::findByPath("thecell");
+  Thecelltable* book = camp ? camp->getComponent<Thecelltable>() : nullptr;
   if (!book) return;
   for (const auto& ref : book->aliveimcelllist) {
     vt::GameObject* cell = ref.get();
@@ -146,39 +307,23 @@ void themenus::setRadarScale(float scale) {
 void themenus::validationOfRadartc() { setRadarScale(0.1f); }
 void themenus::setRadius371() { setRadarScale(3.7f); }
 
-bool themenus::immunepanelShown() const {
-  vt::GameObject* panel = ipanel.get();
-  return panel && panel->activeSelf();
-}
+bool themenus::immunepanelShown() const { return ipanel && ipanel->activeSelf(); }
 
 void themenus::setImmunepanelVisibility(bool value, vt::GameObject* lymph) {
-  vt::GameObject* panel = ipanel.get();
   Immunepanelcontroller* controller =
-      panel ? panel->getComponent<Immunepanelcontroller>() : nullptr;
+      ipanel ? ipanel->getComponent<Immunepanelcontroller>() : nullptr;
   if (!controller) return;
   if (value) {
     controller->currentLymph = lymph;
     // A battle without hand-placed cells has shown no alive count yet; its panel still needs
     // its first entries.
     renderListByinit();
+    setMapGestures(false);
   }
   controller->setImmunepanelVisibility(value, &gameObject());
 }
 
-void themenus::closeGeneratePanel() {
-  play("uisource");
-  vt::GameObject* panel = ipanel.get();
-  Immunepanelcontroller* controller =
-      panel ? panel->getComponent<Immunepanelcontroller>() : nullptr;
-  if (controller) {
-    vt::GameObject* lymph = controller->currentLymph.get();
-    if (lymphbig* node = lymph ? lymph->getComponent<lymphbig>() : nullptr) node->inbuild = false;
-    controller->currentLymph = nullptr;
-  }
-  if (panel) panel->setActive(false);
-  Globaldatas::currentwindowtype = "close";
-  invoke("hidePanel", 0.2f, [this] { hidePanel(); });
+int themenus::tutorialstep() const {
+  const TutorialController* tutorial = gameObject().getComponent<TutorialController>();
+  return tutorial ? tutorial->currentstep : -1;
 }
-
-// The map's gestures come back here too once the camera has them.
-void themenus::hidePanel() { Globaldatas::unablecellmove = ""; }

@@ -3,15 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
 /// What the lymph node and its production queue need of the battle HUD on the UI root: the
 /// immune cell panel's entries, the arrival of B and T entries, and showing the panel. The HUD
-/// implements it one layer up.
-class Immunepanelhost : public vt::Component {
+/// implements it one layer up beside being a component; find it with
+/// `getComponent<Immunepanelhost>()`.
+class Immunepanelhost {
  public:
+  virtual ~Immunepanelhost() = default;
   /// The panel's entries in kind-index order (macrophage, natural killer, dendritic, B, T).
   virtual const std::vector<vt::Ref<vt::GameObject>>& panelentries() const = 0;
   /// A new marker is known: reset the B and T radars, add or update the B and T entries.

@@ -2,18 +2,23 @@
 
 #include <string>
 
-#include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
+namespace vt {
+class GameObject;
+}
 
-/// What the lymph node needs of an immune cell's selection component: whether it is selected,
-/// deselecting it, and the lymph node that raised it. The selection component implements it
-/// one layer up.
-class Immuneselection : public vt::Component {
+/// What the immune side needs of a cell's selection component: whether it is selected,
+/// deselecting it, the lymph node that raised it, and the news that its tentacle killed a
+/// pathogen. The selection component (one layer up) implements it beside being a component;
+/// find it with `getComponent<Immuneselection>()`.
+class Immuneselection {
  public:
+  virtual ~Immuneselection() = default;
   /// Whether the player has the cell selected.
   virtual bool selectedcell() const = 0;
-  /// Selects (true) or deselects the cell; `reason` labels the change.
-  virtual void setSelectValue(bool value, const std::string& reason) = 0;
+  /// Selects (true) or deselects the cell; `condition` labels the change.
+  virtual void setSelectValue(bool value, const std::string& condition) = 0;
   /// The lymph node that raised the cell.
   virtual void setFactory(vt::GameObject* lymph) = 0;
+  /// The cell's tentacle is about to kill `pathogen`.
+  virtual void killingPathogen(vt::GameObject* pathogen) = 0;
 };

@@ -6,6 +6,7 @@
 #include "core/Identifiers.h"
 #include "immune/ImmuneAudio.h"
 #include "immune/ImmuneTargets.h"
+#include "immune/Immuneselection.h"
 #include "immune/Specificcellfunction.h"
 #include "pathogens/Antigenmind.h"
 #include "pathogens/Baseantiprt.h"
@@ -67,11 +68,14 @@ void Mbullets::handleAntennaReturnsfalse() {
   invoke("lateReleaseConstrain", 0.2f, [this] { lateReleaseConstrain(); });
 }
 
-// The tutorial's "first pathogen killed" check belongs to the selection component and hooks in
-// there; here only the kill.
 void Mbullets::killerAnti() {
   vt::GameObject* held = thegb.get();
   if (!held) return;
+  // The tutorial's first macrophage reports its first kill through its selection component.
+  vt::GameObject* cell = gameObject().parent();
+  if (Immuneselection* selection = cell ? cell->getComponent<Immuneselection>() : nullptr) {
+    selection->killingPathogen(held);
+  }
   if (!mind) mind = Finder::Setatgmind();
   if (Antigenmind* commander = mind.get()) commander->killAntigen(held, "");
 }

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "control/aiselect.h"
 #include "control/themenus.h"
 #include "core/Globaldatas.h"
 #include "immune/Dcellbullets.h"
 #include "immune/Dcellspciialfn.h"
-#include "immune/Immuneselection.h"
 #include "immune/Specificcellfunction.h"
 #include "pathogens/Antigenmind.h"
 #include "pathogens/Baseantiprt.h"
@@ -20,19 +20,6 @@
 #include "scenarios/ImmuneRun.h"
 
 namespace {
-
-// Stands in for the selection component.
-class TestSelection : public Immuneselection {
- public:
-  bool selected = true;
-  std::string reason;
-  bool selectedcell() const override { return selected; }
-  void setSelectValue(bool value, const std::string& why) override {
-    selected = value;
-    reason = why;
-  }
-  void setFactory(vt::GameObject*) override {}
-};
 
 class Dendritic : public testing::Test {
  protected:
@@ -146,12 +133,13 @@ TEST_F(Dendritic, WithoutAMarkerTheNodeIsIgnored) {
 TEST_F(Dendritic, ATapOnTheNodeSendsSelectedMarkerCarriersHomeInsteadOfOpeningThePanel) {
   ASSERT_NE(cell, nullptr);
   run.play(ImmuneRun::click(0.05, "Dendritic", "less") +
-           "0.1 click Canvas/Panel/immunecellpanel/closeholder/close\n");
+           "0.1 click Canvas/Panel/immunecellpanel/close\n");
   run.seconds(0.6);
   ASSERT_FALSE(run.panelOpen());
   vt::Vec3 node = run.engine().find("lymph")->transform().position();
   walk({node.x + 3.0f, node.y, 0.0f}, 5.0);
-  TestSelection& selection = cell->addComponent<TestSelection>();
+  aiselect& selection = *cell->getComponent<aiselect>();
+  selection.selected = true;
   special().startCaptureMHCmolecule("b_youmen+common");
   special().startCaptureMHCmolecule("b_youmen+common");
   cell->getComponent<vt::PathAgent>()->canMove = false;
@@ -160,7 +148,6 @@ TEST_F(Dendritic, ATapOnTheNodeSendsSelectedMarkerCarriersHomeInsteadOfOpeningTh
   run.frames(5);
   EXPECT_FALSE(run.panelOpen());
   EXPECT_FALSE(selection.selected);
-  EXPECT_EQ(selection.reason, "3");
   EXPECT_TRUE(cell->getComponent<vt::PathAgent>()->canMove);
   EXPECT_EQ(Globaldatas::unablecellmove, "inlymphoption");
   run.seconds(0.15);

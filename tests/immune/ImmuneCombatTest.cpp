@@ -288,7 +288,7 @@ TEST_F(ImmuneCombat, ASecondTapOnTheNodeClosesThePanelAndReleasesTheLocks) {
 
 TEST_F(ImmuneCombat, AnMcellIsSelectedByAPressOnItAndMovedByAPressElsewhere) {
   vt::Engine& engine = run.engine();
-  run.play("0.05 click Canvas/Panel/immunecellpanel/closeholder/close\n");
+  run.play("0.05 click Canvas/Panel/immunecellpanel/close\n");
   run.seconds(0.5);
   vt::Vec3 node = engine.find("lymph")->transform().position();
   vt::GameObject& cell = engine.createObject("mc");

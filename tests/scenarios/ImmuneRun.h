@@ -57,6 +57,12 @@ class ImmuneRun {
   }
   void seconds(double s) { frames(static_cast<int>(s * 60.0 + 0.5)); }
 
+  // Stops the protein income, so that a test sees only what the panel charges and refunds.
+  void noIncome() {
+    book().MAXPROTEINSPEED = 0.0f;
+    book().proteinincreasespeed = 0.0f;
+  }
+
   Thecelltable& book() { return *engine_->find("thecell")->getComponent<Thecelltable>(); }
   lymphbig& lymph() { return *engine_->find("lymph")->getComponent<lymphbig>(); }
   Cellfactory& factory() { return *engine_->find("lymph")->getComponent<Cellfactory>(); }

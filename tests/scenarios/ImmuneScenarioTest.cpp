@@ -78,6 +78,7 @@ vt::Vec3 beside(vt::GameObject& cell, float dx, float dy) {
 
 TEST(ImmuneScenario, FiveMacrophagesAndFiveKillersCostExactlyTheirPrice) {
   ImmuneRun run("Stage1");
+  run.noIncome();
   run.seconds(kSettle);
   float before = run.book().protein;
   std::vector<std::string> presses(5, "Macrophages");
@@ -136,6 +137,7 @@ TEST(ImmuneScenario, ProductionIsOldestFirstAcrossKindsOneEveryHalfSecond) {
 
 TEST(ImmuneScenario, MinusRefundsThePriceAndTakesTheOldestOut) {
   ImmuneRun run("Stage1");
+  run.noIncome();
   run.seconds(kSettle);
   float before = run.book().protein;
   std::string script = run.tapLymph(0.1);
@@ -157,6 +159,7 @@ TEST(ImmuneScenario, MinusRefundsThePriceAndTakesTheOldestOut) {
 
 TEST(ImmuneScenario, NotEnoughProteinQueuesNothingAndExactlyEnoughDoes) {
   ImmuneRun run("Stage1");
+  run.noIncome();
   run.seconds(kSettle);
   run.book().protein = 4.0f;
   std::string script = run.tapLymph(0.1);

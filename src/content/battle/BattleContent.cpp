@@ -7,6 +7,8 @@
 #include "content/battle/NoticeAutoDismiss.h"
 #include "content/battle/SkirmishLaunch.h"
 #include "content/immune/ImmuneBattle.h"
+#include "content/hud/BattleHud.h"
+#include "content/hud/MapHud.h"
 #include "core/BagController.h"
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
@@ -27,6 +29,8 @@ void BattleContent::registerWith(vt::Engine& engine, const LaunchSettings& optio
   resetStaticHolders();
   BattleTemplates::registerWith(engine);
   BattleInterface::registerWith(engine);
+  MapHud::registerWith(engine);
+  BattleHud::registerWith(engine);
   BattleScenes::registerWith(engine);
   ImmuneBattle::registerWith(engine);
   if (options.autoDismiss) engine.addService<NoticeAutoDismiss>().arm();

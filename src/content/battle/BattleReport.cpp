@@ -6,6 +6,7 @@
 #include "body/ChannelController.h"
 #include "body/Mindcontroller.h"
 #include "content/immune/ImmuneBattle.h"
+#include "content/hud/HudReport.h"
 #include "core/BagController.h"
 #include "stage/BattlefieldController.h"
 #include "core/Finder.h"
@@ -73,6 +74,7 @@ void BattleReport::fill(vt::Engine& engine, nlohmann::json& report) {
   report["pathogens"] = alive;
   report["dead_pool"] = dead;
   organs(report);
+  HudReport::fill(engine, report);
   ImmuneBattle::report(engine, report);
 
   nlohmann::json battle;

@@ -44,10 +44,10 @@ void fillContainer(vt::Engine& engine, immunecellprefabs& prefabs) {
 
 // The tutorial gives enough protein for every cell its steps ask for, with room for mistakes;
 // campaign stages and the skirmish start leaner and live on the income.
-Resources startingResources(std::string_view scene) {
-  if (scene == "Stage0") return {200.0f, 120.0f};
-  if (scene == "Battlefield") return {300.0f, 80.0f};
-  return {300.0f, 60.0f};
+float startingProtein(std::string_view scene) {
+  if (scene == "Stage0") return 120.0f;
+  if (scene == "Battlefield") return 80.0f;
+  return 60.0f;
 }
 
 void registerWith(vt::Engine& engine) { ImmuneTemplates::registerWith(engine); }
@@ -66,11 +66,12 @@ void build(vt::Engine& engine, vt::GameObject& canvas, std::string_view scene) {
   Thecelltable* book = camp ? camp->getComponent<Thecelltable>() : nullptr;
 
   vt::GameObject& panel = ImmunePanel::build(canvas);
-  themenus& hud = canvas.addComponent<themenus>();
+  themenus* existing = canvas.getComponent<themenus>();
+  themenus& hud = existing ? *existing : canvas.addComponent<themenus>();
   hud.ipanel = &panel;
   hud.thecell = camp;
   vt::Ref<themenus> hudref = &hud;
-  if (vt::GameObject* close = panel.findChild("closeholder/close")) {
+  if (vt::GameObject* close = panel.findChild("close")) {
     close->getComponent<vt::Button>()->onClick.connect(hud, [hudref] {
       if (hudref) hudref->closeGeneratePanel();
     });
@@ -90,9 +91,9 @@ void build(vt::Engine& engine, vt::GameObject& canvas, std::string_view scene) {
   lymph.immunecellcamp = camp;
 
   if (book) {
-    Resources start = startingResources(scene);
-    book->money = start.money;
-    book->protein = start.protein;
+    // Money is the HUD's (medicines); protein buys cells and is set here for each scene.
+    book->protein = startingProtein(scene);
+    book->renderProtein();
     book->canvas = &canvas;
     book->lymph = &node;
   }
@@ -124,8 +125,6 @@ void report(vt::Engine& engine, nlohmann::json& out) {
                     {"lost", count(book->lostcounts, name)}};
   }
   out["immune"] = immune;
-  out["money"] = rounded(book->money);
-  out["protein"] = rounded(book->protein);
   nlohmann::json lymphs = nlohmann::json::array();
   vt::Camera* camera = vt::Camera::main();
   for (lymphbig* node : nodes) {

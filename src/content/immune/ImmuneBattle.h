@@ -17,19 +17,16 @@ namespace ImmuneBattle {
 inline constexpr float kLymphX = -3.3f;
 inline constexpr float kLymphY = -11.4f;
 
-/// Starting money and protein of the scene named `scene` ("Stage0".."Stage9", "Battlefield").
-struct Resources {
-  float money;
-  float protein;
-};
-Resources startingResources(std::string_view scene);
+/// Starting protein of the scene named `scene` ("Stage0".."Stage9", "Battlefield").
+float startingProtein(std::string_view scene);
 
 /// Registers the templates, animations and sprites.
 void registerWith(vt::Engine& engine);
-/// Builds the immune side of the battle scene `scene` under the scene's `canvas`; "thecell"
-/// and "Prefabcontainer" must exist.
+/// Builds the immune side of the battle scene `scene` under the scene's `canvas`, after the
+/// HUD (it takes over the HUD's `themenus` and replaces its stand-in immune cell panel);
+/// "thecell" and "Prefabcontainer" must exist.
 void build(vt::Engine& engine, vt::GameObject& canvas, std::string_view scene);
-/// Adds `immune`, `money`, `protein` and `lymph_nodes` to the report of a battle.
+/// Adds `immune` and `lymph_nodes` to the report of a battle.
 void report(vt::Engine& engine, nlohmann::json& out);
 
 }  // namespace ImmuneBattle

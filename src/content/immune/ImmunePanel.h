@@ -10,7 +10,8 @@ class GameObject;
 /// opens it.
 namespace ImmunePanel {
 
-/// Builds the panel under `canvas` and returns "immunecellpanel".
+/// Builds the panel under `canvas` ("Panel" is made when missing; a stand-in immune cell
+/// panel already there is replaced) and returns "immunecellpanel".
 vt::GameObject& build(vt::GameObject& canvas);
 
 }  // namespace ImmunePanel

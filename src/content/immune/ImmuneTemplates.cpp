@@ -4,6 +4,7 @@
 
 #include "content/immune/ImmuneSprites.h"
 #include "control/Unitpathagent.h"
+#include "control/aiselect.h"
 #include "core/Identifiers.h"
 #include "immune/Bbullet.h"
 #include "immune/Cellgenerator.h"
@@ -193,10 +194,9 @@ void radar(vt::GameObject& cell, const std::string& type) {
   area.transform().setLocalScale({scale, scale, 1.0f});
   area.addComponent<vt::CircleCollider2D>(radarRadius(type)).isTrigger = true;
   area.addComponent<Radar>();
-  // The dashed ring shows the reach while the cell is selected. It hangs on a child of its
-  // own: every stay event of the area visits the area's components.
-  vt::GameObject& shown = vt::Engine::current().createObject("ring", &area);
-  vt::SpriteRenderer& ring = shown.addComponent<vt::SpriteRenderer>(ImmuneSprites::ringPath(type));
+  // The dashed ring shows the reach while the cell is selected (the selection shows the
+  // sprite on "Radar").
+  vt::SpriteRenderer& ring = area.addComponent<vt::SpriteRenderer>(ImmuneSprites::ringPath(type));
   ring.sortingOrder = kRingOrder;
   ring.visible = false;
 }
@@ -220,6 +220,7 @@ vt::Template cell(const char* name, const char* type) {
                 kCellOrder;
             root.addComponent<vt::FogRevealer>().radius = 3.0f;
             root.addComponent<Specificcellfunction>(type);
+            root.addComponent<aiselect>();
             radar<Radar>(root, type);
           }};
 }
@@ -243,7 +244,7 @@ vt::Template dendriticCell() {
 // The panel entry: picture, title, waiting and alive counts, minus and plus.
 void entry(vt::GameObject& root) {
   vt::RectTransform& rt = vt::Widgets::rect(root);
-  rt.sizeDelta = {660.0f, 96.0f};
+  rt.sizeDelta = {528.0f, 96.0f};
   vt::Image& back = root.addComponent<vt::Image>("ui/panel");
   back.color = vt::Color::hex(0x2A1420, 0.85f);
   back.raycastTarget = false;
@@ -259,7 +260,7 @@ void entry(vt::GameObject& root) {
   vt::Text& title = vt::Widgets::text(root, "cellname", "", 30.0f);
   title.alignment = vt::Text::Align::Left;
   vt::Widgets::rect(title.gameObject())
-      .place({0.0f, 1.0f}, {0.0f, 1.0f}, {112.0f, -4.0f}, {320.0f, 44.0f});
+      .place({0.0f, 1.0f}, {0.0f, 1.0f}, {112.0f, -4.0f}, {228.0f, 44.0f});
   generator.cellname = &title;
 
   auto count = [&root](const char* name, const char* icon, float x, const vt::Color& colour) {
@@ -269,21 +270,21 @@ void entry(vt::GameObject& root) {
     vt::Text& value = vt::Widgets::text(root, name, "0", 30.0f, colour);
     value.alignment = vt::Text::Align::Left;
     vt::Widgets::rect(value.gameObject())
-        .place({0.0f, 0.0f}, {0.0f, 0.0f}, {x + 42.0f, 4.0f}, {90.0f, 42.0f});
+        .place({0.0f, 0.0f}, {0.0f, 0.0f}, {x + 40.0f, 4.0f}, {70.0f, 42.0f});
     return &value;
   };
   // Icons rather than words, so that no language overflows: an hourglass and a heart.
   generator.currentbuildcounts =
       count("buildcounts", ImmuneSprites::kQueueIcon, 112.0f, vt::Color::hex(0xFFD36B));
   generator.currentalivecounts =
-      count("alivecounts", ImmuneSprites::kAliveIcon, 262.0f, vt::Color::hex(0x7FE0B0));
+      count("alivecounts", ImmuneSprites::kAliveIcon, 226.0f, vt::Color::hex(0x7FE0B0));
 
   vt::Button& less = vt::Widgets::button(root, "less", "\u2212", vt::Color::hex(0x5A3344), 52.0f);
   vt::Widgets::rect(less.gameObject())
-      .place({1.0f, 0.5f}, {1.0f, 0.5f}, {-124.0f, 0.0f}, {92.0f, 76.0f});
+      .place({1.0f, 0.5f}, {1.0f, 0.5f}, {-100.0f, 0.0f}, {80.0f, 76.0f});
   vt::Button& more = vt::Widgets::button(root, "addmore", "+", vt::Color::hex(0x2F8A64), 52.0f);
   vt::Widgets::rect(more.gameObject())
-      .place({1.0f, 0.5f}, {1.0f, 0.5f}, {-16.0f, 0.0f}, {92.0f, 76.0f});
+      .place({1.0f, 0.5f}, {1.0f, 0.5f}, {-12.0f, 0.0f}, {80.0f, 76.0f});
 }
 }  // namespace
 
