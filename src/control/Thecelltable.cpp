@@ -73,6 +73,13 @@ void Thecelltable::updatePanelAliveCounts(const std::string& type, const std::st
   }
 }
 
+void Thecelltable::tellTutorial() {
+  vt::GameObject* ui = canvas ? canvas.get() : Finder::findByPath("Canvas");
+  if (TutorialController* tutorial = ui ? ui->getComponent<TutorialController>() : nullptr) {
+    tutorial->receiveMsg(false);
+  }
+}
+
 void Thecelltable::closeImmunepanel() {
   vt::GameObject* ui = canvas ? canvas.get() : Finder::findByPath("Canvas");
   if (themenus* hud = ui ? ui->getComponent<themenus>() : nullptr) hud->closeGeneratePanel();

@@ -48,6 +48,8 @@ class Thecelltable : public Immunecellbook {
     return aliveimcelllist;
   }
   vt::GameObject* lymphnode() const override { return lymph.get(); }
+  /// `receiveMsg(false)` on the tutorial guide of `canvas`, when there is one.
+  void tellTutorial() override;
   /// Sets every living cell's speed rate to `rate` (and its path speed with it).
   void changeImmuneCellSpeed(float rate);
   /// `themenus.closeGeneratePanel()`, as a delayed call.

@@ -59,7 +59,7 @@ class aiselect : public vt::Component, public Immuneselection {
 
   /// Takes the tutorial guide on `canvas`.
   void setTuctrller(vt::GameObject* canvas);
-  const std::string& getTutorialcellType() const { return tutorialcelltype; }
+  const std::string& getTutorialcellType() const override { return tutorialcelltype; }
   void setTutorialcellType(std::string type) { tutorialcelltype = std::move(type); }
   const std::string& getCurrentMode() const { return currentmode; }
   /// Sets the mode and its pathogen; "antigenkilled" reports to the tutorial.

@@ -5,6 +5,7 @@
 
 #include "immune/ImmuneAudio.h"
 #include "immune/Immunecellbook.h"
+#include "immune/Immuneselection.h"
 #include "immune/Specificcellfunction.h"
 #include "immune/lymphbig.h"
 #include "platform/animation/Animator.h"
@@ -14,6 +15,16 @@ namespace {
 constexpr std::array<std::string_view, 9> kLearnable{"v_yigan",  "v_kuangquan", "v_kesa",
                                                      "v_liugan", "b_lianqiu",   "b_youmen",
                                                      "b_shuyi",  "b_putao",     "o_cancer"};
+
+// The tutorial's first dendritic cell reports its capture and its return.
+void tellTutorialIfFirst(vt::GameObject& cell) {
+  Immuneselection* selection = cell.getComponent<Immuneselection>();
+  if (!selection || selection->getTutorialcellType() != "tu-de") return;
+  vt::GameObject* camp = cell.parent();
+  if (Immunecellbook* book = camp ? camp->getComponent<Immunecellbook>() : nullptr) {
+    book->tellTutorial();
+  }
+}
 
 void setFading(vt::GameObject& object) {
   if (vt::Animator* animator = object.getComponent<vt::Animator>()) {
@@ -44,6 +55,7 @@ void Dcellspciialfn::startCaptureMHCmolecule(const std::string& type) {
   if (Specificcellfunction* cell = gameObject().getComponent<Specificcellfunction>()) {
     cell->listenerSwitcher(false);
   }
+  tellTutorialIfFirst(gameObject());
 }
 
 void Dcellspciialfn::handleCollisionWithLymph() {
@@ -60,5 +72,6 @@ void Dcellspciialfn::handleFaded() {
   if (lymphbig* lymph = node ? node->getComponent<lymphbig>() : nullptr) {
     lymph->analyseMHCTogenerateBT(mhc);
   }
+  tellTutorialIfFirst(gameObject());
   book->removeTheCell(&gameObject());
 }

@@ -17,4 +17,6 @@ class Immunecellbook : public Immunecamp {
   virtual const std::vector<vt::Ref<vt::GameObject>>& livingcells() const = 0;
   /// The lymph node that receives returning dendritic cells; null when none is set.
   virtual vt::GameObject* lymphnode() const = 0;
+  /// Tells the tutorial (when there is one) that its step's goal is met.
+  virtual void tellTutorial() = 0;
 };

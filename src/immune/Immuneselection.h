@@ -21,4 +21,7 @@ class Immuneselection {
   virtual void setFactory(vt::GameObject* lymph) = 0;
   /// The cell's tentacle is about to kill `pathogen`.
   virtual void killingPathogen(vt::GameObject* pathogen) = 0;
+  /// "" for an ordinary cell; "tu-ma" / "tu-de" for the tutorial's first macrophage / dendritic
+  /// cell.
+  virtual const std::string& getTutorialcellType() const = 0;
 };
