@@ -154,3 +154,9 @@ int aiselect::getFirstAntiId() const {
   const vt::GameObject* target = firstanti.get();
   return target ? target->instanceId() : 0;
 }
+
+void aiselect::killingPathogen(vt::GameObject* pathogen) {
+  if (currentmode == "findfirstanti" && pathogen && getFirstAntiId() == pathogen->instanceId()) {
+    setCurrentmode("antigenkilled", nullptr);
+  }
+}
