@@ -223,7 +223,6 @@ void BattleHud::build(vt::GameObject& canvas, bool skirmish) {
   Thecelltable* table = thecell ? thecell->getComponent<Thecelltable>() : nullptr;
   if (table) {
     table->money = skirmish ? kSkirmishStartMoney : kStartMoney;
-    table->protein = kStartProtein;
     table->canvas = &canvas;
     table->channel = engine.find("Channel");
   }
