@@ -18,11 +18,6 @@ Vec2 rotate(Vec2 v, float degrees) {
 float safeDivide(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
 }  // namespace
 
-Transform* Transform::parent() const {
-  GameObject* p = owner_.parent();
-  return p ? &p->transform() : nullptr;
-}
-
 Vec3 Transform::transformPoint(const Vec3& local) const {
   Vec3 scale = lossyScale();
   Vec2 scaled{local.x * scale.x, local.y * scale.y};
@@ -47,6 +42,7 @@ Vec3 Transform::position() const {
 void Transform::setPosition(const Vec3& world) {
   Transform* p = parent();
   localPosition_ = p ? p->inverseTransformPoint(world) : world;
+  ++version_;
 }
 
 float Transform::rotation() const {
@@ -57,6 +53,7 @@ float Transform::rotation() const {
 void Transform::setRotation(float degrees) {
   Transform* p = parent();
   localRotation_ = p ? degrees - p->rotation() : degrees;
+  ++version_;
 }
 
 Vec3 Transform::lossyScale() const {

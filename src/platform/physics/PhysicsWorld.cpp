@@ -76,6 +76,16 @@ Rigidbody2D* PhysicsWorld::nearestBody(const GameObject& object) {
   return nullptr;
 }
 
+namespace {
+
+bool sameShape(const WorldShape& a, const WorldShape& b) {
+  return a.kind == b.kind && a.center == b.center && a.radius == b.radius &&
+         a.halfSize == b.halfSize && a.cosine == b.cosine && a.sine == b.sine &&
+         a.axisAligned == b.axisAligned;
+}
+
+}  // namespace
+
 // Registration ------------------------------------------------------------------------------
 
 void PhysicsWorld::addCollider(Collider2D& collider) {
@@ -89,6 +99,7 @@ void PhysicsWorld::addCollider(Collider2D& collider) {
     colliderSlots_.emplace_back();
     hot_.emplace_back();
     moved_.push_back(1);
+    changed_.push_back(1);
   }
   ColliderSlot& s = colliderSlots_[static_cast<size_t>(slot)];
   s.collider = &collider;
@@ -99,6 +110,8 @@ void PhysicsWorld::addCollider(Collider2D& collider) {
   s.chain = 0;
   s.pairs = 0;
   s.fat = {};  // a reused slot must not keep the last collider's box
+  s.stamp = {};
+  s.stamp.depth = PoseStamp::kDepth + 1;  // never equal: place it at the first step
   s.dense = static_cast<int32_t>(activeColliders_.size());
   activeColliders_.push_back(slot);
   collider.slot_ = slot;
@@ -219,7 +232,13 @@ void PhysicsWorld::placeColliders() {
     ColliderSlot& s = colliderSlots_[static_cast<size_t>(slot)];
     HotSlot& hot = hot_[static_cast<size_t>(slot)];
     const Collider2D& collider = *s.collider;
-    WorldPose pose = WorldPose::of(collider.transform());
+    // Most colliders (organ cells) never move: their pose is composed again only on a change.
+    PoseStamp stamp = PoseStamp::of(collider.transform());
+    if (!(stamp == s.stamp)) {
+      s.stamp = stamp;
+      s.pose = WorldPose::of(collider.transform());
+    }
+    const WorldPose& pose = s.pose;
     if (pose.chain != s.chain) {
       s.chain = pose.chain;
       s.resolveBody = true;
@@ -237,11 +256,14 @@ void PhysicsWorld::placeColliders() {
       s.body = now;
       s.bodyGeneration = body ? bodySlots_[static_cast<size_t>(now)].generation : 0;
     }
-    s.shape = collider.placeShape(pose);
+    WorldShape shape = collider.placeShape(pose);
     uint8_t flags = collider.isTrigger ? kTrigger : 0;
     if (s.body >= 0 && !bodySlots_[static_cast<size_t>(s.body)].body->isKinematic()) {
       flags |= kDynamic;
     }
+    changed_[static_cast<size_t>(slot)] =
+        !sameShape(shape, s.shape) || flags != hot.flags || s.body != hot.body;
+    s.shape = shape;
     hot.flags = flags;
     hot.body = s.body;
     hot.center = s.shape.center;
@@ -258,6 +280,7 @@ void PhysicsWorld::placeColliders() {
       moved_[static_cast<size_t>(slot)] = 1;
     }
     if (moved_[static_cast<size_t>(slot)]) {
+      changed_[static_cast<size_t>(slot)] = 1;
       grid_.place(slot, s.fat, s.body);
       movedSlots_.push_back(slot);
     }
@@ -301,7 +324,7 @@ void PhysicsWorld::updatePairs() {
     auto second = static_cast<int32_t>(key & 0xFFFFFFFFu);
     ++colliderSlots_[static_cast<size_t>(first)].pairs;
     ++colliderSlots_[static_cast<size_t>(second)].pairs;
-    test(Pair{key, first, second, false, false, 0});
+    test(Pair{key, first, second, false, false, 0}, false);
   };
   size_t i = 0;
   size_t j = 0;
@@ -315,12 +338,12 @@ void PhysicsWorld::updatePairs() {
       if (movedSide(p)) {
         drop(p);
       } else {
-        test(p);
+        test(p, true);
       }
     } else if (i == pairs_.size() || found_[j] < pairs_[i].key) {
       join(found_[j++]);
     } else {
-      test(pairs_[i++]);
+      test(pairs_[i++], true);
       ++j;
     }
   }
@@ -328,10 +351,17 @@ void PhysicsWorld::updatePairs() {
   for (int32_t slot : movedSlots_) moved_[static_cast<size_t>(slot)] = 0;
 }
 
-void PhysicsWorld::test(const Pair& in) {
+void PhysicsWorld::test(const Pair& in, bool known) {
   // Written in place: changing a copy by bytes and then storing it whole stalls the CPU.
   auto at = static_cast<int32_t>(nextPairs_.size());
   Pair& p = nextPairs_.emplace_back(in);
+  // Tested at the last step with the same shapes, flags and bodies: the outcome stands. A
+  // touching solid pair is tested again, as it pushes its bodies apart each step.
+  if (known && !(p.touching && p.solid) && !changed_[static_cast<size_t>(p.first)] &&
+      !changed_[static_cast<size_t>(p.second)]) {
+    if (p.touching) events_.push_back({Event::Kind::Stay, at});
+    return;
+  }
   const HotSlot& a = hot_[static_cast<size_t>(p.first)];
   const HotSlot& b = hot_[static_cast<size_t>(p.second)];
   uint8_t flags = a.flags | b.flags;
@@ -478,9 +508,14 @@ void PhysicsWorld::deliver() {
     }
     Collider2D& a = *colliderAt(p.first);
     Collider2D& b = *colliderAt(p.second);
-    a.gameObject().forEachComponent([&b](Component& k) { k.onTriggerStay2D(b); });
-    if (p.first < 0) continue;
-    b.gameObject().forEachComponent([&a](Component& k) { k.onTriggerStay2D(a); });
+    // Most objects have shown that nothing on them listens for stays.
+    if (a.gameObject().hearsStays()) {
+      a.gameObject().forEachComponent([&b](Component& k) { k.onTriggerStay2D(b); });
+      if (p.first < 0) continue;
+    }
+    if (b.gameObject().hearsStays()) {
+      b.gameObject().forEachComponent([&a](Component& k) { k.onTriggerStay2D(a); });
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/Vec.h"
 #include "platform/physics/BroadphaseGrid.h"
 #include "platform/physics/RadixSorter.h"
+#include "platform/physics/WorldPose.h"
 #include "platform/physics/WorldShape.h"
 
 namespace vt {
@@ -99,6 +100,9 @@ class PhysicsWorld : public EngineSystem {
     int32_t pairs = 0;
     WorldShape shape;
     Bounds2D fat;
+    // The pose the shape was placed from, kept while the transform chain is unchanged.
+    PoseStamp stamp;
+    WorldPose pose;
   };
   // What the pair pass reads of each collider every step, kept small and apart from the rest.
   struct HotSlot {
@@ -155,7 +159,7 @@ class PhysicsWorld : public EngineSystem {
   void moveBodies(float seconds);
   void placeColliders();
   void updatePairs();
-  void test(const Pair& pair);
+  void test(const Pair& pair, bool known);
   void separateSolids();
   void deliver();
   void pushApart(int32_t bodyA, int32_t bodyB, Vec2 normal, float depth);
@@ -174,6 +178,9 @@ class PhysicsWorld : public EngineSystem {
   std::vector<HotSlot> hot_;
   // Per slot: look for new partners at this step (new, left its fat box, or changed body).
   std::vector<uint8_t> moved_;
+  // Per slot: its shape, flags or body differ from the last step (a known pair of two
+  // unchanged colliders keeps its last outcome without a test).
+  std::vector<uint8_t> changed_;
   std::vector<int32_t> freeColliderSlots_;
   std::vector<int32_t> activeColliders_;
   std::vector<BodySlot> bodySlots_;
