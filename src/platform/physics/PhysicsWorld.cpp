@@ -47,7 +47,15 @@ void removeDense(std::vector<int32_t>& dense, int32_t at, T& slots) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() : EngineSystem({FramePhase::FixedStep, FrameRank::kPhysics}) {
-  grid_.configure({-20.0f, -40.0f}, {20.0f, 40.0f}, 0.5f);
+  gridBounds_ = {{-kDefaultHalfSize, -kDefaultHalfSize}, {kDefaultHalfSize, kDefaultHalfSize}};
+  grid_.configure(gridBounds_.min, gridBounds_.max, kDefaultCell);
+}
+
+void PhysicsWorld::sceneUnloading() {
+  if (!customGrid_) return;
+  setGridBounds({-kDefaultHalfSize, -kDefaultHalfSize}, {kDefaultHalfSize, kDefaultHalfSize},
+                kDefaultCell);
+  customGrid_ = false;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -60,6 +68,8 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::setGridBounds(Vec2 min, Vec2 max, float cellSize) {
   grid_.configure(min, max, cellSize);
+  gridBounds_ = {min, max};
+  customGrid_ = true;
   for (int32_t slot : activeColliders_) moved_[static_cast<size_t>(slot)] = 1;
 }
 

@@ -58,7 +58,17 @@ class PhysicsWorld : public EngineSystem {
   void step(float seconds);
 
   /// Sets the broadphase grid to cover [min, max] with fine cells of `cellSize` world units.
+  /// A scene gives its map's bounds when it is built; they hold until the scene goes, and then
+  /// the default field (kDefaultHalfSize around the origin) comes back. Shapes outside the grid
+  /// still meet, only slower.
   void setGridBounds(Vec2 min, Vec2 max, float cellSize);
+  /// The rectangle the broadphase grid covers now.
+  const Bounds2D& gridBounds() const { return gridBounds_; }
+  /// Half the side of the default grid, and its cell size, in world units.
+  static constexpr float kDefaultHalfSize = 32.0f;
+  static constexpr float kDefaultCell = 0.5f;
+  /// Back to the default grid when the scene that set its own goes.
+  void sceneUnloading() override;
 
   /// Every registered collider that contains `point` (inside or on its edge), placed from the
   /// transforms as they are now, ordered by world z ascending (nearest the camera first), then
@@ -198,6 +208,8 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Contact> contacts_;
   std::vector<int32_t> pushedBodies_;
   uint32_t stepIndex_ = 0;
+  bool customGrid_ = false;
+  Bounds2D gridBounds_;
 };
 
 }  // namespace vt
