@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/core/SlotPool.h"
 #include "platform/core/Vec.h"
 #include "platform/physics/BroadphaseGrid.h"
 #include "platform/physics/RadixSorter.h"
@@ -80,9 +81,9 @@ class PhysicsWorld : public EngineSystem {
   Collider2D* overlapPoint(Vec2 point) const;
 
   /// Registered colliders.
-  size_t colliderCount() const { return activeColliders_.size(); }
+  size_t colliderCount() const { return colliders_.size(); }
   /// Registered bodies.
-  size_t bodyCount() const { return activeBodies_.size(); }
+  size_t bodyCount() const { return bodies_.size(); }
   /// Registered joints.
   size_t jointCount() const { return joints_.size(); }
   /// Pairs whose shapes overlapped at the last step.
@@ -100,12 +101,10 @@ class PhysicsWorld : public EngineSystem {
 
   struct ColliderSlot {
     Collider2D* collider = nullptr;
-    uint32_t generation = 1;
     int32_t body = -1;
     uint32_t bodyGeneration = 0;
     uint64_t chain = 0;
     bool resolveBody = true;
-    int32_t dense = -1;
     // Pair records naming this slot.
     int32_t pairs = 0;
     WorldShape shape;
@@ -125,8 +124,6 @@ class PhysicsWorld : public EngineSystem {
   };
   struct BodySlot {
     Rigidbody2D* body = nullptr;
-    uint32_t generation = 1;
-    int32_t dense = -1;
     Vec2 correction;
     float deepest = 0.0f;
   };
@@ -184,18 +181,14 @@ class PhysicsWorld : public EngineSystem {
   BroadphaseGrid grid_;
   std::vector<Pair> pairs_;
   int32_t touching_ = 0;
-  std::vector<ColliderSlot> colliderSlots_;
+  SlotPool<ColliderSlot> colliders_;
   std::vector<HotSlot> hot_;
   // Per slot: look for new partners at this step (new, left its fat box, or changed body).
   std::vector<uint8_t> moved_;
   // Per slot: its shape, flags or body differ from the last step (a known pair of two
   // unchanged colliders keeps its last outcome without a test).
   std::vector<uint8_t> changed_;
-  std::vector<int32_t> freeColliderSlots_;
-  std::vector<int32_t> activeColliders_;
-  std::vector<BodySlot> bodySlots_;
-  std::vector<int32_t> freeBodySlots_;
-  std::vector<int32_t> activeBodies_;
+  SlotPool<BodySlot> bodies_;
   std::vector<FixedJoint2D*> joints_;
 
   // Per-step scratch, reused.
