@@ -99,23 +99,35 @@ void PathSystem::indexNeighbours() {
   Vec2 size = grid_.max() - min;
   neighbourWidth_ = std::max(1, static_cast<int>(std::ceil(size.x / neighbourCell_)));
   neighbourHeight_ = std::max(1, static_cast<int>(std::ceil(size.y / neighbourCell_)));
-  size_t cells = static_cast<size_t>(neighbourWidth_) * static_cast<size_t>(neighbourHeight_);
-  cellStart_.assign(cells + 1, 0);
+  // Counted by row only (a few hundred rows, not every cell of the map), then ordered by cell
+  // within each row: the same order a count over every cell would give.
+  rowStart_.assign(static_cast<size_t>(neighbourHeight_) + 1, 0);
   agentCell_.resize(snapshots_.size());
   for (size_t i = 0; i < snapshots_.size(); ++i) {
     Vec2 p = snapshots_[i].position - min;
     int x = std::clamp(static_cast<int>(std::floor(p.x / neighbourCell_)), 0, neighbourWidth_ - 1);
     int y = std::clamp(static_cast<int>(std::floor(p.y / neighbourCell_)), 0, neighbourHeight_ - 1);
     agentCell_[i] = y * neighbourWidth_ + x;
-    ++cellStart_[static_cast<size_t>(agentCell_[i]) + 1];
+    ++rowStart_[static_cast<size_t>(y) + 1];
   }
-  for (size_t c = 1; c <= cells; ++c) cellStart_[c] += cellStart_[c - 1];
+  for (size_t r = 1; r < rowStart_.size(); ++r) rowStart_[r] += rowStart_[r - 1];
   byCell_.resize(snapshots_.size());
+  byCellKey_.resize(snapshots_.size());
   std::vector<int32_t>& fill = arrived_;  // reused as scratch before the arrivals are gathered
-  fill.assign(cellStart_.begin(), cellStart_.end() - 1);
+  fill.assign(rowStart_.begin(), rowStart_.end() - 1);
   for (size_t i = 0; i < snapshots_.size(); ++i) {
+    auto at = static_cast<size_t>(fill[static_cast<size_t>(agentCell_[i] / neighbourWidth_)]++);
     // Copies in cell order, so that the avoidance pass reads neighbours from one run of memory.
-    byCell_[static_cast<size_t>(fill[static_cast<size_t>(agentCell_[i])]++)] = snapshots_[i];
+    // Insertion keeps equal cells in snapshot order; rows hold few agents.
+    size_t rowBegin =
+        static_cast<size_t>(rowStart_[static_cast<size_t>(agentCell_[i] / neighbourWidth_)]);
+    while (at > rowBegin && byCellKey_[at - 1] > agentCell_[i]) {
+      byCell_[at] = byCell_[at - 1];
+      byCellKey_[at] = byCellKey_[at - 1];
+      --at;
+    }
+    byCell_[at] = snapshots_[i];
+    byCellKey_[at] = agentCell_[i];
   }
   fill.clear();
 }
@@ -141,9 +153,14 @@ Vec2 PathSystem::avoid(size_t self, Vec2 desired, float deltaTime, bool& pressed
   for (int y = y0; y <= y1; ++y) {
     // The cells of one row are one run of the cell-ordered copies.
     {
-      size_t row = static_cast<size_t>(y * neighbourWidth_);
-      int32_t end = cellStart_[row + static_cast<size_t>(x1) + 1];
-      for (int32_t k = cellStart_[row + static_cast<size_t>(x0)]; k < end; ++k) {
+      auto rowBegin = byCellKey_.begin() + rowStart_[static_cast<size_t>(y)];
+      auto rowEnd = byCellKey_.begin() + rowStart_[static_cast<size_t>(y) + 1];
+      int32_t row = y * neighbourWidth_;
+      auto end =
+          static_cast<int32_t>(std::upper_bound(rowBegin, rowEnd, row + x1) - byCellKey_.begin());
+      auto begin =
+          static_cast<int32_t>(std::lower_bound(rowBegin, rowEnd, row + x0) - byCellKey_.begin());
+      for (int32_t k = begin; k < end; ++k) {
         const Snapshot& them = byCell_[static_cast<size_t>(k)];
         if (them.index == static_cast<int32_t>(self)) continue;
         Vec2 d = them.position - me.position;

@@ -94,8 +94,10 @@ class PathSystem : public EngineSystem {
 
   // Agents by cell for the avoidance pass, rebuilt each frame.
   std::vector<Snapshot> snapshots_;
-  std::vector<int32_t> cellStart_;
+  // Where each row of neighbour cells starts in byCell_, and each copy's cell.
+  std::vector<int32_t> rowStart_;
   std::vector<Snapshot> byCell_;
+  std::vector<int32_t> byCellKey_;
   std::vector<int32_t> agentCell_;
   float neighbourCell_ = 0.5f;
   float maxRadius_ = 0.0f;
