@@ -60,6 +60,13 @@ class Transform {
   void setParent(Transform* parent, bool keepWorld = true);
 
  private:
+  struct World {
+    Vec3 position;
+    float rotation;
+    Vec3 scale;
+  };
+  World world() const;
+
   GameObject& owner_;
   Vec3 localPosition_{};
   float localRotation_ = 0.0f;
