@@ -4,6 +4,7 @@
 #include <bit>
 #include <cassert>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 #include "platform/core/GameObject.h"
@@ -109,6 +110,7 @@ void PhysicsWorld::addCollider(Collider2D& collider) {
   s.fat = {};  // a reused slot must not keep the last collider's box
   s.stamp = {};
   s.stamp.depth = PoseStamp::kDepth + 1;  // never equal: place it at the first step
+  s.offset = {std::numeric_limits<float>::quiet_NaN(), 0.0f};
   collider.slot_ = slot;
 }
 
@@ -207,7 +209,8 @@ void PhysicsWorld::placeColliders() {
     const Collider2D& collider = *s.collider;
     // Most colliders (organ cells) never move: their pose is composed again only on a change.
     PoseStamp stamp = PoseStamp::of(collider.transform());
-    if (!(stamp == s.stamp)) {
+    bool samePose = stamp == s.stamp;
+    if (!samePose) {
       s.stamp = stamp;
       s.pose = WorldPose::of(collider.transform());
     }
@@ -228,14 +231,21 @@ void PhysicsWorld::placeColliders() {
       s.body = now;
       s.bodyGeneration = body ? bodies_.generation(now) : 0;
     }
-    WorldShape shape = collider.placeShape(pose);
     uint8_t flags = collider.isTrigger ? kTrigger : 0;
     if (s.body >= 0 && !bodies_[s.body].body->isKinematic()) {
       flags |= kDynamic;
     }
-    changed_[static_cast<size_t>(slot)] =
-        !sameShape(shape, s.shape) || flags != hot.flags || s.body != hot.body;
-    s.shape = shape;
+    bool changed = flags != hot.flags || s.body != hot.body;
+    // Placed from the same pose, offset and size, the shape is the one already kept.
+    Vec2 size = collider.shapeSize();
+    if (!samePose || !(collider.offset == s.offset) || !(size == s.size)) {
+      WorldShape shape = collider.placeShape(pose);
+      changed |= !sameShape(shape, s.shape);
+      s.shape = shape;
+      s.offset = collider.offset;
+      s.size = size;
+    }
+    changed_[static_cast<size_t>(slot)] = changed;
     hot.flags = flags;
     hot.body = s.body;
     hot.center = s.shape.center;

@@ -112,6 +112,9 @@ class PhysicsWorld : public EngineSystem {
     // The pose the shape was placed from, kept while the transform chain is unchanged.
     PoseStamp stamp;
     WorldPose pose;
+    // What the shape was placed from besides the pose (NaN at first: never equal).
+    Vec2 offset;
+    Vec2 size;
   };
   // What the pair pass reads of each collider every step, kept small and apart from the rest.
   struct HotSlot {
