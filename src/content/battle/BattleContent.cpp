@@ -6,6 +6,7 @@
 #include "content/battle/BattleTemplates.h"
 #include "content/battle/NoticeAutoDismiss.h"
 #include "content/battle/SkirmishLaunch.h"
+#include "content/hud/BattleHud.h"
 #include "content/hud/MapHud.h"
 #include "core/BagController.h"
 #include "core/Finder.h"
@@ -28,6 +29,7 @@ void BattleContent::registerWith(vt::Engine& engine, const LaunchSettings& optio
   BattleTemplates::registerWith(engine);
   BattleInterface::registerWith(engine);
   MapHud::registerWith(engine);
+  BattleHud::registerWith(engine);
   BattleScenes::registerWith(engine);
   if (options.autoDismiss) engine.addService<NoticeAutoDismiss>().arm();
   if (std::optional<int> type = SkirmishLaunch::classIndex(options.skirmish)) {

@@ -5,6 +5,7 @@
 
 #include "body/ChannelController.h"
 #include "body/Mindcontroller.h"
+#include "content/hud/HudReport.h"
 #include "core/BagController.h"
 #include "stage/BattlefieldController.h"
 #include "core/Finder.h"
@@ -72,6 +73,7 @@ void BattleReport::fill(vt::Engine& engine, nlohmann::json& report) {
   report["pathogens"] = alive;
   report["dead_pool"] = dead;
   organs(report);
+  HudReport::fill(engine, report);
 
   nlohmann::json battle;
   battle["gamemode"] = mind->gamemode;

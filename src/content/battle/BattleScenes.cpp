@@ -5,8 +5,9 @@
 #include "content/battle/BattleInterface.h"
 #include "content/battle/BattleMap.h"
 #include "content/battle/BattleSprites.h"
-#include "content/body/BodyBuilder.h"
 #include "content/battle/MapControls.h"
+#include "content/body/BodyBuilder.h"
+#include "content/hud/BattleHud.h"
 #include "content/hud/MapHud.h"
 #include "control/Thecelltable.h"
 #include "core/BagController.h"
@@ -85,6 +86,7 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
   vt::GameObject& canvas = BattleInterface::buildCanvas();
   MapControls::build(*engine.find("Main Camera"), canvas);
   MapHud::build(canvas);
+  BattleHud::build(canvas, kind == Battle::Skirmish);
 
   vt::GameObject& antigen = engine.createObject("antigen");
   Antigenmind& mind = antigen.addComponent<Antigenmind>();
