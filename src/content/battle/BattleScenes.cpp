@@ -21,6 +21,7 @@
 #include "pathogens/virusRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/path/PathSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
@@ -34,6 +35,8 @@ enum class Battle { Tutorial, Campaign, Skirmish };
 
 // Side of a path grid cell, in map units.
 constexpr float kPathCell = 0.25f;
+// Side of a physics broadphase cell, in map units.
+constexpr float kPhysicsCell = 0.5f;
 
 // The camera opens on the organs; the player zooms and pans from there.
 constexpr vt::Vec3 kCameraStart{0.5f, -13.0f, -10.0f};
@@ -70,6 +73,8 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
   engine.service<vt::PathSystem>().setGrid(vt::PathGrid({BattleMap::minx, BattleMap::miny},
                                                         {BattleMap::maxx, BattleMap::maxy},
                                                         kPathCell, BattleMap::isWalkable));
+  engine.service<vt::PhysicsWorld>().setGridBounds(
+      {BattleMap::minx, BattleMap::miny}, {BattleMap::maxx, BattleMap::maxy}, kPhysicsCell);
   BattleSprites::ensurePainted(engine);
   AudioEngineController::addToScene();
   if (kind == Battle::Skirmish) {
