@@ -3,13 +3,15 @@
 #include "core/Identifiers.h"
 #include "core/utils.h"
 #include "pathogens/Baseantiprt.h"
+#include "pathogens/Canceract.h"
 #include "pathogens/GroupController.h"
+#include "pathogens/VriusGenerality.h"
 
 bool Unitpathagent::judgeReachHost(const vt::GameObject* host) const {
   if (!host) return false;
   vt::Vec3 at = transform().position();
   vt::Vec3 to = host->transform().position();
-  return utils::distanceCalculate(at.x - to.x, at.y - to.y) <= hostreach2;
+  return utils::distanceCalculate(at.x - to.x, at.y - to.y) <= VriusGenerality::hostreach2;
 }
 
 void Unitpathagent::onDestinationReached() {
@@ -24,8 +26,13 @@ void Unitpathagent::onDestinationReached() {
       }
     }
     setEnabled(false);
-    // Viruses (settling into their host cell) and cancer cells (marked "reached") take their
-    // arrival here once their behaviours exist; a bacterium only stops.
+    // A virus settles into its host cell, a migrating cancer cell has arrived; a bacterium
+    // only stops.
+    if (VriusGenerality* virus = unit.getComponent<VriusGenerality>()) {
+      virus->reachDestination();
+    } else if (Canceract* cancer = unit.getComponent<Canceract>()) {
+      cancer->reachDestination();
+    }
     return;
   }
   if (unit.compareTag(Identifiers::taggroup)) {
