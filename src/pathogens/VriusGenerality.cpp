@@ -25,6 +25,16 @@ Baseantiprt* VriusGenerality::Setprt() {
   return btp.get();
 }
 
+bool VriusGenerality::holdsVirus(const vt::GameObject& cell) {
+  const Baseorgancell* organ = cell.getComponent<Baseorgancell>();
+  if (!organ || organ->iskilled || !organ->isinfected) return false;
+  const vt::GameObject* virus = organ->parasite.get();
+  const VriusGenerality* v = virus ? virus->getComponent<VriusGenerality>() : nullptr;
+  const Baseantiprt* b = virus ? virus->getComponent<Baseantiprt>() : nullptr;
+  // A parasite that died since (and was perhaps revived elsewhere) no longer counts.
+  return v && b && b->sleeptype != "die" && v->reachhost && v->host.get() == &cell;
+}
+
 void VriusGenerality::start() {
   specialname = type_;
   atmd = Finder::Setatgmind();

@@ -100,6 +100,8 @@ class VriusGenerality : public vt::Component, public Hostedvirus {
   void reachDestination();
   /// The base component on the same object, looked up when unset.
   Baseantiprt* Setprt();
+  /// Whether the organ cell object `cell` is alive and holds a living virus that entered it.
+  static bool holdsVirus(const vt::GameObject& cell);
 
  protected:
   explicit VriusGenerality(std::string type) : type_(std::move(type)) {}
