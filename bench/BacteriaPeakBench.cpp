@@ -5,13 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
 
+#include "FrameTimes.h"
 #include "app/RunOptions.h"
-#include "content/battle/BattleContent.h"
 #include "content/GameContent.h"
+#include "content/battle/BattleContent.h"
 #include "core/Globaldatas.h"
 #include "pathogens/Antigenmind.h"
 #include "pathogens/GroupController.h"
@@ -68,20 +68,9 @@ void BM_BattleStepBacteriaPeak(benchmark::State& state) {
     // Until every group of the type has gathered and set off (at most five minutes).
     for (int i = 0; i < 5 * 60 * 60 && marchingGroups(mind) < 4; ++i) engine.frame(kFrame);
 
-    std::vector<double> frames;
-    frames.reserve(static_cast<size_t>(state.max_iterations));
-    for (auto _ : state) {
-      auto begin = std::chrono::steady_clock::now();
-      engine.frame(kFrame);
-      auto end = std::chrono::steady_clock::now();
-      frames.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
-    }
-    std::sort(frames.begin(), frames.end());
-    auto at = [&frames](double q) {
-      return frames[std::min(frames.size() - 1, static_cast<size_t>(q * frames.size()))];
-    };
-    state.counters["median_ms"] = at(0.5);
-    state.counters["p99_ms"] = at(0.99);
+    FrameTimes frames(static_cast<size_t>(state.max_iterations));
+    for (auto _ : state) frames.frame(engine);
+    frames.report(state);
     state.counters["bacteria"] = static_cast<double>(mind.antigenlists.at(kStreptococcus).size());
     state.counters["groups_out"] = marchingGroups(mind);
     state.counters["agents"] = static_cast<double>(engine.service<vt::PathSystem>().agentCount());
