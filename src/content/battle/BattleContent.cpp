@@ -27,7 +27,7 @@ void BattleContent::registerWith(vt::Engine& engine, const LaunchSettings& optio
   BattleTemplates::registerWith(engine);
   BattleInterface::registerWith(engine);
   BattleScenes::registerWith(engine);
-  if (options.autoDismiss) engine.service<NoticeAutoDismiss>().arm();
+  if (options.autoDismiss) engine.addService<NoticeAutoDismiss>().arm();
   if (std::optional<int> type = SkirmishLaunch::classIndex(options.skirmish)) {
     SkirmishLaunch::fillBag(engine, *type, options.difficulty);
   }

@@ -44,6 +44,8 @@ struct TouchState {
 /// everything. The UI event system decides what it captures.
 class Input : public EngineSystem {
  public:
+  /// Runs in the Input phase.
+  Input() : EngineSystem({FramePhase::Input, FrameRank::kInput}) {}
   /// Queues an event for the next frame.
   void push(const InputEvent& event) { queue_.push_back(event); }
   /// Plays `script` from now on: each step is applied in the first frame whose unscaled time
