@@ -115,7 +115,7 @@ TEST_P(VirusCancerBattleScenario, TenMinutesGrowTowardsTheCapAndKeepTheBooks) {
   size_t startObjects = 0;
   size_t mostObjects = 0;
   size_t mostAlive = 0;
-  size_t organcells = engine.find("organs")->getComponent<Bodycellmanager>()->allcelllist.size();
+  size_t organcells = 0;
 
   run.seconds(600, [&](int second) {
     if (index < 0) {
@@ -135,7 +135,11 @@ TEST_P(VirusCancerBattleScenario, TenMinutesGrowTowardsTheCapAndKeepTheBooks) {
     EXPECT_EQ(cancer ? viruses.pickOneEach().size() : cancers.pickOneEach().size(), 0u);
     if (!cancer) checkHiddenViruses(mind, index);
     size_t objects = engine.scene().liveObjectCount();
-    if (second == 1) startObjects = objects;
+    if (second == 1) {
+      startObjects = objects;
+      // The organ cells have started and registered by now.
+      organcells = engine.find("organs")->getComponent<Bodycellmanager>()->allcelllist.size();
+    }
     mostObjects = std::max(mostObjects, objects);
     mostAlive = std::max(mostAlive, alive.size());
     return !testing::Test::HasFatalFailure() && !testing::Test::HasFailure();
