@@ -15,9 +15,10 @@ using vt::Color;
 using vt::Painter;
 using vt::Vec2;
 
-// 96 pixels square at the viruses' 160 a unit: a cell about 0.4 units across, a little more
-// than its body, so neighbours in a mass overlap.
+// 96 pixels square at 120 a unit: a cell about 0.5 units across, twice its body, so that
+// neighbours pushed against each other overlap into one lumpy mass.
 constexpr int kSize = 96;
+constexpr float kPixelsPerUnit = 120.0f;
 constexpr Vec2 kCentre{48.0f, 48.0f};
 constexpr float kRadius = 29.0f;
 const Color kPurple = Color::hex(0x8E4FC4);
@@ -55,7 +56,7 @@ void paint(vt::Engine& engine) {
   for (std::string_view suffix : Identifiers::variationtypes) {
     std::string_view look = lookOf(suffix);
     atlas.paint(BattleSprites::variationPath(Identifiers::cancer, suffix), kSize, kSize,
-                VirusSprites::kPixelsPerUnit, [look](Painter& p) { paintCancer(p, look); });
+                kPixelsPerUnit, [look](Painter& p) { paintCancer(p, look); });
   }
 }
 

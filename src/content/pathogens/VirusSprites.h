@@ -18,7 +18,7 @@ class Engine;
 /// dark core and the silhouette of the virus inside.
 namespace VirusSprites {
 
-/// Virus sprites (and cancer cells, CancerSprites) are drawn at about twice their shown size: 160
+/// Virus sprites are drawn at about twice their shown size: 160
 /// pixels a map unit.
 inline constexpr float kPixelsPerUnit = 160.0f;
 
