@@ -7,11 +7,17 @@
 /// the engine's agent with the game's reaction to reaching a destination.
 class Unitpathagent : public vt::PathAgent {
  public:
-  /// Whether the unit stands within reach of `host` (`VriusGenerality::hostreach2`).
+  /// Squared distance (x, y) within which a virus counts as arrived at its host cell.
+  static constexpr float hostreach2 = 0.17797853976488115f;
+
+  /// Whether the unit stands within reach of `host` (squared distance ≤ `hostreach2`).
   bool judgeReachHost(const vt::GameObject* host) const;
 
-  /// Stops the unit; a pathogen's agent goes off, a bacterium of a group reports to its group,
-  /// a virus enters its host, a migrating cancer cell has arrived; a group that was marching
-  /// starts its attack.
+  /// Stops the unit. A pathogen's agent goes off: a bacterium of a group reports to its group,
+  /// a virus settles into its host cell when within reach, a cancer cell stays. A group that
+  /// was marching starts its attack. Immune cells only stop.
   void onDestinationReached() override;
+
+ private:
+  void settleVirus(vt::GameObject& unit);
 };

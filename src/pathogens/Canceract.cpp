@@ -73,13 +73,6 @@ void Canceract::Moving(bool isaoocroot) {
   agent->setDestination(*to);
 }
 
-void Canceract::reachDestination() {
-  if (Baseantiprt* b = bst.get()) {
-    if (vt::PathAgent* agent = b->Setpathagent()) agent->canMove = false;
-  }
-  movingstate = "reached";
-}
-
 void Canceract::extrusionOrganCell() {
   vt::Vec3 at = transform().position();
   std::vector<vt::Collider2D*> hits;

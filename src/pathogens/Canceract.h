@@ -60,8 +60,6 @@ class Canceract : public vt::Component {
   /// Migrates: to the aim point of its target organ when `isaoocroot`, else to a random cell
   /// of that organ. A cell with nowhere to go stays and counts as arrived.
   void Moving(bool isaoocroot);
-  /// The path agent reached the destination: the cell stops and has "reached".
-  void reachDestination();
   /// Kills every organ cell whose collider contains the cell's position ("bycell").
   void extrusionOrganCell();
   /// Sets `movingstate`.

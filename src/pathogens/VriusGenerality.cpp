@@ -163,26 +163,6 @@ void VriusGenerality::gotoHost() {
   if (Baseorgancell* cell = organcell(cellobject)) cell->istarget = true;
 }
 
-void VriusGenerality::reachDestination() {
-  Baseantiprt* b = Setprt();
-  if (vt::PathAgent* agent = b ? b->Setpathagent() : nullptr) {
-    agent->setEnabled(false);
-    agent->canMove = true;
-  }
-  reachhost = true;
-  vt::GameObject* cellobject = host.get();
-  vt::Vec3 at = transform().position();
-  if (!cellobject) return;
-  vt::Vec3 to = cellobject->transform().position();
-  if (utils::distanceCalculate(at.x - to.x, at.y - to.y) > hostreach2) return;
-  if (Baseorgancell* cell = organcell(cellobject)) {
-    cell->isinfected = true;
-    cell->parasite = &gameObject();
-  }
-  if (clearsInstructOnArrival()) instruct.clear();
-  setCurrentVirusState("");
-}
-
 void VriusGenerality::product() {
   if (!host || buildingstart) return;
   buildingstart = true;

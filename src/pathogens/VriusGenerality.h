@@ -22,8 +22,6 @@ class VriusGenerality : public vt::Component, public Hostedvirus {
 
   /// A type's living viruses at or above this number start no batch.
   static constexpr int MAX_virus = 1200;
-  /// Squared distance (x, y) within which a virus that arrived enters its host cell.
-  static constexpr float hostreach2 = 0.17797853976488115f;
 
   /// The battle's first virus, placed in its host by the commander; it never searches.
   bool isrootanti = false;
@@ -96,8 +94,6 @@ class VriusGenerality : public vt::Component, public Hostedvirus {
   /// One birth of the pending batch (the delayed call "generateDetail"); the last one ends the
   /// mother and her host.
   void generateDetail();
-  /// The path agent reached its destination: enter the host when within reach of it.
-  void reachDestination();
   /// The base component on the same object, looked up when unset.
   Baseantiprt* Setprt();
   /// Whether the organ cell object `cell` is alive and holds a living virus that entered it.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "body/Livercontroller.h"
+#include "control/Unitpathagent.h"
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
 #include "pathogens/CancerRunner.h"
@@ -111,7 +112,8 @@ TEST_F(CanceractTest, AnAoocLineRunsToItsOrganThenItsChildrenToRandomCellsOfIt) 
   // On its way it is skipped by the command step.
   act(first).process();
   EXPECT_FALSE(act(first).buildingstart);
-  act(first).reachDestination();
+  // Its path agent reports the arrival.
+  static_cast<Unitpathagent*>(base(first).Setpathagent())->onDestinationReached();
   EXPECT_EQ(act(first).movingstate, "reached");
   act(first).process();
   EXPECT_TRUE(act(first).buildingstart);

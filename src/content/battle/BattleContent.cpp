@@ -6,6 +6,8 @@
 #include "content/battle/BattleTemplates.h"
 #include "content/battle/NoticeAutoDismiss.h"
 #include "content/battle/SkirmishLaunch.h"
+#include "content/hud/BattleHud.h"
+#include "content/hud/MapHud.h"
 #include "core/BagController.h"
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
@@ -26,6 +28,8 @@ void BattleContent::registerWith(vt::Engine& engine, const LaunchSettings& optio
   resetStaticHolders();
   BattleTemplates::registerWith(engine);
   BattleInterface::registerWith(engine);
+  MapHud::registerWith(engine);
+  BattleHud::registerWith(engine);
   BattleScenes::registerWith(engine);
   if (options.autoDismiss) engine.addService<NoticeAutoDismiss>().arm();
   if (std::optional<int> type = SkirmishLaunch::classIndex(options.skirmish)) {

@@ -5,12 +5,12 @@
 #include "content/battle/BattleInterface.h"
 #include "content/battle/BattleMap.h"
 #include "content/battle/BattleSprites.h"
+#include "content/battle/MapControls.h"
 #include "content/body/BodyBuilder.h"
+#include "content/hud/BattleHud.h"
+#include "content/hud/MapHud.h"
 #include "control/Thecelltable.h"
-#include "control/Toucher.h"
 #include "core/BagController.h"
-#include "stage/BattlefieldController.h"
-#include "stage/StageConfiguation.h"
 #include "immune/immunecellprefabs.h"
 #include "pathogens/Antigenmind.h"
 #include "pathogens/CancerRunner.h"
@@ -22,6 +22,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "stage/BattlefieldController.h"
+#include "stage/StageConfiguation.h"
 
 namespace {
 
@@ -75,9 +77,11 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
   vt::GameObject& organs = BodyBuilder::buildOrgans();
   BodyBuilder::buildChannel(organs);
   engine.createObject("thecell").addComponent<Thecelltable>();
-  engine.createObject("Toucher").addComponent<Toucher>();
   engine.createObject("Prefabcontainer").addComponent<immunecellprefabs>();
   vt::GameObject& canvas = BattleInterface::buildCanvas();
+  MapControls::build(*engine.find("Main Camera"), canvas);
+  MapHud::build(canvas);
+  BattleHud::build(canvas, kind == Battle::Skirmish);
 
   vt::GameObject& antigen = engine.createObject("antigen");
   Antigenmind& mind = antigen.addComponent<Antigenmind>();

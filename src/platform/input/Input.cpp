@@ -90,12 +90,40 @@ void Input::feedScript() {
         push(InputEvent(Type::PointerUp, *at));
         break;
       }
-      case ScriptStep::Action::Key: {
-        InputEvent event(Type::KeyDown);
+      case ScriptStep::Action::Key:
+      case ScriptStep::Action::KeyDown:
+      case ScriptStep::Action::KeyUp: {
+        InputEvent event(step.action == ScriptStep::Action::KeyUp ? Type::KeyUp : Type::KeyDown);
         event.key = step.key;
+        push(event);
+        // A plain `key` is a tap: released again in the next frame.
+        if (step.action == ScriptStep::Action::Key) {
+          event.type = Type::KeyUp;
+          push(event);
+        }
+        break;
+      }
+      case ScriptStep::Action::Wheel: {
+        scriptPointer_ = step.first;
+        push(InputEvent(Type::PointerMove, step.first));
+        InputEvent event(Type::Wheel, step.first);
+        event.amount = step.amount;
         push(event);
         break;
       }
+      case ScriptStep::Action::RightPress:
+        scriptPointer_ = step.first;
+        push(InputEvent(Type::PointerMove, step.first));
+        push(InputEvent(Type::SecondaryDown, step.first));
+        break;
+      case ScriptStep::Action::RightMove:
+        scriptPointer_ = step.first;
+        push(InputEvent(Type::PointerMove, step.first));
+        push(InputEvent(Type::SecondaryMove, step.first));
+        break;
+      case ScriptStep::Action::RightRelease:
+        push(InputEvent(Type::SecondaryUp, scriptPointer_));
+        break;
     }
   }
 }
@@ -171,6 +199,12 @@ bool Input::apply(const InputEvent& event) {
       return true;
     case Type::KeyDown:
       keys_.set(static_cast<size_t>(event.key));
+      held_.set(static_cast<size_t>(event.key));
+      return true;
+    case Type::KeyUp:
+      // A key pressed and released at once is still seen down for one frame.
+      if (keys_.test(static_cast<size_t>(event.key))) return false;
+      held_.reset(static_cast<size_t>(event.key));
       return true;
     case Type::Quit:
       quit_ = true;
@@ -198,13 +232,11 @@ void Input::input() {
   if (!pairActive_) pairCaptured_ = false;
 
   feedScript();
-  std::vector<InputEvent> events;
-  events.swap(later_);
-  events.insert(events.end(), queue_.begin(), queue_.end());
+  // Events that must wait stay where they are: a backlog of any size costs only what is
+  // applied and what is new, never a copy of itself.
+  later_.insert(later_.end(), queue_.begin(), queue_.end());
   queue_.clear();
-  size_t applied = 0;
-  while (applied < events.size() && apply(events[applied])) ++applied;
-  later_.assign(events.begin() + static_cast<std::ptrdiff_t>(applied), events.end());
+  while (!later_.empty() && apply(later_.front())) later_.pop_front();
   rebuildTouches();
 }
 

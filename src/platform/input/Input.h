@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -72,6 +73,8 @@ class Input : public EngineSystem {
   float zoomSteps() const { return zoom_; }
   /// Whether `key` went down this frame.
   bool keyPressed(Key key) const { return keys_.test(static_cast<size_t>(key)); }
+  /// Whether `key` is down (from its press until its release).
+  bool keyHeld(Key key) const { return held_.test(static_cast<size_t>(key)); }
   /// Whether the user asked to quit (the window was closed).
   bool quitRequested() const { return quit_; }
 
@@ -96,7 +99,7 @@ class Input : public EngineSystem {
   bool pointerUp(Vec2 position);
 
   std::vector<InputEvent> queue_;
-  std::vector<InputEvent> later_;
+  std::deque<InputEvent> later_;
   PointerState pointer_;
   bool pointerCaptured_ = false;
   std::vector<TouchState> fingers_;
@@ -109,6 +112,7 @@ class Input : public EngineSystem {
   Vec2 pairCurrent_;
   float zoom_ = 0.0f;
   std::bitset<static_cast<size_t>(Key::Count)> keys_;
+  std::bitset<static_cast<size_t>(Key::Count)> held_;
   bool quit_ = false;
   InputScript script_;
   size_t scriptNext_ = 0;

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/QuotedText.h"
+
 namespace vt {
 namespace {
 
@@ -44,6 +46,12 @@ constexpr ActionShape kActions[] = {
     {"lift", ScriptStep::Action::Lift, 0, "lift"},
     {"click", ScriptStep::Action::Click, 0, "click PATH"},
     {"key", ScriptStep::Action::Key, 0, "key NAME"},
+    {"keydown", ScriptStep::Action::KeyDown, 0, "keydown NAME"},
+    {"keyup", ScriptStep::Action::KeyUp, 0, "keyup NAME"},
+    {"wheel", ScriptStep::Action::Wheel, 3, "wheel X Y STEPS"},
+    {"rightpress", ScriptStep::Action::RightPress, 2, "rightpress X Y"},
+    {"rightmove", ScriptStep::Action::RightMove, 2, "rightmove X Y"},
+    {"rightrelease", ScriptStep::Action::RightRelease, 0, "rightrelease"},
 };
 
 }  // namespace
@@ -70,10 +78,10 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
     };
     std::optional<double> seconds = number(words[0]);
     if (!seconds || *seconds < 0.0) {
-      return fail("expected a time in seconds >= 0 first, got '" + std::string(words[0]) + "'");
+      return fail("expected a time in seconds >= 0 first, got " + quoted(words[0]));
     }
     if (*seconds < previous) {
-      return fail("time " + std::string(words[0]) + " is earlier than the line before");
+      return fail("time " + quoted(words[0]) + " is earlier than the line before");
     }
     if (words.size() < 2) return fail("missing action after the time");
     const ActionShape* shape = nullptr;
@@ -81,8 +89,9 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
       if (s.name == words[1]) shape = &s;
     }
     if (!shape) {
-      return fail("unknown action '" + std::string(words[1]) +
-                  "' (press, move, release, touches, lift, click, key)");
+      return fail("unknown action " + quoted(words[1]) +
+                  " (press, move, release, touches, lift, click, key, keydown, keyup, wheel, " +
+                  "rightpress, rightmove, rightrelease)");
     }
     ScriptStep step;
     step.seconds = *seconds;
@@ -98,10 +107,12 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
         rest.remove_suffix(1);
       }
       step.path = std::string(rest);
-    } else if (shape->action == ScriptStep::Action::Key) {
-      if (args.size() != 1) return fail("expected: key NAME");
+    } else if (shape->action == ScriptStep::Action::Key ||
+               shape->action == ScriptStep::Action::KeyDown ||
+               shape->action == ScriptStep::Action::KeyUp) {
+      if (args.size() != 1) return fail("expected: " + std::string(shape->usage));
       std::optional<Key> key = parseKey(args[0]);
-      if (!key) return fail("unknown key '" + std::string(args[0]) + "'");
+      if (!key) return fail("unknown key " + quoted(args[0]));
       step.key = *key;
     } else {
       if (args.size() != shape->numbers) {
@@ -111,11 +122,12 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
       double values[4] = {0, 0, 0, 0};
       for (size_t i = 0; i < args.size(); ++i) {
         std::optional<double> v = number(args[i]);
-        if (!v) return fail("'" + std::string(args[i]) + "' is not a number");
+        if (!v) return fail(quoted(args[i]) + " is not a number");
         values[i] = *v;
       }
       step.first = {static_cast<float>(values[0]), static_cast<float>(values[1])};
       step.second = {static_cast<float>(values[2]), static_cast<float>(values[3])};
+      step.amount = static_cast<float>(values[2]);
     }
     previous = *seconds;
     script.steps_.push_back(std::move(step));
