@@ -9,7 +9,10 @@
 #include "content/body/BodyBuilder.h"
 #include "content/hud/BattleHud.h"
 #include "content/hud/MapHud.h"
+#include "content/immune/ImmuneBattle.h"
+#include "content/immune/ImmuneDemo.h"
 #include "control/Thecelltable.h"
+#include "core/AudioEngineController.h"
 #include "core/BagController.h"
 #include "immune/immunecellprefabs.h"
 #include "pathogens/Antigenmind.h"
@@ -68,6 +71,7 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
                                                         {BattleMap::maxx, BattleMap::maxy},
                                                         kPathCell, BattleMap::isWalkable));
   BattleSprites::ensurePainted(engine);
+  AudioEngineController::addToScene();
   if (kind == Battle::Skirmish) {
     // The bag the skirmish setup screen filled; this copy gives way to it when it exists.
     engine.createObject("CloudBag").addComponent<BagController>();
@@ -82,6 +86,7 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
   MapControls::build(*engine.find("Main Camera"), canvas);
   MapHud::build(canvas);
   BattleHud::build(canvas, kind == Battle::Skirmish);
+  ImmuneBattle::build(engine, canvas, engine.scene().name());
 
   vt::GameObject& antigen = engine.createObject("antigen");
   Antigenmind& mind = antigen.addComponent<Antigenmind>();
@@ -133,6 +138,10 @@ void BattleScenes::registerWith(vt::Engine& engine) {
       buildBattle(sceneindex.empty() ? Battle::Tutorial : Battle::Campaign, sceneindex);
     });
   }
+  engine.scenes().registerScene(ImmuneDemo::kName, [](vt::Scene&) {
+    buildBattle(Battle::Campaign, kStageAntigen[1]);
+    ImmuneDemo::addColony(vt::Engine::current());
+  });
   engine.scenes().registerScene("Battlefield",
                                 [](vt::Scene&) { buildBattle(Battle::Skirmish, ""); });
 }
