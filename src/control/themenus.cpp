@@ -8,6 +8,7 @@
 #include "core/AudioEngineController.h"
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
+#include "core/Identifiers.h"
 #include "core/Language.h"
 #include "core/Medistack.h"
 #include "immune/Cellfactory.h"
@@ -28,7 +29,7 @@ Thecelltable* tableOf(const vt::Ref<vt::GameObject>& thecell) {
 
 bool inSkirmish() {
   Antigenmind* mind = Finder::Setatgmind();
-  return mind && mind->gamemode == "skirmish";
+  return mind && mind->gamemode == Identifiers::modeskirmish;
 }
 }  // namespace
 
@@ -55,12 +56,12 @@ void themenus::makeUseTranslation() {
 
 void themenus::InitMediPanel() {
   vt::Engine& engine = vt::Engine::current();
-  vt::GameObject* content = engine.findOneWithTag("medipanel");
-  const vt::Template* row = engine.resources().findTemplate("Antibiotic");
+  vt::GameObject* content = engine.findOneWithTag(Identifiers::tagmedipanel);
+  const vt::Template* row = engine.resources().findTemplate(Identifiers::antibiotic);
   if (content && row) {
     bool skirmish = inSkirmish();
     for (const auto& [name, price] : Globaldatas::medipricedic) {
-      if (name == "CT" && !skirmish) continue;
+      if (name == Identifiers::ct && !skirmish) continue;
       vt::GameObject& entry = engine.instantiate(*row, content);
       entry.setName(name);
       if (Medirow* view = entry.getComponent<Medirow>()) view->renderUI(name, 0);
