@@ -6,15 +6,16 @@
 #include "body/ChannelController.h"
 #include "body/Mindcontroller.h"
 #include "content/hud/HudReport.h"
+#include "content/hud/TutorialHud.h"
 #include "core/BagController.h"
-#include "stage/BattlefieldController.h"
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
-#include "stage/StageConfiguation.h"
 #include "core/utils.h"
 #include "pathogens/Antigenmind.h"
 #include "pathogens/GroupController.h"
 #include "platform/core/Engine.h"
+#include "stage/BattlefieldController.h"
+#include "stage/StageConfiguation.h"
 
 namespace {
 double rounded(double v) { return std::round(v * 1000.0) / 1000.0; }
@@ -74,6 +75,7 @@ void BattleReport::fill(vt::Engine& engine, nlohmann::json& report) {
   report["dead_pool"] = dead;
   organs(report);
   HudReport::fill(engine, report);
+  TutorialHud::fill(engine, report);
 
   nlohmann::json battle;
   battle["gamemode"] = mind->gamemode;
