@@ -5,6 +5,7 @@
 
 #include "body/ChannelController.h"
 #include "body/Mindcontroller.h"
+#include "content/immune/ImmuneBattle.h"
 #include "content/hud/HudReport.h"
 #include "content/hud/TutorialHud.h"
 #include "core/BagController.h"
@@ -76,6 +77,7 @@ void BattleReport::fill(vt::Engine& engine, nlohmann::json& report) {
   organs(report);
   HudReport::fill(engine, report);
   TutorialHud::fill(engine, report);
+  ImmuneBattle::report(engine, report);
 
   nlohmann::json battle;
   battle["gamemode"] = mind->gamemode;

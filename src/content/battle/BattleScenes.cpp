@@ -10,6 +10,8 @@
 #include "content/hud/BattleHud.h"
 #include "content/hud/MapHud.h"
 #include "content/hud/TutorialHud.h"
+#include "content/immune/ImmuneBattle.h"
+#include "content/immune/ImmuneDemo.h"
 #include "content/menus/OfferPanel.h"
 #include "control/Thecelltable.h"
 #include "control/TutorialController.h"
@@ -22,6 +24,7 @@
 #include "pathogens/virusRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/path/PathSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
@@ -35,6 +38,8 @@ enum class Battle { Tutorial, Campaign, Skirmish };
 
 // Side of a path grid cell, in map units.
 constexpr float kPathCell = 0.25f;
+// Side of a physics broadphase cell, in map units.
+constexpr float kPhysicsCell = 0.5f;
 
 // The camera opens on the organs; the player zooms and pans from there.
 constexpr vt::Vec3 kCameraStart{0.5f, -13.0f, -10.0f};
@@ -71,6 +76,8 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
   engine.service<vt::PathSystem>().setGrid(vt::PathGrid({BattleMap::minx, BattleMap::miny},
                                                         {BattleMap::maxx, BattleMap::maxy},
                                                         kPathCell, BattleMap::isWalkable));
+  engine.service<vt::PhysicsWorld>().setGridBounds(
+      {BattleMap::minx, BattleMap::miny}, {BattleMap::maxx, BattleMap::maxy}, kPhysicsCell);
   BattleSprites::ensurePainted(engine);
   AudioEngineController::addToScene();
   if (kind == Battle::Skirmish) {
@@ -89,6 +96,8 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
   BattleHud::build(canvas, kind == Battle::Skirmish);
   OfferPanel::addBattleOffer(canvas);
   if (kind == Battle::Tutorial) TutorialHud::build(canvas);
+  ImmuneBattle::build(engine, canvas, engine.scene().name());
+  if (kind == Battle::Tutorial) TutorialHud::placeUnits(canvas, engine.find("lymph"));
 
   vt::GameObject& antigen = engine.createObject("antigen");
   Antigenmind& mind = antigen.addComponent<Antigenmind>();
@@ -143,6 +152,10 @@ void BattleScenes::registerWith(vt::Engine& engine) {
       buildBattle(sceneindex.empty() ? Battle::Tutorial : Battle::Campaign, sceneindex);
     });
   }
+  engine.scenes().registerScene(ImmuneDemo::kName, [](vt::Scene&) {
+    buildBattle(Battle::Campaign, kStageAntigen[1]);
+    ImmuneDemo::addColony(vt::Engine::current());
+  });
   engine.scenes().registerScene("Battlefield",
                                 [](vt::Scene&) { buildBattle(Battle::Skirmish, ""); });
 }

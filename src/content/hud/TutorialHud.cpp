@@ -6,6 +6,7 @@
 #include <string>
 
 #include "control/TutorialController.h"
+#include "immune/Immuneselection.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Painter.h"
 #include "platform/render/SpriteAtlas.h"
@@ -134,6 +135,26 @@ void TutorialHud::build(vt::GameObject& canvas) {
   buildDialog(root, guide);
   buildPointer(root, guide);
   buildTargetRing(guide);
+}
+
+void TutorialHud::placeUnits(vt::GameObject& canvas, vt::GameObject* lymph) {
+  TutorialController* guide = canvas.getComponent<TutorialController>();
+  vt::Engine& engine = vt::Engine::current();
+  vt::GameObject* camp = engine.find("thecell");
+  if (!guide || !camp) return;
+  guide->lymph = lymph;
+  auto place = [&](const char* name, float x, float y) -> vt::GameObject* {
+    const vt::Template* made = engine.resources().findTemplate(name);
+    if (!made) return nullptr;
+    vt::GameObject& cell = engine.instantiate(*made, camp);
+    cell.transform().setPosition({x, y, 0.0f});
+    if (Immuneselection* selection = cell.getComponent<Immuneselection>()) {
+      selection->setFactory(lymph);
+    }
+    return &cell;
+  };
+  guide->firstmacph = place("immune/Macrophages", kMacrophageX, kMacrophageY);
+  guide->firstdentri = place("immune/Dendritic", kDendriticX, kDendriticY);
 }
 
 void TutorialHud::fill(vt::Engine& engine, nlohmann::json& report) {
