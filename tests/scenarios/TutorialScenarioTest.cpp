@@ -140,6 +140,8 @@ TEST_F(TutorialScenario, AScriptPlaysTheTutorialToItsEnd) {
   // Beside the macrophage, which stands where the first pathogen was.
   tap({TutorialController::kPutaoCenter.x + 0.2f, TutorialController::kPutaoCenter.y + 0.2f, 0.0f});
   EXPECT_TRUE(dendritic->getComponent<vt::PathAgent>()->hasDestination());
+  // The band of staphylococci to catch has come around the step's point.
+  EXPECT_EQ(engine().find("antigen")->children().size(), 7u);
 }
 
 }  // namespace

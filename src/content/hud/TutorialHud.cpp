@@ -26,6 +26,9 @@ constexpr const char* kPointerPrefix = "tutorial/pointer";
 constexpr const char* kFinger = "tutorial/finger";
 constexpr const char* kRing = "tutorial/target";
 constexpr float kPointerSize = 96.0f;
+// The band of staphylococci of step 16.
+constexpr int kBandSize = 6;
+constexpr float kBandRadius = 0.7f;
 
 std::string pointerPath(int index) { return kPointerPrefix + std::to_string(index); }
 
@@ -152,6 +155,21 @@ void TutorialHud::placeUnits(vt::GameObject& canvas, vt::GameObject* lymph) {
       selection->setFactory(lymph);
     }
     return &cell;
+  };
+  // The staphylococci the dendritic cell is sent to catch, around the step's map point.
+  guide->onstep = [](int step) {
+    if (step != 16) return;
+    vt::Engine& e = vt::Engine::current();
+    const vt::Template* germ = e.resources().findTemplate("putao");
+    vt::GameObject* antigen = e.find("antigen");
+    if (!germ || !antigen) return;
+    for (int i = 0; i < kBandSize; ++i) {
+      float a = static_cast<float>(i) * 2.0f * std::numbers::pi_v<float> / kBandSize;
+      vt::GameObject& one = e.instantiate(*germ, antigen);
+      one.transform().setPosition({TutorialController::kPutaoCenter.x + kBandRadius * std::cos(a),
+                                   TutorialController::kPutaoCenter.y + kBandRadius * std::sin(a),
+                                   0.0f});
+    }
   };
   guide->firstmacph = place("immune/Macrophages", kMacrophageX, kMacrophageY);
   guide->firstdentri = place("immune/Dendritic", kDendriticX, kDendriticY);
