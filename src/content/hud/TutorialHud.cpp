@@ -28,7 +28,7 @@ constexpr const char* kRing = "tutorial/target";
 constexpr float kPointerSize = 96.0f;
 // The band of staphylococci of step 16.
 constexpr int kBandSize = 6;
-constexpr float kBandRadius = 0.7f;
+constexpr float kBandRadius = 0.35f;
 
 std::string pointerPath(int index) { return kPointerPrefix + std::to_string(index); }
 
