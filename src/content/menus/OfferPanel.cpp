@@ -4,6 +4,8 @@
 #include "frontend/AdditionalAds.h"
 #include "frontend/AdspanelController.h"
 #include "frontend/Battleoffer.h"
+#include "platform/ads/AdService.h"
+#include "platform/ads/OfflineAdNetwork.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -43,6 +45,13 @@ void buildPanel(vt::GameObject& root) {
 
 void registerWith(vt::Engine& engine) {
   engine.resources().addTemplate(kTemplate, {kTemplate, buildPanel});
+}
+
+void configure(vt::Engine& engine, const std::string& adsError) {
+  if (adsError.empty()) return;
+  auto network = std::make_unique<vt::OfflineAdNetwork>();
+  network->loadError = adsError;
+  vt::AdService::of(engine).install(std::move(network));
 }
 
 void addMenuOffer(vt::GameObject& canvas, const std::string& awtp) {

@@ -15,6 +15,8 @@ namespace OfferPanel {
 inline constexpr const char* kTemplate = "adpanel";
 /// Registers the template.
 void registerWith(vt::Engine& engine);
+/// Makes the offline ad network fail every load with `adsError` when it is not empty.
+void configure(vt::Engine& engine, const std::string& adsError);
 /// Puts the menu offer of kind `awtp` ("menu_compain", "menu_skirmish") on a screen's canvas.
 void addMenuOffer(vt::GameObject& canvas, const std::string& awtp);
 /// Puts the battle offers on the battle HUD's canvas.
