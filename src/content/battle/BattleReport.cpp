@@ -8,6 +8,7 @@
 #include "content/immune/ImmuneBattle.h"
 #include "content/hud/HudReport.h"
 #include "content/hud/TutorialHud.h"
+#include "content/pathogens/InfectionReport.h"
 #include "core/BagController.h"
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
@@ -75,6 +76,7 @@ void BattleReport::fill(vt::Engine& engine, nlohmann::json& report) {
   report["pathogens"] = alive;
   report["dead_pool"] = dead;
   organs(report);
+  InfectionReport::fill(report);
   HudReport::fill(engine, report);
   TutorialHud::fill(engine, report);
   ImmuneBattle::report(engine, report);
