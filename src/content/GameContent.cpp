@@ -6,6 +6,7 @@
 #include "content/battle/BattleReport.h"
 #include "content/menus/FaceScreen.h"
 #include "content/menus/MenuContent.h"
+#include "content/menus/OfferPanel.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/SceneLoader.h"
 
@@ -15,6 +16,7 @@ void registerAll(vt::Engine& engine, const LaunchSettings& options) {
   GameSounds::registerWith(engine);
   BattleContent::registerWith(engine, options);
   MenuContent::registerWith(engine);
+  OfferPanel::configure(engine, options.adsError);
   engine.service<vt::SceneLoader>().title = "Vantorra";
 }
 

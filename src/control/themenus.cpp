@@ -221,8 +221,8 @@ void themenus::cellConditionHandler(vt::GameObject& click) {
       book->renderProtein();
       factory->Add(index, 4.0f, 8);
     } else {
-      // The protein offer of the rewarded videos hooks in here.
       play("uifailed");
+      if (onshortofmoney) onshortofmoney("protein");
     }
     return;
   }

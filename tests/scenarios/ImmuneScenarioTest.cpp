@@ -11,6 +11,7 @@
 #include "body/Baseorgancell.h"
 #include "control/themenus.h"
 #include "core/Globaldatas.h"
+#include "frontend/Offerquota.h"
 #include "immune/Bbullet.h"
 #include "immune/Cellgenerator.h"
 #include "immune/Mbullets.h"
@@ -162,6 +163,8 @@ TEST(ImmuneScenario, NotEnoughProteinQueuesNothingAndExactlyEnoughDoes) {
   run.noIncome();
   run.seconds(kSettle);
   run.book().protein = 4.0f;
+  // Today's video offers are used up: the refused press brings no offer panel over the list.
+  run.engine().store().setString(Offerquota::today(Offerquota::kBattle), "1");
   std::string script = run.tapLymph(0.1);
   script += ImmuneRun::click(0.5, "Macrophages", "addmore");
   script += ImmuneRun::click(0.6, "Naturalkiller", "addmore");

@@ -7,6 +7,7 @@
 #include "body/Mindcontroller.h"
 #include "content/immune/ImmuneBattle.h"
 #include "content/hud/HudReport.h"
+#include "content/hud/TutorialHud.h"
 #include "content/pathogens/InfectionReport.h"
 #include "core/BagController.h"
 #include "core/Finder.h"
@@ -77,6 +78,7 @@ void BattleReport::fill(vt::Engine& engine, nlohmann::json& report) {
   organs(report);
   InfectionReport::fill(report);
   HudReport::fill(engine, report);
+  TutorialHud::fill(engine, report);
   ImmuneBattle::report(engine, report);
 
   nlohmann::json battle;

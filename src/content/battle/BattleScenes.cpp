@@ -9,9 +9,12 @@
 #include "content/body/BodyBuilder.h"
 #include "content/hud/BattleHud.h"
 #include "content/hud/MapHud.h"
+#include "content/hud/TutorialHud.h"
 #include "content/immune/ImmuneBattle.h"
 #include "content/immune/ImmuneDemo.h"
+#include "content/menus/OfferPanel.h"
 #include "control/Thecelltable.h"
+#include "control/TutorialController.h"
 #include "core/AudioEngineController.h"
 #include "core/BagController.h"
 #include "immune/immunecellprefabs.h"
@@ -91,7 +94,10 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
   MapControls::build(*engine.find("Main Camera"), canvas);
   MapHud::build(canvas);
   BattleHud::build(canvas, kind == Battle::Skirmish);
+  OfferPanel::addBattleOffer(canvas);
+  if (kind == Battle::Tutorial) TutorialHud::build(canvas);
   ImmuneBattle::build(engine, canvas, engine.scene().name());
+  if (kind == Battle::Tutorial) TutorialHud::placeUnits(canvas, engine.find("lymph"));
 
   vt::GameObject& antigen = engine.createObject("antigen");
   Antigenmind& mind = antigen.addComponent<Antigenmind>();
@@ -130,6 +136,9 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
     vt::GameObject& pathogen = engine.instantiate(*first, &antigen);
     pathogen.transform().setPosition(
         {BattleScenes::kTutorialPathogenX, BattleScenes::kTutorialPathogenY, 0.0f});
+    if (TutorialController* guide = canvas.getComponent<TutorialController>()) {
+      guide->firstanti = &pathogen;
+    }
   }
 }
 
