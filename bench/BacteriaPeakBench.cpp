@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/RunOptions.h"
-#include "content/BattleContent.h"
+#include "content/battle/BattleContent.h"
 #include "content/GameContent.h"
 #include "core/Globaldatas.h"
 #include "pathogens/Antigenmind.h"
@@ -59,7 +59,7 @@ void BM_BattleStepBacteriaPeak(benchmark::State& state) {
     RunOptions options;
     options.headless = true;
     options.autoDismiss = true;
-    GameContent::registerAll(engine, options);
+    GameContent::registerAll(engine, options.launch());
     engine.loadSceneNow("Stage1");
     // The notice closes and the root is placed within the first seconds.
     for (int i = 0; i < 180; ++i) engine.frame(kFrame);

@@ -6,6 +6,7 @@
 #include "app/RunReport.h"
 #include "app/RunSetup.h"
 #include "content/GameContent.h"
+#include "demos/DemoContent.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/core/DeviceLanguage.h"
 #include "platform/core/Engine.h"
@@ -19,7 +20,7 @@ constexpr int kDefaultFrames = 600;
 int runHeadless(const RunOptions& options) {
   vt::Engine engine;
   std::string scene;
-  if (auto code = RunSetup::startEngine(engine, options, GameContent::demoScene(), scene)) {
+  if (auto code = RunSetup::startEngine(engine, options, DemoContent::demoScene(), scene)) {
     return *code;
   }
   // The font is needed only to draw, and a headless run draws only for a screenshot.

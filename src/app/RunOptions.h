@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "content/LaunchSettings.h"
+
 /// What the command line asked for.
 struct RunOptions {
   bool headless = false;
@@ -22,6 +24,8 @@ struct RunOptions {
 
   /// Frames to run: --frames, else --seconds × 60, else none (run until quit).
   std::optional<int> frameLimit() const;
+  /// The part of the options that the authored game reads.
+  LaunchSettings launch() const { return {autoDismiss, skirmish, difficulty}; }
 };
 
 /// Parses argv into options. On bad input returns the exit code to use (after printing the

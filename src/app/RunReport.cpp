@@ -7,6 +7,7 @@
 
 #include "app/RunOptions.h"
 #include "content/GameContent.h"
+#include "demos/DemoContent.h"
 #include "platform/core/Engine.h"
 
 namespace {
@@ -28,6 +29,7 @@ nlohmann::json RunReport::build(vt::Engine& engine, const RunOptions& options) c
   report["frames"] = engine.time().frameCount;
   report["game_time"] = rounded(engine.time().time);
   report["outcome"] = "running";
+  DemoContent::fillReport(engine, report);
   GameContent::fillReport(engine, report);
   double maxMs = frameMs_.empty() ? 0.0 : *std::max_element(frameMs_.begin(), frameMs_.end());
   report["frame_ms"] = {{"median", rounded(percentile(frameMs_, 0.5))},

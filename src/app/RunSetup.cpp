@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "content/GameContent.h"
+#include "demos/DemoContent.h"
 #include "platform/core/DeviceLanguage.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
@@ -31,7 +32,8 @@ std::optional<int> startEngine(vt::Engine& engine, const RunOptions& options,
     std::cerr << "vantorra: " << *error << "\n";
     return 3;
   }
-  GameContent::registerAll(engine, options);
+  DemoContent::registerWith(engine);
+  GameContent::registerAll(engine, options.launch());
   scene = options.scene.empty() ? defaultScene : options.scene;
   if (!engine.scenes().has(scene)) {
     std::cerr << "vantorra: no scene named '" << scene << "' (known: " << knownScenes(engine)

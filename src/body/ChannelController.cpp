@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "body/Aooctarget.h"
 #include "body/Intestinecontroller.h"
 #include "body/KidneyCotroller.h"
 #include "body/Livercontroller.h"
@@ -12,7 +13,6 @@
 #include "body/heartcontroller.h"
 #include "body/stomachcontroller.h"
 #include "core/Globaldatas.h"
-#include "pathogens/Baseantiprt.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/DebugConsole.h"
 
@@ -111,17 +111,16 @@ void ChannelController::disableDebugData() {
 }
 
 void ChannelController::antigenVariationAoocImplement(vt::GameObject* anti) {
-  auto* pathogen = anti != nullptr ? anti->getComponent<Baseantiprt>() : nullptr;
+  auto* pathogen = anti != nullptr ? anti->getComponent<Aooctarget>() : nullptr;
   if (pathogen == nullptr) return;
-  const Keys candidates = aoocCandidates(pathogen->antigentype);
+  const Keys candidates = aoocCandidates(pathogen->aoocAntigentype());
   if (candidates.empty()) return;
   const int pick = vt::Engine::current().random().range(0, static_cast<int>(candidates.size()));
   const std::string_view key = candidates[static_cast<size_t>(pick)];
   // An organ missing from the scene has no cells to offer; the pathogen keeps its own target.
   const CellList* cells = celltypediction(key);
   if (cells == nullptr) return;
-  pathogen->aooclist = *cells;
-  pathogen->aooctype = organcellname(key);
+  pathogen->aoocAssign(*cells, std::string(organcellname(key)));
 }
 
 float ChannelController::getMinumHealthdegree() {

@@ -1,32 +1,24 @@
 #include "content/GameContent.h"
 
-#include "content/BattleContent.h"
-#include "content/BattleReport.h"
-#include "content/DemoScene.h"
-#include "content/GalleryScene.h"
-#include "content/GameSounds.h"
+#include "content/LaunchSettings.h"
+#include "content/audio/GameSounds.h"
+#include "content/battle/BattleContent.h"
+#include "content/battle/BattleReport.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/SceneLoader.h"
 
 namespace GameContent {
 
-void registerAll(vt::Engine& engine, const RunOptions& options) {
-  DemoScene::registerWith(engine);
-  GalleryScene::registerWith(engine);
+void registerAll(vt::Engine& engine, const LaunchSettings& options) {
   GameSounds::registerWith(engine);
   BattleContent::registerWith(engine, options);
   engine.service<vt::SceneLoader>().title = "Vantorra";
 }
 
-void fillReport(vt::Engine& engine, nlohmann::json& report) {
-  if (engine.scenes().activeName() == DemoScene::kName) DemoScene::fillReport(engine, report);
-  BattleReport::fill(engine, report);
-}
-
-std::string demoScene() { return DemoScene::kName; }
+void fillReport(vt::Engine& engine, nlohmann::json& report) { BattleReport::fill(engine, report); }
 
 std::string demoBattleScene() { return "Stage1"; }
 
-std::string windowScene() { return GalleryScene::kName; }
+std::string windowScene() { return "Stage1"; }
 
 }  // namespace GameContent

@@ -6,18 +6,16 @@
 namespace vt {
 class Engine;
 }
-struct RunOptions;
+struct LaunchSettings;
 
 /// The authored game as the app sees it: registers every scene and template with the engine,
 /// and adds the game's fields to the end-of-run report.
 namespace GameContent {
 
 /// Registers scenes, templates and resources. Call once after the engine is made.
-void registerAll(vt::Engine& engine, const RunOptions& options);
+void registerAll(vt::Engine& engine, const LaunchSettings& options);
 /// Adds the game's state (outcome, pathogens, organs, ...) to the report.
 void fillReport(vt::Engine& engine, nlohmann::json& report);
-/// The scene a run without --scene starts in.
-std::string demoScene();
 /// The battle shown when the game is started without a display.
 std::string demoBattleScene();
 /// The scene a windowed run without --scene opens.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Immunecamp.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -11,7 +12,7 @@
 /// The battle's book of immune cells on "thecell", the parent of every immune cell: the living
 /// cells and the alive count of each kind. The money, protein, income cycle and the panel's
 /// display of the counts arrive with the immune cell panel and economy.
-class Thecelltable : public vt::Component {
+class Thecelltable : public Immunecamp {
  public:
   /// The living immune cells, in order of arrival.
   std::vector<vt::Ref<vt::GameObject>> aliveimcelllist;
@@ -34,7 +35,7 @@ class Thecelltable : public vt::Component {
   void AddMoreimmuneCell(vt::GameObject* gobj);
   /// An immune cell is gone: its first entry leaves the list, its kind is counted down (even
   /// when it was not listed) and its object is destroyed.
-  void removeTheCell(vt::GameObject* gobj);
+  void removeTheCell(vt::GameObject* gobj) override;
   /// Moves the alive count of behaviour type `type` up ("+") or down (anything else).
   void updatePanelAliveCounts(const std::string& type, const std::string& option);
 };

@@ -18,6 +18,8 @@ class Thecelltable;
 /// path; active objects only). A getter looks up when its cache is empty, or when the cached
 /// object no longer exists, then returns the cache; a setter stores the given value. The
 /// caches hold handles only. A static holder for the whole run.
+// Declared here, at the bottom of the rules, so that every subsystem can use the look-ups; the
+// definitions live in stage/Finder.cpp, on top, because they need every type they return.
 class Finder {
  public:
   static inline vt::Ref<Antigenmind> atgmind;

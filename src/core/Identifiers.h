@@ -7,10 +7,19 @@
 /// case-sensitive strings compared by equality unless a rule says "contains".
 namespace Identifiers {
 
-/// Antigen type ids in antigen type index order (0..9).
+/// Antigen type ids, one name each, then in antigen type index order (0..9).
+inline constexpr std::string_view kesa = "v_kesa";
+inline constexpr std::string_view hiv = "v_hiv";
+inline constexpr std::string_view yigan = "v_yigan";
+inline constexpr std::string_view kuangquan = "v_kuangquan";
+inline constexpr std::string_view liugan = "v_liugan";
+inline constexpr std::string_view lianqiu = "b_lianqiu";
+inline constexpr std::string_view putao = "b_putao";
+inline constexpr std::string_view shuyi = "b_shuyi";
+inline constexpr std::string_view youmen = "b_youmen";
+inline constexpr std::string_view cancer = "o_cancer";
 inline constexpr std::array<std::string_view, 10> antigentypes{
-    "v_kesa",    "v_hiv",   "v_yigan", "v_kuangquan", "v_liugan",
-    "b_lianqiu", "b_putao", "b_shuyi", "b_youmen",    "o_cancer"};
+    kesa, hiv, yigan, kuangquan, liugan, lianqiu, putao, shuyi, youmen, cancer};
 
 /// Prefixes that give an antigen type id its kind (read by "contains").
 inline constexpr std::string_view bacteriumprefix = "b_";
@@ -22,9 +31,14 @@ inline constexpr std::string_view kindbacterium = "bacterium";
 inline constexpr std::string_view kindvirus = "virus";
 inline constexpr std::string_view kindcancer = "cancer";
 
-/// Variation types of a pathogen.
-inline constexpr std::array<std::string_view, 5> variationtypes{"common", "intelligent", "velocity",
-                                                                "aooc", "dgrst"};
+/// Variation types of a pathogen, one name each, then all of them.
+inline constexpr std::string_view common = "common";
+inline constexpr std::string_view intelligent = "intelligent";
+inline constexpr std::string_view velocity = "velocity";
+inline constexpr std::string_view aooc = "aooc";
+inline constexpr std::string_view dgrst = "dgrst";
+inline constexpr std::array<std::string_view, 5> variationtypes{common, intelligent, velocity, aooc,
+                                                                dgrst};
 
 /// Command states of a pathogen (`Baseantiprt.mystate`).
 inline constexpr std::string_view statefree = "";
@@ -73,8 +87,15 @@ inline constexpr std::string_view tagmedipanel = "medipanel";
 inline constexpr std::string_view tagcanvas = "Canvas";
 
 /// Organ keys of the organ channel registry (the lungs also as "leftlung" and "rightlung").
-inline constexpr std::array<std::string_view, 7> organkeys{"mind",  "LUNG",   "heart",    "stomach",
-                                                           "liver", "kidney", "intestine"};
+inline constexpr std::string_view organmind = "mind";
+inline constexpr std::string_view organlung = "LUNG";
+inline constexpr std::string_view organheart = "heart";
+inline constexpr std::string_view organstomach = "stomach";
+inline constexpr std::string_view organliver = "liver";
+inline constexpr std::string_view organkidney = "kidney";
+inline constexpr std::string_view organintestine = "intestine";
+inline constexpr std::array<std::string_view, 7> organkeys{
+    organmind, organlung, organheart, organstomach, organliver, organkidney, organintestine};
 
 /// One immune cell kind: its panel name, behaviour type and factory name.
 struct ImmuneKind {
@@ -82,16 +103,35 @@ struct ImmuneKind {
   std::string_view behaviourtype;
   std::string_view factoryname;
 };
+/// Immune cell panel names and behaviour types, one name each.
+inline constexpr std::string_view panelmacrophages = "Macrophages";
+inline constexpr std::string_view panelnaturalkiller = "Naturalkiller";
+inline constexpr std::string_view paneldendritic = "Dendritic";
+inline constexpr std::string_view panelbcell = "Bcell";
+inline constexpr std::string_view paneltcell = "Tcell";
+inline constexpr std::string_view macrophage = "macrophage";
+inline constexpr std::string_view naturalkiller = "naturalkiller";
+inline constexpr std::string_view dendritic = "dendritic";
+inline constexpr std::string_view bcellpty = "bcellpty";
+inline constexpr std::string_view tcellpty = "tcellpty";
 /// Immune cell kinds by index 0..4.
-inline constexpr std::array<ImmuneKind, 5> immunekinds{{{"Macrophages", "macrophage", "Mcell"},
-                                                        {"Naturalkiller", "naturalkiller", "Ncell"},
-                                                        {"Dendritic", "dendritic", "Dcell"},
-                                                        {"Bcell", "bcellpty", "Bcell"},
-                                                        {"Tcell", "tcellpty", "Tcell"}}};
+inline constexpr std::array<ImmuneKind, 5> immunekinds{
+    {{panelmacrophages, macrophage, "Mcell"},
+     {panelnaturalkiller, naturalkiller, "Ncell"},
+     {paneldendritic, dendritic, "Dcell"},
+     {panelbcell, bcellpty, "Bcell"},
+     {paneltcell, tcellpty, "Tcell"}}};
 
-/// Medicine ids in catalogue order.
+/// Medicine ids, one name each, then in catalogue order.
+inline constexpr std::string_view antibiotic = "Antibiotic";
+inline constexpr std::string_view antivirotic = "Antivirotic";
+inline constexpr std::string_view anticarcinogen = "Anticarcinogen";
+inline constexpr std::string_view febrifuge = "Febrifuge";
+inline constexpr std::string_view epinephrine = "Epinephrine";
+inline constexpr std::string_view betaloc = "Betaloc";
+inline constexpr std::string_view ct = "CT";
 inline constexpr std::array<std::string_view, 7> medicines{
-    "Antibiotic", "Antivirotic", "Anticarcinogen", "Febrifuge", "Epinephrine", "Betaloc", "CT"};
+    antibiotic, antivirotic, anticarcinogen, febrifuge, epinephrine, betaloc, ct};
 
 /// Game modes of a battle scene (the commander's `gamemode`).
 inline constexpr std::string_view modecampaign = "campaign";

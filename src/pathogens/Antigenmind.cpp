@@ -5,11 +5,9 @@
 
 #include "body/Baseorgancell.h"
 #include "body/Mindcontroller.h"
-#include "core/BattlefieldController.h"
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
 #include "core/Identifiers.h"
-#include "core/StageConfiguation.h"
 #include "core/utils.h"
 #include "pathogens/Baseantiprt.h"
 #include "pathogens/CancerRunner.h"
@@ -82,16 +80,16 @@ void Antigenmind::start() {
   initGroupController();
 
   if (gamemode == "campaign") {
-    stageconfig = gameObject().getComponent<StageConfiguation>();
+    stageconfig = gameObject().getComponent<Battlesetup>();
     if (stageconfig) {
       stageconfig->init();
-      initAntigenType(static_cast<float>(utils::antigenindex(stageconfig->sceneindex)));
+      initAntigenType(stageconfig->battleAntigenIndex());
     }
   } else if (gamemode == "skirmish") {
-    btleFld = gameObject().getComponent<BattlefieldController>();
+    btleFld = gameObject().getComponent<Battlesetup>();
     if (btleFld) {
       btleFld->init();
-      initAntigenType(btleFld->finalantiindex);
+      initAntigenType(btleFld->battleAntigenIndex());
     }
   }
 
@@ -102,8 +100,8 @@ void Antigenmind::start() {
 }
 
 float Antigenmind::looptime() const {
-  if (gamemode == "campaign" && stageconfig) return stageconfig->looptime;
-  if (gamemode == "skirmish" && btleFld) return btleFld->looptime;
+  if (gamemode == "campaign" && stageconfig) return stageconfig->getLoopTime();
+  if (gamemode == "skirmish" && btleFld) return btleFld->getLoopTime();
   return 0.5f;
 }
 

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "pathogens/AntigenTable.h"
+#include "pathogens/Battlesetup.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/ResourceRegistry.h"
 #include "platform/core/Vec.h"
 
-class BattlefieldController;
 class CancerRunner;
-class StageConfiguation;
+
 class VriusGenerality;
 class virusRunner;
 
@@ -57,8 +57,8 @@ class Antigenmind : public vt::Component {
   /// The victory panel (set in the scene); hidden at start.
   vt::Ref<vt::GameObject> win;
   /// The campaign or skirmish set-up on the same object, taken at start.
-  vt::Ref<StageConfiguation> stageconfig;
-  vt::Ref<BattlefieldController> btleFld;
+  vt::Ref<Battlesetup> stageconfig;
+  vt::Ref<Battlesetup> btleFld;
   /// The last bacterium that reported itself "slacking".
   vt::Ref<vt::GameObject> currentslacking;
   /// Organ cells by tag: lungs, heart and stomach in scene order, intestine in random order.

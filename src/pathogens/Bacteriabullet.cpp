@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "body/Baseorgancell.h"
-#include "control/Thecelltable.h"
+#include "core/Immunecamp.h"
 #include "core/Finder.h"
 #include "pathogens/Baseantiprt.h"
 #include "platform/core/Engine.h"
@@ -63,7 +63,7 @@ void Bacteriabullet::onTriggerEnter2D(vt::Collider2D& other) {
   }
   if (target.compareTag("cells")) {
     vt::GameObject* camp = target.parent();
-    if (Thecelltable* table = camp ? camp->getComponent<Thecelltable>() : nullptr) {
+    if (Immunecamp* table = camp ? camp->getComponent<Immunecamp>() : nullptr) {
       table->removeTheCell(&target);
     }
     engine.destroy(&gameObject());

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "body/Aooctarget.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -15,7 +16,7 @@ class PathAgent;
 /// What every pathogen shares: its antigen type, variation, command state and group link. It
 /// registers the pathogen with the commander when it first starts, gives every newborn child a
 /// variation derived from its parent's and applies what that variation does.
-class Baseantiprt : public vt::Component {
+class Baseantiprt : public vt::Component, public Aooctarget {
  public:
   /// The object's instance id, taken when the component starts.
   int myid = 0;
@@ -75,6 +76,14 @@ class Baseantiprt : public vt::Component {
   Baseantiprt() = default;
   /// A pathogen of the given antigen type id (as a template authors it).
   explicit Baseantiprt(std::string type) : antigentype(std::move(type)) {}
+
+  /// The antigen type id, for the organ registry's "aooc" choice.
+  const std::string& aoocAntigentype() const override { return antigentype; }
+  /// Takes the "aooc" target organ's cells and cell tag.
+  void aoocAssign(const std::vector<vt::Ref<vt::GameObject>>& cells, std::string celltag) override {
+    aooclist = cells;
+    aooctype = std::move(celltag);
+  }
 
   /// Takes the instance id, registers the pathogen with the commander and finds its agent.
   /// A pathogen revived from the dead pool does not start again.

@@ -24,7 +24,7 @@
 #include "body/mindcellstatus.h"
 #include "body/stocellstatus.h"
 #include "body/stomachcontroller.h"
-#include "content/OrganCellSprites.h"
+#include "content/body/OrganCellSprites.h"
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
 #include "platform/core/Engine.h"

@@ -10,7 +10,7 @@
 #include "body/Lungcontroller.h"
 #include "body/Lungmanager.h"
 #include "body/Mindcontroller.h"
-#include "content/BodyBuilder.h"
+#include "content/body/BodyBuilder.h"
 #include "core/Globaldatas.h"
 #include "pathogens/Baseantiprt.h"
 #include "platform/render/SpriteRenderer.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "body/Baseorgancell.h"
-#include "core/BattlefieldController.h"
-#include "core/StageConfiguation.h"
+#include "stage/BattlefieldController.h"
+#include "stage/StageConfiguation.h"
 #include "pathogens/Antigenmind.h"
 #include "pathogens/Baseantiprt.h"
 #include "pathogens/CancerRunner.h"

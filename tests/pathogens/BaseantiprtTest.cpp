@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/BattleSprites.h"
+#include "content/battle/BattleSprites.h"
 #include "pathogens/Baseantiprt.h"
 #include "platform/path/PathAgent.h"
 #include "platform/physics/Collider2D.h"

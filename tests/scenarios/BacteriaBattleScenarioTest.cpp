@@ -14,7 +14,7 @@
 #include "body/Baseorgancell.h"
 #include "body/Bodycellmanager.h"
 #include "body/Mindcontroller.h"
-#include "content/BattleContent.h"
+#include "content/battle/BattleContent.h"
 #include "core/Globaldatas.h"
 #include "pathogens/Antigenmind.h"
 #include "pathogens/Baseantiprt.h"

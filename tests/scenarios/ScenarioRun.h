@@ -18,7 +18,7 @@ class ScenarioRun {
     engine_ = std::make_unique<vt::Engine>();
     engine_->random().setSeed(options_.seed);
     engine_->store().open(dataDir_.path());
-    GameContent::registerAll(*engine_, options_);
+    GameContent::registerAll(*engine_, options_.launch());
   }
 
   vt::Engine& engine() { return *engine_; }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/BattleContent.h"
+#include "content/battle/BattleContent.h"
 #include "core/Globaldatas.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "body/Baseorgancell.h"
-#include "content/BacteriaSprites.h"
-#include "content/BattleContent.h"
-#include "content/BattleTemplates.h"
-#include "content/BodyBuilder.h"
+#include "content/pathogens/BacteriaSprites.h"
+#include "content/battle/BattleContent.h"
+#include "content/battle/BattleTemplates.h"
+#include "content/body/BodyBuilder.h"
 #include "control/Thecelltable.h"
 #include "core/Identifiers.h"
 #include "core/utils.h"

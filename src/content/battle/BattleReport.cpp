@@ -1,0 +1,125 @@
+#include "content/battle/BattleReport.h"
+
+#include <cmath>
+#include <string>
+
+#include "body/ChannelController.h"
+#include "body/Mindcontroller.h"
+#include "core/BagController.h"
+#include "stage/BattlefieldController.h"
+#include "core/Finder.h"
+#include "core/Globaldatas.h"
+#include "stage/StageConfiguation.h"
+#include "core/utils.h"
+#include "pathogens/Antigenmind.h"
+#include "pathogens/GroupController.h"
+#include "platform/core/Engine.h"
+
+namespace {
+double rounded(double v) { return std::round(v * 1000.0) / 1000.0; }
+
+// Living cells and health (living / all) of the body organs, from the alive counters.
+void organs(nlohmann::json& report) {
+  vt::GameObject* channel = Finder::findByPath("Channel");
+  ChannelController* registry = channel ? channel->getComponent<ChannelController>() : nullptr;
+  nlohmann::json health = nlohmann::json::object();
+  nlohmann::json alive = nlohmann::json::object();
+  auto body = [&](const char* key, int counter) {
+    const ChannelController::CellList* cells = registry ? registry->celltypediction(key) : nullptr;
+    size_t total = cells && !cells->empty() ? cells->size() : 1;
+    alive[key] = counter;
+    health[key] = rounded(static_cast<double>(counter) / static_cast<double>(total));
+  };
+  vt::GameObject* brainObject = Finder::findByPath("organs/Brain");
+  if (Mindcontroller* brain = brainObject ? brainObject->getComponent<Mindcontroller>() : nullptr) {
+    // The brain's health is the mean of its five functions' living fractions.
+    int living = 0;
+    double sum = 0.0;
+    for (size_t f = 0; f < brain->mindcelllists.size(); ++f) {
+      size_t total = brain->mindcelllists[f].empty() ? 1 : brain->mindcelllists[f].size();
+      living += brain->mindtypecellalivecountslist[f];
+      sum +=
+          static_cast<double>(brain->mindtypecellalivecountslist[f]) / static_cast<double>(total);
+    }
+    alive["mind"] = living;
+    health["mind"] = rounded(sum / 5.0);
+  }
+  body("LUNG", Globaldatas::aliveLungCellCounts);
+  body("heart", Globaldatas::aliveheartCellCounts);
+  body("stomach", Globaldatas::aliveStoCellCounts);
+  body("liver", Globaldatas::aliveLiverCellCounts);
+  body("kidney", Globaldatas::alivekidneyCellCounts);
+  body("intestine", Globaldatas::aliveIntestineCellCounts);
+  report["organs"] = health;
+  report["alive_cells"] = alive;
+}
+}  // namespace
+
+void BattleReport::fill(vt::Engine& engine, nlohmann::json& report) {
+  vt::GameObject* antigen = engine.find("antigen");
+  Antigenmind* mind = antigen ? antigen->getComponent<Antigenmind>() : nullptr;
+  if (!mind) return;
+  if (mind->haswin) report["outcome"] = "victory";
+
+  nlohmann::json alive = nlohmann::json::object();
+  nlohmann::json dead = nlohmann::json::object();
+  for (const auto& [index, table] : mind->antigenlists) {
+    alive[mind->antigentypelist[static_cast<size_t>(index)]] = table.size();
+  }
+  for (const auto& [index, pool] : mind->diedantilists) {
+    dead[mind->antigentypelist[static_cast<size_t>(index)]] = pool.size();
+  }
+  report["pathogens"] = alive;
+  report["dead_pool"] = dead;
+  organs(report);
+
+  nlohmann::json battle;
+  battle["gamemode"] = mind->gamemode;
+  battle["looptime"] = rounded(mind->looptime());
+  battle["children_per_reproduction"] = Globaldatas::GENERATECOUNTS;
+  nlohmann::json types = nlohmann::json::array();
+  for (int index : mind->currentantigentypelist) {
+    nlohmann::json type;
+    type["antigentype"] = mind->antigentypelist[static_cast<size_t>(index)];
+    type["period"] = mind->periodstack[static_cast<size_t>(index)].back();
+    type["alive_count"] = mind->antigencountslist[static_cast<size_t>(index)];
+    type["free_list"] = mind->fobiddenArmy[static_cast<size_t>(index)].size();
+    types.push_back(type);
+  }
+  battle["commanded"] = types;
+  if (StageConfiguation* stage = antigen->getComponent<StageConfiguation>()) {
+    battle["sceneindex"] = stage->sceneindex;
+    battle["notice_open"] = stage->stagenotice_panel && stage->stagenotice_panel->activeSelf();
+  }
+  if (antigen->getComponent<BattlefieldController>()) {
+    if (BagController* bag = BagController::Instance()) {
+      battle["skirmish"] = {{"typeindex", bag->typeindex},
+                            {"difficulty", rounded(bag->difficulty)}};
+    }
+  }
+  nlohmann::json groups = nlohmann::json::array();
+  for (const auto& group : mind->grouplistmgr) {
+    GroupController* controller = group ? group->getComponent<GroupController>() : nullptr;
+    if (!controller) continue;
+    nlohmann::json entry{
+        {"name", controller->groupname},
+        {"antigentype", controller->antigentype},
+        {"base", {rounded(controller->groupposition.x), rounded(controller->groupposition.y)}},
+        {"state", controller->currentstate},
+        {"members", controller->antilist.size()},
+        {"living", controller->livingcount()},
+        {"riders", controller->followlist.size()},
+        {"arrived", controller->reachedAntigen.size()}};
+    if (controller->currentstate == "pathfinding" || controller->currentstate == "attacking") {
+      entry["target"] = {rounded(controller->thetgts.x), rounded(controller->thetgts.y)};
+    }
+    groups.push_back(entry);
+  }
+  battle["groups"] = groups;
+  nlohmann::json kindling = nlohmann::json::array();
+  for (const vt::Vec3& point : utils::kindlingplist) {
+    kindling.push_back({rounded(point.x), rounded(point.y)});
+  }
+  if (!kindling.empty()) battle["kindling_points"] = kindling;
+  report["battle"] = battle;
+}

@@ -1,0 +1,134 @@
+#include "content/battle/BattleScenes.h"
+
+#include <string>
+
+#include "content/battle/BattleInterface.h"
+#include "content/battle/BattleMap.h"
+#include "content/battle/BattleSprites.h"
+#include "content/body/BodyBuilder.h"
+#include "control/Thecelltable.h"
+#include "control/Toucher.h"
+#include "core/BagController.h"
+#include "stage/BattlefieldController.h"
+#include "stage/StageConfiguation.h"
+#include "immune/immunecellprefabs.h"
+#include "pathogens/Antigenmind.h"
+#include "pathogens/CancerRunner.h"
+#include "pathogens/Commando.h"
+#include "pathogens/virusRunner.h"
+#include "platform/core/Engine.h"
+#include "platform/path/PathSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+enum class Battle { Tutorial, Campaign, Skirmish };
+
+// Side of a path grid cell, in map units.
+constexpr float kPathCell = 0.25f;
+
+// The camera opens on the organs; the player zooms and pans from there.
+constexpr vt::Vec3 kCameraStart{0.5f, -13.0f, -10.0f};
+constexpr float kCameraSize = 20.0f;
+
+void buildCamera() {
+  vt::GameObject& camera = vt::Engine::current().createObject("Main Camera");
+  camera.setTag("MainCamera");
+  camera.transform().setPosition(kCameraStart);
+  vt::Camera& view = camera.addComponent<vt::Camera>();
+  view.orthographicSize = kCameraSize;
+  view.background = vt::Color::hex(0x3A0A14);
+}
+
+// The vessels behind the body and the body's outline, both covering the map.
+void buildMap() {
+  vt::Engine& engine = vt::Engine::current();
+  vt::GameObject& map = engine.createObject("map");
+  vt::Vec3 centre{(BattleMap::minx + BattleMap::maxx) * 0.5f,
+                  (BattleMap::miny + BattleMap::maxy) * 0.5f, 1.0f};
+  int order = -20;
+  for (const char* path : {BattleSprites::kVessels, BattleSprites::kBody}) {
+    vt::GameObject& layer =
+        engine.createObject(path == BattleSprites::kBody ? "body" : "vessels", &map);
+    layer.transform().setPosition(centre);
+    layer.addComponent<vt::SpriteRenderer>(path).sortingOrder = order++;
+  }
+}
+
+void buildBattle(Battle kind, std::string_view sceneindex) {
+  vt::Engine& engine = vt::Engine::current();
+  vt::ResourceRegistry& resources = engine.resources();
+  // The agents walk the body outline; the path system forgets it when the scene goes.
+  engine.service<vt::PathSystem>().setGrid(vt::PathGrid({BattleMap::minx, BattleMap::miny},
+                                                        {BattleMap::maxx, BattleMap::maxy},
+                                                        kPathCell, BattleMap::isWalkable));
+  BattleSprites::ensurePainted(engine);
+  if (kind == Battle::Skirmish) {
+    // The bag the skirmish setup screen filled; this copy gives way to it when it exists.
+    engine.createObject("CloudBag").addComponent<BagController>();
+  }
+  buildCamera();
+  buildMap();
+  vt::GameObject& organs = BodyBuilder::buildOrgans();
+  BodyBuilder::buildChannel(organs);
+  engine.createObject("thecell").addComponent<Thecelltable>();
+  engine.createObject("Toucher").addComponent<Toucher>();
+  engine.createObject("Prefabcontainer").addComponent<immunecellprefabs>();
+  vt::GameObject& canvas = BattleInterface::buildCanvas();
+
+  vt::GameObject& antigen = engine.createObject("antigen");
+  Antigenmind& mind = antigen.addComponent<Antigenmind>();
+  mind.gamemode = kind == Battle::Campaign   ? "campaign"
+                  : kind == Battle::Skirmish ? "skirmish"
+                                             : "tutorial";
+  mind.kesaprefab = resources.findTemplate("kesa");
+  mind.hivprefab = resources.findTemplate("hiv");
+  mind.yiganprefab = resources.findTemplate("vyigan");
+  mind.kuangquanprefab = resources.findTemplate("kuangquan");
+  mind.liuganprefab = resources.findTemplate("liugan");
+  mind.lianqiuprefab = resources.findTemplate("lianqiu");
+  mind.putaoprefab = resources.findTemplate("putao");
+  mind.shuyiprefab = resources.findTemplate("shuyi");
+  mind.youmenprefab = resources.findTemplate("youmen");
+  mind.cancerprefab = resources.findTemplate("cancer");
+  mind.groupprefab = resources.findTemplate("group");
+  mind.win = canvas.findChild("win");
+  antigen.addComponent<Commando>();
+  antigen.addComponent<virusRunner>();
+  antigen.addComponent<CancerRunner>();
+
+  if (kind == Battle::Campaign) {
+    StageConfiguation& stage = antigen.addComponent<StageConfiguation>();
+    stage.sceneindex = std::string(sceneindex);
+    vt::GameObject& notice = BattleInterface::buildStageNotice(canvas);
+    stage.stagenotice_panel = &notice;
+    stage.text = notice.findChild("text")->getComponent<vt::Text>();
+    vt::Ref<StageConfiguation> handler = &stage;
+    notice.findChild("close")->getComponent<vt::Button>()->onClick.connect(stage, [handler] {
+      if (handler) handler->handleClickOfClose();
+    });
+  } else if (kind == Battle::Skirmish) {
+    antigen.addComponent<BattlefieldController>();
+  } else if (const vt::Template* first = resources.findTemplate("putao")) {
+    vt::GameObject& pathogen = engine.instantiate(*first, &antigen);
+    pathogen.transform().setPosition(
+        {BattleScenes::kTutorialPathogenX, BattleScenes::kTutorialPathogenY, 0.0f});
+  }
+}
+
+}  // namespace
+
+void BattleScenes::registerWith(vt::Engine& engine) {
+  for (size_t n = 0; n < kStageAntigen.size(); ++n) {
+    std::string name = "Stage" + std::to_string(n);
+    std::string_view sceneindex = kStageAntigen[n];
+    engine.scenes().registerScene(name, [sceneindex](vt::Scene&) {
+      buildBattle(sceneindex.empty() ? Battle::Tutorial : Battle::Campaign, sceneindex);
+    });
+  }
+  engine.scenes().registerScene("Battlefield",
+                                [](vt::Scene&) { buildBattle(Battle::Skirmish, ""); });
+}

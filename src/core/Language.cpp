@@ -1,0 +1,324 @@
+#include "core/Language.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <system_error>
+
+#include "platform/core/DeviceLanguage.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/PersistentStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kTag = "language";
+constexpr std::string_view kStoreKey = "language";
+
+// The 123 keys of the translation table, in table order.
+constexpr std::array<std::string_view, 123> kKeys{
+    "menu0",
+    "menu1",
+    "menu2",
+    "menu3",
+    "levelname0",
+    "step0",
+    "step1",
+    "step2",
+    "step3",
+    "step4",
+    "step5",
+    "step6",
+    "step7",
+    "step8",
+    "step9",
+    "step10",
+    "step11",
+    "step12",
+    "step13",
+    "step14",
+    "step15",
+    "step16",
+    "step17",
+    "step18",
+    "step19",
+    "step20",
+    "step21",
+    "setting_resume",
+    "setting_back",
+    "stage",
+    "stage1",
+    "stage2",
+    "stage3",
+    "stage2notice",
+    "stage3notice",
+    "stage4",
+    "stage4notice",
+    "stage5",
+    "stage5notice",
+    "stage6",
+    "stage6notice",
+    "stage7",
+    "stage7notice",
+    "stage8",
+    "stage8notice",
+    "stage9",
+    "stage9notice",
+    "stage10",
+    "stage10notice",
+    "select type",
+    "bacteria",
+    "virus",
+    "cancer",
+    "easy",
+    "medium",
+    "hard",
+    "Antibiotic",
+    "Antivirotic",
+    "Anticarcinogen",
+    "Febrifuge",
+    "Epinephrine",
+    "Betaloc",
+    "CT",
+    "cell",
+    "dyslexia",
+    "can't write",
+    "can't talk",
+    "can't understand words",
+    "phantom limb",
+    "numbness",
+    "stagger",
+    "Hearing abate",
+    "distort vision",
+    "deafness",
+    "blindness",
+    "mental decline",
+    "disturbance of consciousness",
+    "coma",
+    "anaesthesia",
+    "ageusia",
+    "tactile anesthesia",
+    "gatism",
+    "Coungh",
+    "Expectoration",
+    "Chest tightness",
+    "Chest pain",
+    "Hemoptysis",
+    "Decreased heart rate",
+    "dyspnea",
+    "Shortness of breath",
+    "premature beat",
+    "Tachycardia",
+    "edema",
+    "abdominal distention",
+    "Acid reflux",
+    "vomit",
+    "Hematemesis",
+    "Anorexia",
+    "nausea",
+    "Diarrhea",
+    "jaundice",
+    "Drowsiness",
+    "Extreme fatigue",
+    "Bloody stool",
+    "Loss of appetite",
+    "Nausea",
+    "Albuminuria",
+    "Hematuresis",
+    "Dropsy",
+    "High Blood Pressure",
+    "Pneumonia",
+    "Oliguria",
+    "Chest distress",
+    "Borborygmus",
+    "Bellyache",
+    "Mucous stool",
+    "Ileus",
+    "Anemia",
+    "use",
+    "volume",
+    "language",
+    "rewardsmoney",
+    "rewardsprotein",
+};
+
+struct State {
+  bool loadTried = false;
+  vt::PersistentStore* boundStore = nullptr;
+  // Keys (and "language:" + code entries) already reported as missing.
+  std::set<std::string, std::less<>> reported;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+// The store the choice is kept in. The engine owns the run's store; without an engine (tools,
+// tests that bind none) an in-memory store stands in so that nothing crashes.
+vt::PersistentStore& store() {
+  State& s = state();
+  if (s.boundStore) return *s.boundStore;
+  if (vt::Engine::exists()) return vt::Engine::current().store();
+  static vt::PersistentStore memoryStore;
+  return memoryStore;
+}
+
+// Reports a problem once per `id`.
+void reportOnce(std::string id, std::string_view message) {
+  if (state().reported.insert(std::move(id)).second) vt::logError(kTag, message);
+}
+
+std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// Reads one language file into `texts`; returns an error text when it cannot be used.
+std::string readLanguageFile(const fs::path& file, Language::Texts& texts) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return "cannot read " + file.string();
+  std::stringstream content;
+  content << in.rdbuf();
+  nlohmann::json parsed = nlohmann::json::parse(content.str(), nullptr, false);
+  if (parsed.is_discarded()) return file.string() + " is not valid JSON";
+  if (!parsed.is_object()) return file.string() + " is not a JSON object of key to text";
+  for (auto it = parsed.begin(); it != parsed.end(); ++it) {
+    if (it.value().is_string()) texts[it.key()] = it.value().get<std::string>();
+  }
+  return "";
+}
+
+// Checks a language's key set against the table; returns a description of the differences.
+std::string keySetProblems(const Language::Texts& texts) {
+  std::set<std::string_view> expected(kKeys.begin(), kKeys.end());
+  int missing = 0;
+  std::string firstMissing;
+  for (std::string_view key : kKeys) {
+    if (!texts.contains(key)) {
+      if (missing++ == 0) firstMissing = inQuotes(key);
+    }
+  }
+  int unknown = 0;
+  std::string firstUnknown;
+  for (const auto& [key, text] : texts) {
+    if (!expected.contains(key)) {
+      if (unknown++ == 0) firstUnknown = inQuotes(key);
+    }
+  }
+  std::string out;
+  if (missing > 0) out += std::to_string(missing) + " key(s) missing (first " + firstMissing + ")";
+  if (unknown > 0) {
+    if (!out.empty()) out += ", ";
+    out += std::to_string(unknown) + " unknown key(s) (first " + firstUnknown + ")";
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string Language::getSystemLanguage() {
+  std::string stored = store().getString(kStoreKey, "");
+  if (!stored.empty()) {
+    currentlg = stored;
+    return currentlg;
+  }
+  currentlg = languageCodeForLocale(vt::deviceLanguage());
+  return currentlg;
+}
+
+void Language::setLanguage(const std::string& lg) {
+  currentlg = lg;
+  store().setString(kStoreKey, lg);
+}
+
+std::string Language::getTextTranslate(std::string_view content) {
+  ensureLoaded();
+  if (currentlg.empty()) getSystemLanguage();
+
+  auto language = lgdiction.find(currentlg);
+  if (language != lgdiction.end()) {
+    if (auto text = language->second.find(content); text != language->second.end()) {
+      return text->second;
+    }
+    reportOnce(std::string(content), "no text for key " + inQuotes(content) + " in language " +
+                                         inQuotes(currentlg) + "; showing the fallback");
+  } else if (!lgdiction.empty()) {
+    // The table is there but not this language (an unknown stored code, or its file failed).
+    reportOnce("language:" + currentlg,
+               "no texts for language " + inQuotes(currentlg) + "; showing English texts");
+  }
+  // An empty table has been reported by the load already.
+
+  if (auto english = lgdiction.find("EN"); english != lgdiction.end()) {
+    if (auto text = english->second.find(content); text != english->second.end()) {
+      return text->second;
+    }
+  }
+  return std::string(content);
+}
+
+std::string_view Language::shownName(std::string_view code) {
+  for (const LanguageOption& option : kLanguageOptions) {
+    if (option.code == code) return option.shownName;
+  }
+  return "";
+}
+
+const std::array<std::string_view, 123>& Language::keys() { return kKeys; }
+
+void Language::useStore(vt::PersistentStore* store) { state().boundStore = store; }
+
+fs::path Language::languageDirectory() {
+  if (const char* override = std::getenv("VANTORRA_ASSETS"); override && *override) {
+    return fs::path(override) / "lang";
+  }
+#ifdef VANTORRA_ASSET_DIR
+  return fs::path(VANTORRA_ASSET_DIR) / "lang";
+#else
+  return fs::path("assets") / "lang";
+#endif
+}
+
+bool Language::load(const fs::path& directory) {
+  state().loadTried = true;
+  lgdiction.clear();
+  std::error_code ec;
+  if (!fs::is_directory(directory, ec)) {
+    vt::logError(kTag, "translation folder " + directory.string() +
+                           " not found; texts will show their keys");
+    return false;
+  }
+  bool complete = true;
+  for (const LanguageOption& option : kLanguageOptions) {
+    fs::path file = directory / (std::string(option.code) + ".json");
+    Texts texts;
+    std::string error = readLanguageFile(file, texts);
+    if (!error.empty()) {
+      vt::logError(kTag, "translation file unusable: " + error + "; language " +
+                             inQuotes(option.code) + " will show English texts");
+      complete = false;
+      continue;
+    }
+    if (std::string problems = keySetProblems(texts); !problems.empty()) {
+      vt::logError(kTag, "translation file " + file.string() + ": " + problems);
+      complete = false;
+    }
+    lgdiction.emplace(std::string(option.code), std::move(texts));
+  }
+  return complete;
+}
+
+void Language::ensureLoaded() {
+  if (!state().loadTried) load(languageDirectory());
+}
+
+void Language::reset() {
+  lgdiction.clear();
+  currentlg.clear();
+  State& s = state();
+  s.loadTried = false;
+  s.boundStore = nullptr;
+  s.reported.clear();
+}
