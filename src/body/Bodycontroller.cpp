@@ -8,7 +8,7 @@
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
 #include "core/utils.h"
-#include "frontend/Language.h"
+#include "core/Language.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/SceneLoader.h"

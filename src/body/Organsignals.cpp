@@ -4,7 +4,7 @@
 
 #include "body/Bodyhud.h"
 #include "body/Noticecontroller.h"
-#include "frontend/Language.h"
+#include "core/Language.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 
