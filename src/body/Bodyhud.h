@@ -19,4 +19,10 @@ class Bodyhud {
   virtual void geneDiepanel(const vt::Template* diepanel, const std::string& dyingtype) = 0;
   /// The HUD's medicine box object (shown when the liver first suffers), or null.
   virtual vt::GameObject* medicalboxobject() = 0;
+  /// Whether the defeat panel has been put up in this battle.
+  virtual bool hasdefeated() const = 0;
+  /// The cause given with the defeat ("" before it).
+  virtual std::string defeatcause() const = 0;
+  /// Game time (s) at which the defeat happened (0 before it).
+  virtual double defeattime() const = 0;
 };

@@ -4,6 +4,7 @@
 #include "content/audio/GameSounds.h"
 #include "content/battle/BattleContent.h"
 #include "content/battle/BattleReport.h"
+#include "content/body/BodyReport.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/SceneLoader.h"
 
@@ -14,6 +15,8 @@ void registerAll(vt::Engine& engine, const LaunchSettings& options) {
   BattleContent::registerWith(engine, options);
   engine.service<vt::SceneLoader>().title = "Vantorra";
 }
+
+bool runEnded(vt::Engine& engine) { return BodyReport::defeated(engine); }
 
 void fillReport(vt::Engine& engine, nlohmann::json& report) { BattleReport::fill(engine, report); }
 

@@ -15,6 +15,7 @@
 #include "body/Bodycellmanager.h"
 #include "body/Mindcontroller.h"
 #include "content/battle/BattleContent.h"
+#include "content/body/BodyReport.h"
 #include "core/Globaldatas.h"
 #include "pathogens/Antigenmind.h"
 #include "pathogens/Baseantiprt.h"
@@ -130,6 +131,9 @@ TEST_P(BacteriaBattleScenario, TenMinutesKeepTheBooksAndTheSceneBounded) {
   int groupsMarched = 0;
 
   run.seconds(600, [&](int second) {
+    // The books are watched for the whole ten minutes: a lost battle, which stops the game
+    // behind its panel, is played on.
+    if (BodyReport::defeated(engine)) engine.time().timeScale = 1.0f;
     checkOrganCounters(engine);
     checkPathogenBooks(engine, mind);
     size_t objects = engine.scene().liveObjectCount();

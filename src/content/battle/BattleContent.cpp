@@ -6,6 +6,7 @@
 #include "content/battle/BattleTemplates.h"
 #include "content/battle/NoticeAutoDismiss.h"
 #include "content/battle/SkirmishLaunch.h"
+#include "content/body/BodyBuilder.h"
 #include "core/BagController.h"
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
@@ -27,6 +28,7 @@ void BattleContent::registerWith(vt::Engine& engine, const LaunchSettings& optio
   BattleTemplates::registerWith(engine);
   BattleInterface::registerWith(engine);
   BattleScenes::registerWith(engine);
+  BodyBuilder::registerWith(engine);
   if (options.autoDismiss) engine.service<NoticeAutoDismiss>().arm();
   if (std::optional<int> type = SkirmishLaunch::classIndex(options.skirmish)) {
     SkirmishLaunch::fillBag(engine, *type, options.difficulty);

@@ -5,15 +5,16 @@
 
 #include "body/ChannelController.h"
 #include "body/Mindcontroller.h"
+#include "content/body/BodyReport.h"
 #include "core/BagController.h"
-#include "stage/BattlefieldController.h"
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
-#include "stage/StageConfiguation.h"
 #include "core/utils.h"
 #include "pathogens/Antigenmind.h"
 #include "pathogens/GroupController.h"
 #include "platform/core/Engine.h"
+#include "stage/BattlefieldController.h"
+#include "stage/StageConfiguation.h"
 
 namespace {
 double rounded(double v) { return std::round(v * 1000.0) / 1000.0; }
@@ -72,6 +73,7 @@ void BattleReport::fill(vt::Engine& engine, nlohmann::json& report) {
   report["pathogens"] = alive;
   report["dead_pool"] = dead;
   organs(report);
+  BodyReport::fill(engine, report);
 
   nlohmann::json battle;
   battle["gamemode"] = mind->gamemode;

@@ -6,11 +6,10 @@
 #include "content/battle/BattleMap.h"
 #include "content/battle/BattleSprites.h"
 #include "content/body/BodyBuilder.h"
+#include "content/body/VitalsHud.h"
 #include "control/Thecelltable.h"
 #include "control/Toucher.h"
 #include "core/BagController.h"
-#include "stage/BattlefieldController.h"
-#include "stage/StageConfiguation.h"
 #include "immune/immunecellprefabs.h"
 #include "pathogens/Antigenmind.h"
 #include "pathogens/CancerRunner.h"
@@ -22,6 +21,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "stage/BattlefieldController.h"
+#include "stage/StageConfiguation.h"
 
 namespace {
 
@@ -78,6 +79,8 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
   engine.createObject("Toucher").addComponent<Toucher>();
   engine.createObject("Prefabcontainer").addComponent<immunecellprefabs>();
   vt::GameObject& canvas = BattleInterface::buildCanvas();
+  BodyBuilder::buildBands(organs);
+  VitalsHud::build(canvas, organs);
 
   vt::GameObject& antigen = engine.createObject("antigen");
   Antigenmind& mind = antigen.addComponent<Antigenmind>();
@@ -96,6 +99,7 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
   mind.cancerprefab = resources.findTemplate("cancer");
   mind.groupprefab = resources.findTemplate("group");
   mind.win = canvas.findChild("win");
+  BodyBuilder::wireCommander(organs, mind);
   antigen.addComponent<Commando>();
   antigen.addComponent<virusRunner>();
   antigen.addComponent<CancerRunner>();
