@@ -30,7 +30,8 @@ void collect(vt::GameObject* kidney, Organcontroller::CellList& children,
   for (vt::GameObject* child : kidney->children()) {
     if (child && child->getComponent<Baseorgancell>()) children.emplace_back(child);
   }
-  picture = kidney->getComponent<vt::SpriteRenderer>();
+  // An authored picture is kept; otherwise the kidney object's own.
+  if (!picture) picture = kidney->getComponent<vt::SpriteRenderer>();
 }
 
 float livingfraction(const Organcontroller::CellList& children) {

@@ -26,7 +26,7 @@ class KidneyCotroller : public Organcontroller {
   /// The two kidney objects (authored), parents of the kidney cells.
   vt::Ref<vt::GameObject> leftkidney;
   vt::Ref<vt::GameObject> rightkidney;
-  /// The kidneys' pictures, taken from the kidney objects when the controller starts.
+  /// The kidneys' pictures; when not authored, taken from the kidney objects at start.
   vt::Ref<vt::SpriteRenderer> lftspr;
   vt::Ref<vt::SpriteRenderer> rtspr;
   /// Each kidney's child objects in child order, collected when the controller starts.
