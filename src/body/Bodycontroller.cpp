@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "body/Bodyhud.h"
 #include "body/ChannelController.h"
 #include "body/Killercontroller.h"
 #include "core/Finder.h"
@@ -11,6 +12,7 @@
 #include "core/utils.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/ui/SceneLoader.h"
 
 namespace {
@@ -121,7 +123,13 @@ bool Bodycontroller::heartbeatAlarm() const {
 }
 
 void Bodycontroller::update() {
-  const float dt = vt::Engine::current().time().deltaTime;
+  vt::Engine& engine = vt::Engine::current();
+  const float dt = engine.time().deltaTime;
+  // Esc (Android's back button) is the pause button, until the body has failed.
+  const Bodyhud* hud = gameObject().getComponent<Bodyhud>();
+  if (engine.service<vt::Input>().keyPressed(vt::Key::Escape) && !(hud && hud->hasdefeated())) {
+    handleSettingClick("setting");
+  }
   framestatistics += dt;
   if (framestatistics > 1.0f) framestatistics = 0.0f;
   if (temperature_text) {

@@ -66,7 +66,7 @@ class Bodycontroller : public vt::Component {
   /// Shows the values, hides the pause panel, turns the life indicator, starts the 2 s cycle
   /// when `temperaturecycle`.
   void start() override;
-  /// The blink of the alarm colours and the fever clock.
+  /// Esc as the pause button, the blink of the alarm colours and the fever clock.
   void update() override;
 
   /// Draws both values and the pause panel's button texts.

@@ -21,6 +21,7 @@
 #include "pathogens/Baseantiprt.h"
 #include "pathogens/GroupController.h"
 #include "platform/core/Log.h"
+#include "support/OrganBooks.h"
 
 namespace {
 
@@ -46,36 +47,6 @@ class BacteriaBattleScenario : public testing::TestWithParam<Battle> {
     vt::setLogEnabled(true);
   }
 };
-
-// Living organ cells by tag, read from the cells themselves.
-int livingCells(const Bodycellmanager& body, std::string_view tag) {
-  int n = 0;
-  for (const auto& ref : body.allcelllist) {
-    const vt::GameObject* cell = ref.get();
-    if (cell && cell->compareTag(tag) && !cell->getComponent<Baseorgancell>()->iskilled) ++n;
-  }
-  return n;
-}
-
-void checkOrganCounters(vt::Engine& engine) {
-  const Bodycellmanager& body = *engine.find("organs")->getComponent<Bodycellmanager>();
-  const std::array<std::pair<std::string_view, int>, 6> counters{{
-      {"lungcell", Globaldatas::aliveLungCellCounts},
-      {"heartcell", Globaldatas::aliveheartCellCounts},
-      {"stocell", Globaldatas::aliveStoCellCounts},
-      {"livercell", Globaldatas::aliveLiverCellCounts},
-      {"kidneycell", Globaldatas::alivekidneyCellCounts},
-      {"intestinecell", Globaldatas::aliveIntestineCellCounts},
-  }};
-  for (const auto& [tag, counter] : counters) EXPECT_EQ(counter, livingCells(body, tag)) << tag;
-  const Mindcontroller& brain = *engine.find("organs/Brain")->getComponent<Mindcontroller>();
-  const std::array<std::string_view, 5> functions{"wordcell", "sportscell", "viewcell", "mindcell",
-                                                  "feelingcell"};
-  for (size_t f = 0; f < functions.size(); ++f) {
-    EXPECT_EQ(brain.mindtypecellalivecountslist[f], livingCells(body, functions[f]))
-        << functions[f];
-  }
-}
 
 // Every started pathogen in the scene sits in exactly one of its type's tables: the alive table
 // while active, the dead pool while parked.
@@ -134,7 +105,7 @@ TEST_P(BacteriaBattleScenario, TenMinutesKeepTheBooksAndTheSceneBounded) {
     // The books are watched for the whole ten minutes: a lost battle, which stops the game
     // behind its panel, is played on.
     if (BodyReport::defeated(engine)) engine.time().timeScale = 1.0f;
-    checkOrganCounters(engine);
+    organbooks::checkOrganCounters(engine);
     checkPathogenBooks(engine, mind);
     size_t objects = engine.scene().liveObjectCount();
     if (second == 1) startObjects = objects;

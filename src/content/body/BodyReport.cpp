@@ -1,33 +1,15 @@
 #include "content/body/BodyReport.h"
 
-#include <array>
 #include <cmath>
-#include <string_view>
-#include <utility>
 
 #include "body/Bodycontroller.h"
 #include "body/Bodyhud.h"
 #include "body/Noticecontroller.h"
+#include "content/body/DefeatPanel.h"
 #include "platform/core/Engine.h"
 
 namespace {
 double rounded(double v) { return std::round(v * 1000.0) / 1000.0; }
-
-std::string_view organkey(std::string_view cause) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kOrgans{{
-      {"器官触发者心脏", "heart"},
-      {"器官触发者肺", "LUNG"},
-      {"器官触发者肝脏", "liver"},
-      {"器官触发者肾脏", "kidney"},
-      {"器官触发者胃", "stomach"},
-      {"器官触发者肠道", "intestine"},
-      {"器官触发者大脑", "mind"},
-  }};
-  for (const auto& [text, key] : kOrgans) {
-    if (text == cause) return key;
-  }
-  return "";
-}
 
 Bodyhud* hud(vt::Engine& engine) {
   vt::GameObject* canvas = engine.find("Canvas");
@@ -54,7 +36,8 @@ void BodyReport::fill(vt::Engine& engine, nlohmann::json& report) {
   if (const Bodyhud* host = hud(engine); host && host->hasdefeated()) {
     report["outcome"] = "defeat";
     report["defeat_cause"] = host->defeatcause();
-    report["defeat_organ"] = organkey(host->defeatcause());
+    const DefeatPanel::Cause* cause = DefeatPanel::findCause(host->defeatcause());
+    report["defeat_organ"] = cause ? cause->organ : "";
     report["defeat_time"] = rounded(host->defeattime());
   }
 }

@@ -1,7 +1,6 @@
 #include "content/body/DefeatPanel.h"
 
 #include <array>
-#include <utility>
 
 #include "body/Baseorgancell.h"
 #include "content/body/BodySprites.h"
@@ -12,20 +11,25 @@
 
 namespace DefeatPanel {
 
-std::string_view causeSprite(std::string_view cause) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kCauses{{
-      {"器官触发者心脏", "organcell/heartcell"},
-      {"器官触发者肺", "organcell/lungcell"},
-      {"器官触发者肝脏", "organcell/livercell"},
-      {"器官触发者肾脏", "organcell/kidneycell"},
-      {"器官触发者胃", "organcell/stocell"},
-      {"器官触发者肠道", "organcell/intestinecell"},
-      {"器官触发者大脑", "organcell/mindcell"},
+const Cause* findCause(std::string_view text) {
+  static constexpr std::array<Cause, 7> kCauses{{
+      {"器官触发者心脏", "heart", "organcell/heartcell"},
+      {"器官触发者肺", "LUNG", "organcell/lungcell"},
+      {"器官触发者肝脏", "liver", "organcell/livercell"},
+      {"器官触发者肾脏", "kidney", "organcell/kidneycell"},
+      {"器官触发者胃", "stomach", "organcell/stocell"},
+      {"器官触发者肠道", "intestine", "organcell/intestinecell"},
+      {"器官触发者大脑", "mind", "organcell/mindcell"},
   }};
-  for (const auto& [text, sprite] : kCauses) {
-    if (text == cause) return sprite;
+  for (const Cause& cause : kCauses) {
+    if (cause.text == text) return &cause;
   }
-  return "organcell/mindcell";
+  return nullptr;
+}
+
+std::string_view causeSprite(std::string_view cause) {
+  const Cause* found = findCause(cause);
+  return found ? found->sprite : "organcell/mindcell";
 }
 
 void registerWith(vt::Engine& engine) {
