@@ -35,7 +35,7 @@ class Cancerorgan : public Organcontroller {
   vt::GameObject* generateCancercell();
 
  protected:
-  explicit Cancerorgan(int index) : Organcontroller(index) {}
+  Cancerorgan(int index, Organprofile profile) : Organcontroller(index, profile) {}
   void onHealthdegreeChanged() override;
   void specialAction(const Symptomband& band) override;
   /// At the end of every regeneration period, while the battle commands cancer cells

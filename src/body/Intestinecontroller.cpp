@@ -18,10 +18,5 @@ const std::vector<Symptomband> kBands{
 };
 }  // namespace
 
-std::span<const Symptomband> Intestinecontroller::bands() const { return kBands; }
-
-std::string Intestinecontroller::diecause() const { return "器官触发者肠道"; }
-
-void Intestinecontroller::calculateLungcellCounts() {
-  itstncellcounts = recomputeHealthdegree(Globaldatas::aliveIntestineCellCounts);
-}
+Intestinecontroller::Intestinecontroller()
+    : Cancerorgan(5, {kBands, "器官触发者肠道", &Globaldatas::aliveIntestineCellCounts}) {}

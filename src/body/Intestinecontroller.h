@@ -1,8 +1,5 @@
 #pragma once
 
-#include <span>
-#include <string>
-
 #include "body/Cancerorgan.h"
 
 /// The intestine's controller, on the intestine's scene object; its cells are its children.
@@ -10,19 +7,10 @@
 class Intestinecontroller : public Cancerorgan {
  public:
   /// A whole organ (health 1) with notice row 5.
-  Intestinecontroller() : Cancerorgan(5) {}
+  Intestinecontroller();
 
   /// The intestine's organ cells in registration order (the registry's "intestine" list).
   CellList& intestinecelllist = cells();
   /// Size of `intestinecelllist`, at least 1.
-  int itstncellcounts = 1;
-
-  /// Recomputes the health from `Globaldatas::aliveIntestineCellCounts` after a life change of
-  /// one of the intestine's cells; synchronous.
-  void calculateLungcellCounts();
-  /// "器官触发者肠道".
-  std::string diecause() const override;
-
- protected:
-  std::span<const Symptomband> bands() const override;
+  int& itstncellcounts = cellcounts;
 };

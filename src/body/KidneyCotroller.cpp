@@ -44,17 +44,12 @@ float livingfraction(const Organcontroller::CellList& children) {
 }
 }  // namespace
 
-std::span<const Symptomband> KidneyCotroller::bands() const { return kBands; }
-
-std::string KidneyCotroller::diecause() const { return "器官触发者肾脏"; }
+KidneyCotroller::KidneyCotroller()
+    : Organcontroller(6, {kBands, "器官触发者肾脏", &Globaldatas::alivekidneyCellCounts}) {}
 
 void KidneyCotroller::start() {
   collect(leftkidney.get(), lftkdncell, lftspr);
   collect(rightkidney.get(), rtkdncell, rtspr);
-}
-
-void KidneyCotroller::calculateLungcellCounts() {
-  kidneycellconuts = recomputeHealthdegree(Globaldatas::alivekidneyCellCounts);
 }
 
 void KidneyCotroller::specialAction(const Symptomband& /*band*/) { startmonitor = true; }

@@ -15,12 +15,12 @@ class KidneyCotroller : public Organcontroller {
   static constexpr float kMonitorSeconds = 3.0f;
 
   /// A whole organ (health 1) with notice row 6.
-  KidneyCotroller() : Organcontroller(6) {}
+  KidneyCotroller();
 
   /// The cells of both kidneys in registration order (the registry's "kidney" list).
   CellList& kidneycelllist = cells();
   /// Size of `kidneycelllist`, at least 1.
-  int kidneycellconuts = 1;
+  int& kidneycellconuts = cellcounts;
   /// The kidneys' name for their regeneration clock.
   float& fcounts = regeneratecircle;
   /// The two kidney objects (authored), parents of the kidney cells.
@@ -42,16 +42,10 @@ class KidneyCotroller : public Organcontroller {
   /// Regeneration, then the pictures' refresh once `startmonitor`.
   void update() override;
 
-  /// Recomputes the health from `Globaldatas::alivekidneyCellCounts` after a life change of one
-  /// of the kidneys' cells; synchronous.
-  void calculateLungcellCounts();
   /// Sets both kidney pictures to the grey level of their own living fraction.
   void refreshPictures();
-  /// "器官触发者肾脏".
-  std::string diecause() const override;
 
  protected:
-  std::span<const Symptomband> bands() const override;
   void specialAction(const Symptomband& band) override;
   void revive(vt::GameObject& cell) override;
 };

@@ -20,14 +20,9 @@ const std::vector<Symptomband> kBands{
 };
 }  // namespace
 
-std::span<const Symptomband> Livercontroller::bands() const { return kBands; }
-
-std::string Livercontroller::diecause() const { return "器官触发者肝脏"; }
+Livercontroller::Livercontroller()
+    : Organcontroller(3, {kBands, "器官触发者肝脏", &Globaldatas::aliveLiverCellCounts}) {}
 
 void Livercontroller::specialAction(const Symptomband& /*band*/) {
   Organsignals::showmedicalbox(currentcanvas.get());
-}
-
-void Livercontroller::calculateLivercellCounts() {
-  livercellcounts = recomputeHealthdegree(Globaldatas::aliveLiverCellCounts);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 
 #include "body/Organcontroller.h"
@@ -10,23 +9,19 @@
 class Livercontroller : public Organcontroller {
  public:
   /// A whole organ (health 1) with notice row 3.
-  Livercontroller() : Organcontroller(3) {}
+  Livercontroller();
 
   /// The liver's organ cells in registration order (the registry's "liver" list).
   CellList& livercellslist = cells();
   /// Size of `livercellslist`, at least 1.
-  int livercellcounts = 1;
+  int& livercellcounts = cellcounts;
   /// The liver's name for its regeneration clock.
   float& fcounts = regeneratecircle;
 
-  /// Recomputes the health from `Globaldatas::aliveLiverCellCounts` after a life change of one
-  /// of the liver's cells; synchronous.
-  void calculateLivercellCounts();
-  /// "器官触发者肝脏".
-  std::string diecause() const override;
+  /// The liver's name for the recomputation from `Globaldatas::aliveLiverCellCounts`.
+  void calculateLivercellCounts() { calculateLungcellCounts(); }
 
  protected:
-  std::span<const Symptomband> bands() const override;
   void specialAction(const Symptomband& band) override;
   bool mayRegenerate() const override { return candivision; }
 };

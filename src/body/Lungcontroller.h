@@ -9,12 +9,12 @@
 class Lungcontroller : public Organcontroller {
  public:
   /// Notice row 1.
-  Lungcontroller() : Organcontroller(1) {}
+  Lungcontroller() : Organcontroller(1, {}) {}
 
   /// This lung's organ cells in registration order.
   CellList& lungcelllist = cells();
   /// Size of `lungcelllist`, at least 1.
-  int lungcellconuts = 1;
+  int& lungcellconuts = cellcounts;
   /// Living cells of `lungcelllist`, counted afresh on every change.
   int alivecellcounts = 0;
 
@@ -24,7 +24,7 @@ class Lungcontroller : public Organcontroller {
   /// After a life change of one of this lung's cells: counts its living cells, has the
   /// `Lungmanager` on the parent recompute the lungs' health, then updates this lung's own
   /// fraction. Synchronous.
-  void calculateLungcellCounts();
+  void calculateLungcellCounts() override;
 
  protected:
   void onHealthdegreeChanged() override;

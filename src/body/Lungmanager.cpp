@@ -27,9 +27,9 @@ const std::vector<Symptomband> kBands{
 };
 }  // namespace
 
-std::span<const Symptomband> Lungmanager::bands() const { return kBands; }
-
-std::string Lungmanager::diecause() const { return "器官触发者肺"; }
+// No alive counter in the profile: the lungs' health is recomputed on every call of
+// `calculateHealthdegree`, changed or not.
+Lungmanager::Lungmanager() : Organcontroller(1, {kBands, "器官触发者肺", nullptr}) {}
 
 void Lungmanager::start() {
   lungcelllist.clear();

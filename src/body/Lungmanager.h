@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 
 #include "body/Organcontroller.h"
@@ -12,7 +11,7 @@
 class Lungmanager : public Organcontroller {
  public:
   /// Notice row 1.
-  Lungmanager() : Organcontroller(1) {}
+  Lungmanager();
 
   /// Every active scene object tagged "lungcell", collected when this component starts (the
   /// registry's "LUNG" list; it sees the cells even when it started first).
@@ -30,11 +29,8 @@ class Lungmanager : public Organcontroller {
   /// (taken as 1 when empty), then the bands; returns the health. Called by a lung's
   /// controller after every life change of a lung cell, synchronously.
   float calculateHealthdegree();
-  /// "器官触发者肺".
-  std::string diecause() const override;
 
  protected:
   /// Runs on every recomputation, changed or not: the lungs' bands.
   virtual void onHealthdegreeEvaluated();
-  std::span<const Symptomband> bands() const override;
 };

@@ -21,8 +21,12 @@ int Organcontroller::recomputeHealthdegree(int alive) {
   return count;
 }
 
+void Organcontroller::calculateLungcellCounts() {
+  if (profile_.alivecounter) cellcounts = recomputeHealthdegree(*profile_.alivecounter);
+}
+
 void Organcontroller::evaluateBands(float health) {
-  const Symptomband* band = Symptomband::find(bands(), health);
+  const Symptomband* band = Symptomband::find(profile_.bands, health);
   if (band == nullptr) return;
   vt::GameObject* notices = noticebox.get();
   const bool post = !band->has(Symptomband::Firsttimeonly) || !hasgenerateHematemesis;

@@ -12,6 +12,14 @@
 #include "platform/core/ResourceRegistry.h"
 #include "platform/render/SpriteRenderer.h"
 
+/// An organ's fixed data: its bands (highest first), the text naming it as a defeat cause and
+/// its alive counter in `Globaldatas` (null where the organ counts its cells itself).
+struct Organprofile {
+  std::span<const Symptomband> bands;
+  const char* diecause = "";
+  int* alivecounter = nullptr;
+};
+
 /// What the controllers of the heart, the lungs, the stomach, the liver and the kidneys and
 /// the intestine share: the organ's cell list and health degree, its symptom bands (a table
 /// per organ, evaluated when the health changes), the picture it darkens, the defeat panel it
@@ -40,6 +48,8 @@ class Organcontroller : public vt::Component {
   bool candivision = true;
   /// Seconds (scaled) towards the next regeneration.
   float regeneratecircle = 0.0f;
+  /// Size of the cell list, at least 1, as of the last recomputation.
+  int cellcounts = 1;
   /// A band flagged `Firsttimeonly` has posted its notices once; later visits post none.
   bool hasgenerateHematemesis = false;
 
@@ -48,6 +58,9 @@ class Organcontroller : public vt::Component {
   void injectLivercells(vt::GameObject* obj);
   /// Runs the regeneration clock (and, on the heart, its overload and arrest checks).
   void update() override;
+  /// Recomputes the health from the organ's alive counter after a life change of one of its
+  /// cells. Called by the cell's life change, synchronously.
+  virtual void calculateLungcellCounts();
 
   /// The organ's cells in registration order; the registry hands out this very list.
   CellList& cells() { return organcells_; }
@@ -55,11 +68,11 @@ class Organcontroller : public vt::Component {
   const CellList& cells() const { return organcells_; }
   /// The fixed text naming this organ as the cause of a defeat ("" for an organ that names
   /// none).
-  virtual std::string diecause() const { return ""; }
+  std::string diecause() const { return profile_.diecause; }
 
  protected:
-  /// A whole organ whose notices go to row `index`.
-  explicit Organcontroller(int index) : organindex(index) {}
+  /// A whole organ whose notices go to row `index`, with its fixed data.
+  Organcontroller(int index, Organprofile profile) : organindex(index), profile_(profile) {}
 
   /// health := `alive` / cell count, the count being the list size taken as 1 when empty.
   /// When the result differs from `health_degree` it is stored and `onHealthdegreeChanged`
@@ -71,8 +84,6 @@ class Organcontroller : public vt::Component {
   virtual void onHealthdegreeChanged() { evaluateBands(health_degree); }
   /// Runs the band of `bands()` that holds `health`, if any.
   void evaluateBands(float health);
-  /// The organ's symptom bands, highest first. None by default.
-  virtual std::span<const Symptomband> bands() const { return {}; }
   /// The organ's own part of a band flagged `Special`.
   virtual void specialAction(const Symptomband& /*band*/) {}
 
@@ -88,4 +99,5 @@ class Organcontroller : public vt::Component {
 
  private:
   CellList organcells_;
+  Organprofile profile_;
 };

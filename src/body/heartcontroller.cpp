@@ -21,9 +21,8 @@ const std::vector<Symptomband> kBands{
 };
 }  // namespace
 
-std::span<const Symptomband> heartcontroller::bands() const { return kBands; }
-
-std::string heartcontroller::diecause() const { return "器官触发者心脏"; }
+heartcontroller::heartcontroller()
+    : Organcontroller(2, {kBands, "器官触发者心脏", &Globaldatas::aliveheartCellCounts}) {}
 
 double heartcontroller::now() const { return vt::Engine::current().time().time; }
 
@@ -35,10 +34,6 @@ void heartcontroller::start() {
   if (!anim) anim = gameObject().getComponent<vt::Animator>();
   if (currentcanvas) bcer = currentcanvas->getComponent<Bodycontroller>();
   if (bcer) bcer->killer = thekiller;
-}
-
-void heartcontroller::calculateLungcellCounts() {
-  heartcellcounts = recomputeHealthdegree(Globaldatas::aliveheartCellCounts);
 }
 
 void heartcontroller::onHealthdegreeChanged() {

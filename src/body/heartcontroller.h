@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 
 #include "body/Organcontroller.h"
@@ -22,12 +21,12 @@ class heartcontroller : public Organcontroller {
   static constexpr double kArrestSeconds = 30.0;
 
   /// A whole organ (health 1) with notice row 2.
-  heartcontroller() : Organcontroller(2) {}
+  heartcontroller();
 
   /// The heart's organ cells in registration order (the registry's "heart" list).
   CellList& heartcelllist = cells();
   /// Size of `heartcelllist`, at least 1.
-  int heartcellcounts = 1;
+  int& heartcellcounts = cellcounts;
   /// Beats per minute; 0 means the heart has stopped.
   float currentheartrate = 60.0f;
   /// The rate is outside the safe range (40, 130).
@@ -53,9 +52,6 @@ class heartcontroller : public Organcontroller {
   /// Regeneration, then the overload and arrest checks.
   void update() override;
 
-  /// Recomputes the health from `Globaldatas::aliveheartCellCounts` after a life change of one
-  /// of the heart's cells; synchronous.
-  void calculateLungcellCounts();
   /// Sets the rate from the health (`heartrateInfluenceFunc`), runs the medicines, reports the
   /// rate and checks the overload. Runs after every band evaluation.
   void heartrateInfluenceFunc();
@@ -73,11 +69,7 @@ class heartcontroller : public Organcontroller {
   /// Whether the medicine `name` is in use (asked of the vital signs).
   bool medicineActive(std::string_view name) const;
 
-  /// "器官触发者心脏".
-  std::string diecause() const override;
-
  protected:
-  std::span<const Symptomband> bands() const override;
   void onHealthdegreeChanged() override;
 
  private:

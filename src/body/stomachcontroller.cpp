@@ -17,10 +17,5 @@ const std::vector<Symptomband> kBands{
 };
 }  // namespace
 
-std::span<const Symptomband> stomachcontroller::bands() const { return kBands; }
-
-std::string stomachcontroller::diecause() const { return "器官触发者胃"; }
-
-void stomachcontroller::calculateLungcellCounts() {
-  stocellcounts = recomputeHealthdegree(Globaldatas::aliveStoCellCounts);
-}
+stomachcontroller::stomachcontroller()
+    : Cancerorgan(4, {kBands, "器官触发者胃", &Globaldatas::aliveStoCellCounts}) {}
