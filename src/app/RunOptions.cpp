@@ -50,6 +50,8 @@ std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& out) {
   app.add_option("--lang", out.lang, "Device language override (for example fr_FR)");
   app.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame to FILE");
   app.add_option("--font", out.font, "Font file to use for all text");
+  app.add_flag("--report-units", out.reportUnits,
+               "Add every living immune cell and the camera to the report");
   app.add_flag("--auto-dismiss", out.autoDismiss,
                "Close a campaign stage's opening notice once it has opened");
   try {

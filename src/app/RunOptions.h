@@ -21,6 +21,8 @@ struct RunOptions {
   std::string screenshot;
   std::string font;
   bool autoDismiss = false;
+  /// Adds the living immune cells (`units`) and the camera (`camera`) to the report.
+  bool reportUnits = false;
 
   /// Frames to run: --frames, else --seconds × 60, else none (run until quit).
   std::optional<int> frameLimit() const;

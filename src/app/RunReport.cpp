@@ -7,6 +7,7 @@
 
 #include "app/RunOptions.h"
 #include "content/GameContent.h"
+#include "content/battle/UnitReport.h"
 #include "demos/DemoContent.h"
 #include "platform/core/Engine.h"
 
@@ -31,6 +32,7 @@ nlohmann::json RunReport::build(vt::Engine& engine, const RunOptions& options) c
   report["outcome"] = "running";
   DemoContent::fillReport(engine, report);
   GameContent::fillReport(engine, report);
+  if (options.reportUnits) UnitReport::fill(engine, report);
   double maxMs = frameMs_.empty() ? 0.0 : *std::max_element(frameMs_.begin(), frameMs_.end());
   report["frame_ms"] = {{"median", rounded(percentile(frameMs_, 0.5))},
                         {"p99", rounded(percentile(frameMs_, 0.99))},

@@ -10,8 +10,9 @@
 #include "platform/core/Ref.h"
 
 /// The battle's book of immune cells on "thecell", the parent of every immune cell: the living
-/// cells and the alive count of each kind. The money, protein, income cycle and the panel's
-/// display of the counts arrive with the immune cell panel and economy.
+/// cells and the alive count of each kind, and the selection operation of the map gestures.
+/// The money, protein, income cycle and the panel's display of the counts arrive with the
+/// immune cell panel and economy.
 class Thecelltable : public Immunecamp {
  public:
   /// The living immune cells, in order of arrival.
@@ -38,4 +39,13 @@ class Thecelltable : public Immunecamp {
   void removeTheCell(vt::GameObject* gobj) override;
   /// Moves the alive count of behaviour type `type` up ("+") or down (anything else).
   void updatePanelAliveCounts(const std::string& type, const std::string& option);
+
+  /// The battle UI root (it carries the tutorial guide in the tutorial); "Canvas" when unset.
+  vt::Ref<vt::GameObject> canvas;
+  /// Makes `childlist` the selection: every living cell is deselected (avoidance priority 0.5),
+  /// then each existing cell of the list is selected (priority 0.9) and the map's selection
+  /// becomes this list. Destroyed cells in the list are skipped.
+  void HandleImmuneCellSelect(std::vector<vt::Ref<vt::GameObject>> childlist);
+  /// A selection holds a second B cell: at tutorial step 20 the tutorial moves on.
+  void handleTu2BcellInList();
 };

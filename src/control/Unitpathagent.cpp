@@ -1,9 +1,43 @@
 #include "control/Unitpathagent.h"
 
+#include <array>
+#include <string_view>
+
+#include "body/Baseorgancell.h"
+#include "body/Hostedvirus.h"
 #include "core/Identifiers.h"
 #include "core/utils.h"
 #include "pathogens/Baseantiprt.h"
 #include "pathogens/GroupController.h"
+#include "pathogens/VriusGenerality.h"
+
+namespace {
+// The four virus types that settle into a host cell on arrival.
+constexpr std::array<std::string_view, 4> kSettlingViruses{
+    Identifiers::yigan, Identifiers::liugan, Identifiers::kuangquan, Identifiers::kesa};
+
+bool nameHas(const vt::GameObject& unit, std::string_view part) {
+  return unit.name().find(part) != std::string::npos;
+}
+}  // namespace
+
+void Unitpathagent::settleVirus(vt::GameObject& unit) {
+  VriusGenerality* virus = unit.getComponent<VriusGenerality>();
+  if (!virus) return;
+  canMove = true;
+  virus->reachhost = true;
+  vt::GameObject* host = virus->host.get();
+  if (!judgeReachHost(host)) return;
+  if (Baseorgancell* cell = host->getComponent<Baseorgancell>()) {
+    cell->isinfected = true;
+    cell->parasite = &unit;
+  }
+  if (nameHas(unit, Identifiers::kuangquan) || nameHas(unit, Identifiers::kesa))
+    virus->instruct.clear();
+  // The behaviour takes the virus inside its host ("insidewaitingorder", hidden).
+  if (Hostedvirus* behaviour = unit.getComponent<Hostedvirus>())
+    behaviour->setCurrentVirusState("");
+}
 
 bool Unitpathagent::judgeReachHost(const vt::GameObject* host) const {
   if (!host) return false;
@@ -24,8 +58,14 @@ void Unitpathagent::onDestinationReached() {
       }
     }
     setEnabled(false);
-    // Viruses (settling into their host cell) and cancer cells (marked "reached") take their
-    // arrival here once their behaviours exist; a bacterium only stops.
+    for (std::string_view type : kSettlingViruses) {
+      if (nameHas(unit, type)) {
+        settleVirus(unit);
+        return;
+      }
+    }
+    // A cancer cell stays where it arrived (its behaviour reads the arrival as "reached").
+    if (nameHas(unit, Identifiers::cancer)) canMove = false;
     return;
   }
   if (unit.compareTag(Identifiers::taggroup)) {

@@ -13,7 +13,11 @@ class Unitpathagent : public vt::PathAgent {
   /// Whether the unit stands within reach of `host` (squared distance ≤ `hostreach2`).
   bool judgeReachHost(const vt::GameObject* host) const;
 
-  /// Stops the unit; a bacterium of a group reports to its group and its agent goes off; a
-  /// group that was marching starts its attack.
+  /// Stops the unit. A pathogen's agent goes off: a bacterium of a group reports to its group,
+  /// a virus settles into its host cell when within reach, a cancer cell stays. A group that
+  /// was marching starts its attack. Immune cells only stop.
   void onDestinationReached() override;
+
+ private:
+  void settleVirus(vt::GameObject& unit);
 };

@@ -2,6 +2,7 @@
 
 #include "demos/DemoScene.h"
 #include "demos/GalleryScene.h"
+#include "demos/SelectionDemo.h"
 #include "platform/core/Engine.h"
 
 namespace DemoContent {
@@ -9,6 +10,7 @@ namespace DemoContent {
 void registerWith(vt::Engine& engine) {
   DemoScene::registerWith(engine);
   GalleryScene::registerWith(engine);
+  SelectionDemo::registerWith(engine);
 }
 
 void fillReport(vt::Engine& engine, nlohmann::json& report) {

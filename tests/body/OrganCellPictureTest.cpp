@@ -133,7 +133,7 @@ TEST(OrganCellPictures, UnpaintedCellsKeepNoPicture) {
   for (vt::GameObject* cell : body.allcells) {
     EXPECT_EQ(cell->getComponent<vt::SpriteRenderer>(), nullptr) << cell->name();
   }
-  EXPECT_EQ(body.engine.findService<vt::SpriteAtlas>(), nullptr);
+  EXPECT_EQ(body.engine.service<vt::SpriteAtlas>().find(Baseorgancell::deadmarksprite), nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "content/battle/NoticeAutoDismiss.h"
 #include "content/battle/SkirmishLaunch.h"
 #include "content/body/BodyBuilder.h"
+#include "content/hud/MapHud.h"
 #include "core/BagController.h"
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
@@ -27,9 +28,10 @@ void BattleContent::registerWith(vt::Engine& engine, const LaunchSettings& optio
   resetStaticHolders();
   BattleTemplates::registerWith(engine);
   BattleInterface::registerWith(engine);
+  MapHud::registerWith(engine);
   BattleScenes::registerWith(engine);
   BodyBuilder::registerWith(engine);
-  if (options.autoDismiss) engine.service<NoticeAutoDismiss>().arm();
+  if (options.autoDismiss) engine.addService<NoticeAutoDismiss>().arm();
   if (std::optional<int> type = SkirmishLaunch::classIndex(options.skirmish)) {
     SkirmishLaunch::fillBag(engine, *type, options.difficulty);
   }

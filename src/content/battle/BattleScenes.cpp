@@ -7,8 +7,9 @@
 #include "content/battle/BattleSprites.h"
 #include "content/body/BodyBuilder.h"
 #include "content/body/VitalsHud.h"
+#include "content/battle/MapControls.h"
+#include "content/hud/MapHud.h"
 #include "control/Thecelltable.h"
-#include "control/Toucher.h"
 #include "core/BagController.h"
 #include "immune/immunecellprefabs.h"
 #include "pathogens/Antigenmind.h"
@@ -76,11 +77,12 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
   vt::GameObject& organs = BodyBuilder::buildOrgans();
   BodyBuilder::buildChannel(organs);
   engine.createObject("thecell").addComponent<Thecelltable>();
-  engine.createObject("Toucher").addComponent<Toucher>();
   engine.createObject("Prefabcontainer").addComponent<immunecellprefabs>();
   vt::GameObject& canvas = BattleInterface::buildCanvas();
   BodyBuilder::buildBands(organs);
   VitalsHud::build(canvas, organs);
+  MapControls::build(*engine.find("Main Camera"), canvas);
+  MapHud::build(canvas);
 
   vt::GameObject& antigen = engine.createObject("antigen");
   Antigenmind& mind = antigen.addComponent<Antigenmind>();

@@ -9,6 +9,11 @@
 /// service; does nothing until armed.
 class NoticeAutoDismiss : public vt::EngineSystem {
  public:
+  /// Runs after the engine's own after-update systems.
+  NoticeAutoDismiss() : vt::EngineSystem({vt::FramePhase::AfterUpdate, kRank}) {}
+
+  /// Place among the after-update systems: after the toast.
+  static constexpr int kRank = vt::FrameRank::kToast + 100;
   /// Frames to wait after a press before pressing again, should the notice still be open.
   static constexpr int kRetryFrames = 3;
 

@@ -30,6 +30,8 @@ struct PlayedSound {
 /// `played()`, for tests.
 class AudioSystem : public EngineSystem {
  public:
+  /// A service without a frame hook.
+  AudioSystem() : EngineSystem({FramePhase::None, 0}) {}
   /// The rate clips are made at.
   static constexpr int kSampleRate = 48000;
   /// Entries kept in the record (the oldest go first).

@@ -35,6 +35,14 @@ std::optional<Key> keyOf(SDL_Keycode code) {
       return Key::Up;
     case SDLK_DOWN:
       return Key::Down;
+    case SDLK_w:
+      return Key::W;
+    case SDLK_a:
+      return Key::A;
+    case SDLK_s:
+      return Key::S;
+    case SDLK_d:
+      return Key::D;
     default:
       break;
   }
@@ -184,11 +192,12 @@ void WindowBackend::translate(const SDL_Event& event, Input& input) {
       input.push(out);
       return;
     }
-    case SDL_KEYDOWN: {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
       if (event.key.repeat) return;
       std::optional<Key> key = keyOf(event.key.keysym.sym);
       if (!key) return;
-      out.type = Type::KeyDown;
+      out.type = event.type == SDL_KEYDOWN ? Type::KeyDown : Type::KeyUp;
       out.key = *key;
       input.push(out);
       return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdlib>
 
 #include "platform/core/Component.h"
 #include "platform/core/EngineSystem.h"
@@ -17,10 +18,12 @@ Engine::Engine() {
   current_ = this;
   scene_ = std::make_unique<Scene>("", -1);
   persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+  addStandardSystems();
 }
 
 Engine::~Engine() {
-  for (EngineSystem* s : systems_) s->sceneUnloading();
+  joinSystems();
+  eachSystem([](EngineSystem& s) { s.sceneUnloading(); });
   for (Scene* s : {scene_.get(), persistent_.get()}) {
     std::vector<GameObject*> roots = s->roots();
     for (GameObject* root : roots) destroy(root);
@@ -31,6 +34,8 @@ Engine::~Engine() {
   persistent_.reset();
   systems_.clear();
   services_.clear();
+  // Later services may use earlier ones while they go.
+  while (!owned_.empty()) owned_.pop_back();
   HandleTable::setActive(previousTable_);
   current_ = nullptr;
 }
@@ -159,14 +164,7 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
   Scene& from = root->scene();
   from.removeRoot(root);
   persistent_->addRoot(root);
-  // Move the subtree's ownership, parents before children.
-  std::vector<GameObject*> pending{root};
-  while (!pending.empty()) {
-    GameObject* o = pending.back();
-    pending.pop_back();
-    if (auto owned = from.disown(o)) persistent_->adopt(std::move(owned));
-    for (GameObject* c : o->children()) pending.push_back(c);
-  }
+  from.transfer(*root, *persistent_);
 }
 
 GameObject* Engine::find(std::string_view path) const {
@@ -221,13 +219,79 @@ GameObject* Engine::findOneWithTag(std::string_view tag) const {
   return nullptr;
 }
 
+void Engine::missingService(const char* type) {
+  logError("engine", std::string("no service of type ") + type + " (add it with addService)");
+  std::abort();
+}
+
+namespace {
+
+bool runsBefore(const EngineSystem* a, const EngineSystem* b) {
+  FramePlace pa = a->place();
+  FramePlace pb = b->place();
+  if (pa.phase != pb.phase) return pa.phase < pb.phase;
+  return pa.rank < pb.rank;
+}
+
+}  // namespace
+
 void Engine::addSystem(EngineSystem* system) {
-  if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) {
-    systems_.push_back(system);
+  assert(system && "addSystem of null");
+  if (std::find(systems_.begin(), systems_.end(), system) != systems_.end() ||
+      std::find(joining_.begin(), joining_.end(), system) != joining_.end()) {
+    return;
+  }
+  joining_.push_back(system);
+  if (!inFrame_) joinSystems();
+}
+
+void Engine::removeSystem(EngineSystem* system) {
+  std::erase(joining_, system);
+  auto it = std::find(systems_.begin(), systems_.end(), system);
+  if (it == systems_.end()) return;
+  // Never shift the list under a running pass: blank the entry, compact at the next join.
+  *it = nullptr;
+  systemsDirty_ = true;
+  if (!inFrame_) joinSystems();
+}
+
+void Engine::joinSystems() {
+  if (systemsDirty_) {
+    std::erase(systems_, nullptr);
+    systemsDirty_ = false;
+  }
+  if (joining_.empty()) return;
+  for (EngineSystem* s : joining_) {
+    // After every system of the same phase and rank: equal ranks keep the order of adding.
+    auto at = std::upper_bound(systems_.begin(), systems_.end(), s, runsBefore);
+    systems_.insert(at, s);
+  }
+  joining_.clear();
+}
+
+std::vector<EngineSystem*> Engine::systemsInOrder() const {
+  std::vector<EngineSystem*> out;
+  for (EngineSystem* s : systems_) {
+    if (s) out.push_back(s);
+  }
+  return out;
+}
+
+template <class F>
+void Engine::eachSystem(FramePhase phase, F&& run) {
+  // Index loop over a list that only changes in joinSystems; removed entries read as null.
+  for (size_t i = 0; i < systems_.size(); ++i) {
+    EngineSystem* s = systems_[i];
+    if (s && s->place().phase == phase) run(*s);
   }
 }
 
-void Engine::removeSystem(EngineSystem* system) { std::erase(systems_, system); }
+template <class F>
+void Engine::eachSystem(F&& run) {
+  for (size_t i = 0; i < systems_.size(); ++i) {
+    if (EngineSystem* s = systems_[i]) run(*s);
+  }
+}
 
 void Engine::runStarts() {
   if (startQueue_.empty()) return;
@@ -247,15 +311,17 @@ void Engine::frame(double realSeconds) {
   time_.deltaTime = real * time_.timeScale;
   time_.unscaledTime += real;
 
+  joinSystems();
+  inFrame_ = true;
   runStarts();
-  for (EngineSystem* s : systems_) s->input();
+  eachSystem(FramePhase::Input, [](EngineSystem& s) { s.input(); });
 
   fixedAccumulator_ += time_.deltaTime;
   const float step = time_.fixedDeltaTime;
   // A small tolerance keeps 1/60 frames from drifting a step late through rounding.
   while (step > 0.0f && fixedAccumulator_ + 1e-9 >= step) {
     fixedAccumulator_ -= step;
-    for (EngineSystem* s : systems_) s->fixedStep(step);
+    eachSystem(FramePhase::FixedStep, [step](EngineSystem& s) { s.fixedStep(step); });
     size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
       Component* c = behaviours_[i];
@@ -271,12 +337,14 @@ void Engine::frame(double realSeconds) {
   }
 
   scheduler_.runDue(time_.time);
-  for (EngineSystem* s : systems_) s->afterUpdate(time_.deltaTime);
+  const float deltaTime = time_.deltaTime;
+  eachSystem(FramePhase::AfterUpdate, [deltaTime](EngineSystem& s) { s.afterUpdate(deltaTime); });
 
   flushDestroyed();
   applyPendingLoad();
   ++time_.frameCount;
-  for (EngineSystem* s : systems_) s->render();
+  eachSystem(FramePhase::Render, [](EngineSystem& s) { s.render(); });
+  inFrame_ = false;
 }
 
 void Engine::flushDestroyed() {
@@ -300,7 +368,7 @@ void Engine::flushDestroyed() {
 }
 
 void Engine::unloadActiveScene() {
-  for (EngineSystem* s : systems_) s->sceneUnloading();
+  eachSystem([](EngineSystem& s) { s.sceneUnloading(); });
   std::vector<GameObject*> roots = scene_->roots();
   for (GameObject* root : roots) destroy(root);
   flushDestroyed();
@@ -322,7 +390,7 @@ bool Engine::loadSceneNow(std::string_view name) {
   beginBuild();
   if (builder) builder(*scene_);
   endBuild();
-  for (EngineSystem* s : systems_) s->sceneLoaded();
+  eachSystem([](EngineSystem& s) { s.sceneLoaded(); });
   return true;
 }
 

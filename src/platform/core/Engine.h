@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
@@ -27,10 +29,11 @@ class EngineSystem;
 /// resources and the persistent store. One engine runs at a time; it is the engine's static
 /// holder (`Engine::current()`), created by main() or by a test and destroyed by it.
 ///
-/// Frame order (`frame`): start of newly enabled components → systems' input → physics steps
-/// due (systems' fixedStep, then components' fixedUpdate) → update of every active component
-/// in creation order → delayed calls due → systems' afterUpdate (path agents) → destroy flush
-/// → pending scene load → systems' render.
+/// Frame order (`frame`): systems that joined → start of newly enabled components → Input
+/// systems → physics steps due (FixedStep systems, then components' fixedUpdate) → update of
+/// every active component in creation order → delayed calls due → AfterUpdate systems (path
+/// agents, loading screen, toast) → destroy flush → pending scene load → Render systems.
+/// Within a phase systems run by rank (see FrameRank).
 ///
 /// Structural changes from callbacks: objects created during a pass exist at once (find,
 /// handles, children) but join update passes from the next frame; destroyed objects are gone
@@ -82,31 +85,44 @@ class Engine {
   /// The first active object with `tag`, or null.
   GameObject* findOneWithTag(std::string_view tag) const;
 
-  /// The engine's service of type T (a physics world, the path grid, the renderer): an
-  /// EngineSystem made on first use, added to the frame and owned by the engine until it ends.
+  /// The engine's service of type T. The standard set (input, UI events, physics, path agents,
+  /// loading screen, toast, renderer, sprite atlas, text, audio) exists from construction;
+  /// other systems exist once added with addService. Only looks up: an unknown service is a
+  /// programmer error that logs its name and aborts, in every build (use findService to ask).
   template <class T>
-  T& service() {
-    auto key = std::type_index(typeid(T));
-    auto it = services_.find(key);
-    if (it == services_.end()) {
-      auto made = std::make_unique<T>();
-      T& ref = *made;
-      addSystem(&ref);
-      services_.emplace(key, std::move(made));
-      return ref;
-    }
-    return static_cast<T&>(*it->second);
+  T& service() const {
+    T* found = findService<T>();
+    if (!found) missingService(typeid(T).name());
+    return *found;
   }
-  /// The service of type T if it was made, else null.
+  /// The service of type T, or null when none was added.
   template <class T>
   T* findService() const {
     auto it = services_.find(std::type_index(typeid(T)));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+  /// Makes a service of type T, owned by the engine until it ends, and adds it to the frame at
+  /// its declared place; returns the existing one when there is one already. Added during a
+  /// frame, it first runs in the next frame.
+  template <class T, class... Args>
+  T& addService(Args&&... args) {
+    if (T* existing = findService<T>()) return *existing;
+    auto made = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *made;
+    services_.emplace(std::type_index(typeid(T)), &ref);
+    owned_.push_back(std::move(made));
+    addSystem(&ref);
+    return ref;
   }
 
-  /// Adds a system to the frame; the caller keeps ownership and removes it before destroying it.
+  /// Adds a system the caller owns to the frame at its declared place (first run: the next
+  /// frame when added during one). The caller removes it before destroying it.
   void addSystem(EngineSystem* system);
+  /// Takes a caller-owned system out of the frame; safe during a frame.
   void removeSystem(EngineSystem* system);
+  /// The systems that take part in frames, in frame order (phase, then rank, then the order
+  /// they were added). Systems added during the current frame are not listed yet.
+  std::vector<EngineSystem*> systemsInOrder() const;
 
   /// Loads the named scene now (used at start; in play use scenes().loadScene). False when
   /// unknown.
@@ -136,6 +152,13 @@ class Engine {
   void applyPendingLoad();
   void unloadActiveScene();
   void collectTagged(const Scene& scene, std::string_view tag, std::vector<GameObject*>& out) const;
+  void addStandardSystems();
+  void joinSystems();
+  template <class F>
+  void eachSystem(FramePhase phase, F&& run);
+  template <class F>
+  void eachSystem(F&& run);
+  [[noreturn]] static void missingService(const char* type);
 
   static inline Engine* current_ = nullptr;
 
@@ -149,8 +172,15 @@ class Engine {
   PersistentStore store_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<Scene> persistent_;
-  std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> services_;
+  std::unordered_map<std::type_index, EngineSystem*> services_;
+  // Engine-owned services in creation order (torn down in reverse).
+  std::vector<std::unique_ptr<EngineSystem>> owned_;
+  // In frame order; a removed entry is null until the next join.
   std::vector<EngineSystem*> systems_;
+  // Added during a frame; they join at the start of the next one.
+  std::vector<EngineSystem*> joining_;
+  bool inFrame_ = false;
+  bool systemsDirty_ = false;
   std::vector<Component*> behaviours_;
   std::vector<Component*> pendingWake_;
   std::vector<Component*> startQueue_;

@@ -54,6 +54,8 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
   parent_ = parent;
   if (parent) {
     parent->children_.push_back(this);
+    // Ownership follows the new root: the subtree lives and dies with the parent's scene.
+    if (parent->scene_ != scene_) scene_->transfer(*this, *parent->scene_);
   } else {
     scene_->addRoot(this);
   }

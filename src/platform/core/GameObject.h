@@ -53,7 +53,9 @@ class GameObject : public Object {
     return *list[index];
   }
   /// Moves this object under `parent` (null: top level of its scene) as the last child.
-  /// Keeps the world position, rotation and scale when `keepWorld`.
+  /// Keeps the world position, rotation and scale when `keepWorld`. Under a parent of another
+  /// scene (the persistent root, say) the subtree's ownership moves too: it lives and dies
+  /// with its new root.
   void setParent(GameObject* parent, bool keepWorld = true);
   /// A descendant by relative path ("a/b"), inactive ones included; null when none.
   GameObject* findChild(std::string_view path) const;

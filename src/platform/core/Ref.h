@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <type_traits>
 
 #include "platform/core/HandleTable.h"
@@ -29,8 +30,10 @@ class Ref {
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
-  /// Same target slot and generation.
-  bool operator==(const Ref& other) const { return id_ == other.id_; }
+  /// The same live target, or both none (a handle to a destroyed object equals Ref<T>()).
+  bool operator==(const Ref& other) const { return id_ == other.id_ || (!*this && !other); }
+  /// `ref == nullptr` reads "is none", like `!ref`.
+  friend bool operator==(const Ref& ref, std::nullptr_t) { return !ref; }
   void reset() { id_ = {}; }
   HandleId id() const { return id_; }
 

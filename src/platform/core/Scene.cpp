@@ -1,6 +1,7 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/core/GameObject.h"
 
@@ -57,18 +58,30 @@ void Scene::releaseDestroyed() {
   std::erase_if(objects_, [](const auto& o) { return o->isDestroyed(); });
 }
 
-void Scene::adopt(std::unique_ptr<GameObject> object) {
-  object->scene_ = this;
-  objects_.push_back(std::move(object));
-}
-
-std::unique_ptr<GameObject> Scene::disown(GameObject* object) {
-  auto it = std::find_if(objects_.begin(), objects_.end(),
-                         [object](const auto& o) { return o.get() == object; });
-  if (it == objects_.end()) return nullptr;
-  std::unique_ptr<GameObject> owned = std::move(*it);
-  objects_.erase(it);
-  return owned;
+void Scene::transfer(GameObject& root, Scene& to) {
+  if (&to == this) return;
+  std::unordered_set<const GameObject*> moving;
+  std::vector<GameObject*> pending{&root};
+  while (!pending.empty()) {
+    GameObject* o = pending.back();
+    pending.pop_back();
+    moving.insert(o);
+    // The raw list: children destroyed this frame move too, so their memory goes with the rest.
+    for (GameObject* c : o->children_) pending.push_back(c);
+  }
+  size_t start = to.objects_.size();
+  auto keep = std::stable_partition(objects_.begin(), objects_.end(),
+                                    [&](const auto& o) { return moving.count(o.get()) == 0; });
+  for (auto it = keep; it != objects_.end(); ++it) {
+    (*it)->scene_ = &to;
+    if ((*it)->isDestroyed()) to.hasDestroyed_ = true;
+    to.objects_.push_back(std::move(*it));
+  }
+  objects_.erase(keep, objects_.end());
+  // Both runs are in creation order (instance ids grow with creation): merge them.
+  std::inplace_merge(
+      to.objects_.begin(), to.objects_.begin() + static_cast<long>(start), to.objects_.end(),
+      [](const auto& a, const auto& b) { return a->instanceId() < b->instanceId(); });
 }
 
 }  // namespace vt

@@ -42,8 +42,9 @@ class Scene {
   void removeRoot(GameObject* object);
   void releaseDestroyed();
   void markRootDestroyed() { rootsDirty_ = true; }
-  void adopt(std::unique_ptr<GameObject> object);
-  std::unique_ptr<GameObject> disown(GameObject* object);
+  // Moves the ownership of `root` and its subtree (destroyed members included) to `to`, which
+  // keeps its objects in creation order.
+  void transfer(GameObject& root, Scene& to);
 
   std::string name_;
   int buildIndex_;

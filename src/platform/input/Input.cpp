@@ -90,12 +90,40 @@ void Input::feedScript() {
         push(InputEvent(Type::PointerUp, *at));
         break;
       }
-      case ScriptStep::Action::Key: {
-        InputEvent event(Type::KeyDown);
+      case ScriptStep::Action::Key:
+      case ScriptStep::Action::KeyDown:
+      case ScriptStep::Action::KeyUp: {
+        InputEvent event(step.action == ScriptStep::Action::KeyUp ? Type::KeyUp : Type::KeyDown);
         event.key = step.key;
+        push(event);
+        // A plain `key` is a tap: released again in the next frame.
+        if (step.action == ScriptStep::Action::Key) {
+          event.type = Type::KeyUp;
+          push(event);
+        }
+        break;
+      }
+      case ScriptStep::Action::Wheel: {
+        scriptPointer_ = step.first;
+        push(InputEvent(Type::PointerMove, step.first));
+        InputEvent event(Type::Wheel, step.first);
+        event.amount = step.amount;
         push(event);
         break;
       }
+      case ScriptStep::Action::RightPress:
+        scriptPointer_ = step.first;
+        push(InputEvent(Type::PointerMove, step.first));
+        push(InputEvent(Type::SecondaryDown, step.first));
+        break;
+      case ScriptStep::Action::RightMove:
+        scriptPointer_ = step.first;
+        push(InputEvent(Type::PointerMove, step.first));
+        push(InputEvent(Type::SecondaryMove, step.first));
+        break;
+      case ScriptStep::Action::RightRelease:
+        push(InputEvent(Type::SecondaryUp, scriptPointer_));
+        break;
     }
   }
 }
@@ -171,6 +199,12 @@ bool Input::apply(const InputEvent& event) {
       return true;
     case Type::KeyDown:
       keys_.set(static_cast<size_t>(event.key));
+      held_.set(static_cast<size_t>(event.key));
+      return true;
+    case Type::KeyUp:
+      // A key pressed and released at once is still seen down for one frame.
+      if (keys_.test(static_cast<size_t>(event.key))) return false;
+      held_.reset(static_cast<size_t>(event.key));
       return true;
     case Type::Quit:
       quit_ = true;

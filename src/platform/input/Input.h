@@ -44,6 +44,8 @@ struct TouchState {
 /// everything. The UI event system decides what it captures.
 class Input : public EngineSystem {
  public:
+  /// Runs in the Input phase.
+  Input() : EngineSystem({FramePhase::Input, FrameRank::kInput}) {}
   /// Queues an event for the next frame.
   void push(const InputEvent& event) { queue_.push_back(event); }
   /// Plays `script` from now on: each step is applied in the first frame whose unscaled time
@@ -70,6 +72,8 @@ class Input : public EngineSystem {
   float zoomSteps() const { return zoom_; }
   /// Whether `key` went down this frame.
   bool keyPressed(Key key) const { return keys_.test(static_cast<size_t>(key)); }
+  /// Whether `key` is down (from its press until its release).
+  bool keyHeld(Key key) const { return held_.test(static_cast<size_t>(key)); }
   /// Whether the user asked to quit (the window was closed).
   bool quitRequested() const { return quit_; }
 
@@ -107,6 +111,7 @@ class Input : public EngineSystem {
   Vec2 pairCurrent_;
   float zoom_ = 0.0f;
   std::bitset<static_cast<size_t>(Key::Count)> keys_;
+  std::bitset<static_cast<size_t>(Key::Count)> held_;
   bool quit_ = false;
   InputScript script_;
   size_t scriptNext_ = 0;

@@ -28,8 +28,9 @@ struct InputEvent {
     SecondaryUp,
     /// Mouse wheel; `amount` steps, positive away from the user (zoom in).
     Wheel,
-    /// A key went down.
+    /// A key went down / up.
     KeyDown,
+    KeyUp,
     /// The user asked to close the game (window closed).
     Quit,
   };

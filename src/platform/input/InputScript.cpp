@@ -44,6 +44,12 @@ constexpr ActionShape kActions[] = {
     {"lift", ScriptStep::Action::Lift, 0, "lift"},
     {"click", ScriptStep::Action::Click, 0, "click PATH"},
     {"key", ScriptStep::Action::Key, 0, "key NAME"},
+    {"keydown", ScriptStep::Action::KeyDown, 0, "keydown NAME"},
+    {"keyup", ScriptStep::Action::KeyUp, 0, "keyup NAME"},
+    {"wheel", ScriptStep::Action::Wheel, 3, "wheel X Y STEPS"},
+    {"rightpress", ScriptStep::Action::RightPress, 2, "rightpress X Y"},
+    {"rightmove", ScriptStep::Action::RightMove, 2, "rightmove X Y"},
+    {"rightrelease", ScriptStep::Action::RightRelease, 0, "rightrelease"},
 };
 
 }  // namespace
@@ -82,7 +88,8 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
     }
     if (!shape) {
       return fail("unknown action '" + std::string(words[1]) +
-                  "' (press, move, release, touches, lift, click, key)");
+                  "' (press, move, release, touches, lift, click, key, keydown, keyup, wheel, " +
+                  "rightpress, rightmove, rightrelease)");
     }
     ScriptStep step;
     step.seconds = *seconds;
@@ -98,8 +105,10 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
         rest.remove_suffix(1);
       }
       step.path = std::string(rest);
-    } else if (shape->action == ScriptStep::Action::Key) {
-      if (args.size() != 1) return fail("expected: key NAME");
+    } else if (shape->action == ScriptStep::Action::Key ||
+               shape->action == ScriptStep::Action::KeyDown ||
+               shape->action == ScriptStep::Action::KeyUp) {
+      if (args.size() != 1) return fail("expected: " + std::string(shape->usage));
       std::optional<Key> key = parseKey(args[0]);
       if (!key) return fail("unknown key '" + std::string(args[0]) + "'");
       step.key = *key;
@@ -116,6 +125,7 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
       }
       step.first = {static_cast<float>(values[0]), static_cast<float>(values[1])};
       step.second = {static_cast<float>(values[2]), static_cast<float>(values[3])};
+      step.amount = static_cast<float>(values[2]);
     }
     previous = *seconds;
     script.steps_.push_back(std::move(step));

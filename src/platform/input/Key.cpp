@@ -7,8 +7,9 @@
 namespace vt {
 namespace {
 constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kNames = {
-    "escape", "return", "space", "tab", "backspace", "left", "right", "up",  "down", "f1", "f2",
-    "f3",     "f4",     "f5",    "f6",  "f7",        "f8",   "f9",    "f10", "f11",  "f12"};
+    "escape", "return", "space", "tab", "backspace", "left", "right", "up", "down",
+    "f1",     "f2",     "f3",    "f4",  "f5",        "f6",   "f7",    "f8", "f9",
+    "f10",    "f11",    "f12",   "w",   "a",         "s",    "d"};
 }  // namespace
 
 std::string keyName(Key key) {

@@ -29,6 +29,10 @@ enum class Key {
   F10,
   F11,
   F12,
+  W,
+  A,
+  S,
+  D,
   Count
 };
 

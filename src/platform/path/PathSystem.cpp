@@ -21,7 +21,7 @@ float clampPriority(float p) { return std::clamp(p, 0.0f, 1.0f); }
 
 }  // namespace
 
-PathSystem::PathSystem() = default;
+PathSystem::PathSystem() : EngineSystem({FramePhase::AfterUpdate, FrameRank::kPathAgents}) {}
 
 PathSystem::~PathSystem() {
   for (int32_t s : active_) slots_[static_cast<size_t>(s)].agent->slot_ = -1;

@@ -46,7 +46,9 @@ void removeDense(std::vector<int32_t>& dense, int32_t at, T& slots) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() { grid_.configure({-20.0f, -40.0f}, {20.0f, 40.0f}, 0.5f); }
+PhysicsWorld::PhysicsWorld() : EngineSystem({FramePhase::FixedStep, FrameRank::kPhysics}) {
+  grid_.configure({-20.0f, -40.0f}, {20.0f, 40.0f}, 0.5f);
+}
 
 PhysicsWorld::~PhysicsWorld() {
   // The engine tears scenes down before its services, so everything has unregistered; clear

@@ -21,6 +21,8 @@ class SpriteRenderer;
 /// for cameras and UI layout. F12 writes a screenshot.
 class Renderer : public EngineSystem {
  public:
+  /// Runs in the Render phase.
+  Renderer() : EngineSystem({FramePhase::Render, FrameRank::kRenderer}) {}
   static constexpr int kDefaultWidth = 540;
   static constexpr int kDefaultHeight = 960;
 

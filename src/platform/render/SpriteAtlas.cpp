@@ -8,7 +8,7 @@
 
 namespace vt {
 
-SpriteAtlas::SpriteAtlas() {
+SpriteAtlas::SpriteAtlas() : EngineSystem({FramePhase::None, 0}) {
   Bitmap white(8, 8);
   white.fill(Color::white());
   // Sampled only at its centre, so its edges never blend with neighbours.

@@ -98,7 +98,7 @@ std::string trimRight(std::string s) {
 }
 }  // namespace
 
-TextRasterizer::TextRasterizer() {
+TextRasterizer::TextRasterizer() : EngineSystem({FramePhase::None, 0}) {
   if (TTF_Init() != 0) logError("text", std::string("SDL_ttf could not start: ") + TTF_GetError());
 }
 

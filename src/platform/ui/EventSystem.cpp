@@ -13,9 +13,9 @@
 
 namespace vt {
 
-EventSystem::EventSystem() {
+EventSystem::EventSystem() : EngineSystem({FramePhase::Input, FrameRank::kEventSystem}) {
   Engine& engine = Engine::current();
-  // Made first, so that its input step runs before this one's.
+  // The standard set makes Input first; scripts find UI elements through this locator.
   Input& input = engine.service<Input>();
   input.setElementLocator([this](std::string_view path) { return locate(path); });
 }

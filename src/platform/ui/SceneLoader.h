@@ -18,6 +18,8 @@ class Text;
 /// time. The screen lives on the persistent root.
 class SceneLoader : public EngineSystem {
  public:
+  /// Runs in the AfterUpdate phase.
+  SceneLoader() : EngineSystem({FramePhase::AfterUpdate, FrameRank::kSceneLoader}) {}
   /// Real seconds the screen stays up at least.
   float minimumSeconds = 0.4f;
   /// A line shown above the bar (the game's name); empty shows none.

@@ -16,6 +16,8 @@ class Text;
 /// press. A new message replaces the one shown.
 class Toast : public EngineSystem {
  public:
+  /// Runs in the AfterUpdate phase.
+  Toast() : EngineSystem({FramePhase::AfterUpdate, FrameRank::kToast}) {}
   /// How long a message stays by default, in real seconds.
   static constexpr float kDefaultSeconds = 2.0f;
 

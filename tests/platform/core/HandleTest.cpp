@@ -42,6 +42,37 @@ TEST(Handles, DestroyedObjectReadsAsNoneAtOnceButMemoryLivesToFrameEnd) {
   EXPECT_NE(next.instanceId(), 0);
 }
 
+TEST(Handles, ComparingWithNoneMeansIsNone) {
+  vt::Engine engine;
+  vt::GameObject& kept = engine.createObject("kept");
+  vt::GameObject& gone = engine.createObject("gone");
+  vt::GameObject& alsoGone = engine.createObject("alsoGone");
+  vt::Ref<vt::GameObject> live = kept, dead = gone, otherDead = alsoGone, none;
+  engine.destroy(&gone);
+  engine.destroy(&alsoGone);
+  struct Case {
+    const char* what;
+    bool value;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"live == nullptr", live == nullptr, false},
+      {"live != nullptr", live != nullptr, true},
+      {"live == Ref()", live == vt::Ref<vt::GameObject>(), false},
+      {"dead == nullptr", dead == nullptr, true},
+      {"nullptr == dead", nullptr == dead, true},
+      {"dead != nullptr", dead != nullptr, false},
+      {"dead == Ref()", dead == vt::Ref<vt::GameObject>(), true},
+      {"dead == none", dead == none, true},
+      {"dead == otherDead", dead == otherDead, true},
+      {"dead == live", dead == live, false},
+      {"live == same target", live == vt::Ref<vt::GameObject>(kept), true},
+      {"none == nullptr", none == nullptr, true},
+      {"!dead", !dead, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.value, c.expected) << c.what;
+}
+
 TEST(Handles, DestroyingAParentTakesItsSubtree) {
   std::vector<std::string> log;  // outlives the engine
   vt::Engine engine;

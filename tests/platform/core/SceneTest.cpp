@@ -103,6 +103,59 @@ TEST(Scenes, PersistentObjectsSurviveLoads) {
   EXPECT_EQ(f.engine.persistentScene().objects().size(), 0u);
 }
 
+TEST(Scenes, AnObjectReparentedUnderAPersistentOneLivesOnWithIt) {
+  Fixture f;
+  f.engine.loadSceneNow("Face");
+  vt::GameObject& bag = f.engine.createObject("CloudBag");
+  f.engine.dontDestroyOnLoad(bag);
+  vt::GameObject& item = f.engine.createObject("item");
+  item.addComponent<Recorder>(f.log, "item");
+  f.engine.createObject("inner", &item).addComponent<Recorder>(f.log, "inner");
+  f.engine.createObject("later");  // created after, stays behind
+  item.setParent(&bag);
+  EXPECT_EQ(&item.scene(), &f.engine.persistentScene());
+  EXPECT_EQ(&item.child(0).scene(), &f.engine.persistentScene());
+  // The persistent root keeps creation order.
+  const auto& owned = f.engine.persistentScene().objects();
+  for (size_t i = 1; i < owned.size(); ++i) {
+    EXPECT_LT(owned[i - 1]->instanceId(), owned[i]->instanceId());
+  }
+
+  f.engine.scenes().loadScene("Stage1");
+  f.engine.frame(kFrame);
+  f.log.clear();
+  f.engine.frame(kFrame);
+  EXPECT_EQ(f.log, (std::vector<std::string>{"Stage1:start", "item:update", "inner:update",
+                                             "Stage1:update"}));
+  EXPECT_EQ(f.engine.find("CloudBag/item/inner"), &item.child(0));
+  EXPECT_EQ(f.engine.find("later"), nullptr);
+
+  // It dies with its new root, with its callbacks.
+  f.log.clear();
+  f.engine.destroy(&bag);
+  EXPECT_EQ(f.log, (std::vector<std::string>{"item:disable", "item:destroy", "inner:disable",
+                                             "inner:destroy"}));
+  f.engine.frame(kFrame);
+  EXPECT_EQ(f.engine.persistentScene().objects().size(), 0u);
+}
+
+TEST(Scenes, APersistentObjectReparentedIntoTheSceneGoesWithIt) {
+  Fixture f;
+  f.engine.loadSceneNow("Face");
+  vt::GameObject& keeper = f.engine.createObject("keeper");
+  f.engine.dontDestroyOnLoad(keeper);
+  vt::GameObject& wanderer = f.engine.createObject("wanderer", &keeper);
+  wanderer.addComponent<Recorder>(f.log, "wanderer");
+  wanderer.setParent(f.engine.find("root-Face"));
+  EXPECT_EQ(&wanderer.scene(), &f.engine.scene());
+  f.log.clear();
+  f.engine.scenes().loadScene("Stage0");
+  f.engine.frame(kFrame);
+  EXPECT_NE(std::find(f.log.begin(), f.log.end(), "wanderer:destroy"), f.log.end());
+  EXPECT_EQ(f.engine.persistentScene().liveObjectCount(), 1u);
+  EXPECT_TRUE(keeper.children().empty());
+}
+
 TEST(Scenes, TemplatesAreFoundByResourcePath) {
   Fixture f;
   f.engine.resources().addTemplate("prefabs/unit", {"unit", [](vt::GameObject& root) {

@@ -46,6 +46,32 @@ TEST(InputScriptTest, ReadsEveryActionCommentsAndBlankLines) {
   EXPECT_EQ(steps[7].line, 10);
 }
 
+TEST(InputScriptTest, ReadsTheDesktopActions) {
+  const char* text =
+      "0 keydown d\n"
+      "1 keyup Right\n"
+      "1 wheel 100 200 -2.5\n"
+      "2 rightpress 10 20\n"
+      "2 rightmove 30 40\n"
+      "3 rightrelease\n";
+  std::string error;
+  std::optional<vt::InputScript> script = vt::InputScript::parse(text, "desk.txt", error);
+  ASSERT_TRUE(script) << error;
+  const std::vector<vt::ScriptStep>& steps = script->steps();
+  ASSERT_EQ(steps.size(), 6u);
+  EXPECT_EQ(steps[0].action, Action::KeyDown);
+  EXPECT_EQ(steps[0].key, vt::Key::D);
+  EXPECT_EQ(steps[1].action, Action::KeyUp);
+  EXPECT_EQ(steps[1].key, vt::Key::Right);
+  EXPECT_EQ(steps[2].action, Action::Wheel);
+  EXPECT_EQ(steps[2].first, (vt::Vec2{100, 200}));
+  EXPECT_FLOAT_EQ(steps[2].amount, -2.5f);
+  EXPECT_EQ(steps[3].action, Action::RightPress);
+  EXPECT_EQ(steps[4].action, Action::RightMove);
+  EXPECT_EQ(steps[4].first, (vt::Vec2{30, 40}));
+  EXPECT_EQ(steps[5].action, Action::RightRelease);
+}
+
 TEST(InputScriptTest, ABadLineIsAnErrorNamingItsLine) {
   struct Case {
     const char* text;
@@ -63,6 +89,9 @@ TEST(InputScriptTest, ABadLineIsAnErrorNamingItsLine) {
       {"1 click\n", "s.txt:1: expected: click PATH"},
       {"1 key warp\n", "s.txt:1: unknown key 'warp'"},
       {"1 key\n", "s.txt:1: expected: key NAME"},
+      {"1 keydown\n", "s.txt:1: expected: keydown NAME"},
+      {"1 wheel 10 20\n", "s.txt:1: expected: wheel X Y STEPS (2 values given)"},
+      {"1 rightpress 10\n", "s.txt:1: expected: rightpress X Y (1 values given)"},
       {"2 press 1 1\n1 release\n", "s.txt:2: time 1 is earlier"},
       {"5\n", "s.txt:1: missing action"},
       {"1 press 1e999 2\n", "s.txt:1: '1e999' is not a number"},

@@ -123,4 +123,28 @@ TEST(InputTest, WheelAndKeysLastOneFrame) {
   EXPECT_TRUE(s.input.quitRequested());
 }
 
+TEST(InputTest, AKeyIsHeldFromItsPressToItsRelease) {
+  InputScene s;
+  vt::InputEvent down(Type::KeyDown);
+  down.key = vt::Key::W;
+  vt::InputEvent up(Type::KeyUp);
+  up.key = vt::Key::W;
+  s.input.push(down);
+  s.input.push(up);
+  s.frame();
+  // Pressed and released at once: held for one frame, then up.
+  EXPECT_TRUE(s.input.keyPressed(vt::Key::W));
+  EXPECT_TRUE(s.input.keyHeld(vt::Key::W));
+  s.frame();
+  EXPECT_FALSE(s.input.keyHeld(vt::Key::W));
+  s.input.push(down);
+  s.frame();
+  s.frame();
+  EXPECT_FALSE(s.input.keyPressed(vt::Key::W));
+  EXPECT_TRUE(s.input.keyHeld(vt::Key::W));
+  s.input.push(up);
+  s.frame();
+  EXPECT_FALSE(s.input.keyHeld(vt::Key::W));
+}
+
 }  // namespace

@@ -1,0 +1,6 @@
+#include "control/themenus.h"
+
+void themenus::start() {
+  initmanySelectionComp();
+  gestures();
+}
