@@ -8,9 +8,7 @@
 #include "content/GameContent.h"
 #include "demos/DemoContent.h"
 #include "platform/backend/HeadlessBackend.h"
-#include "platform/core/DeviceLanguage.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -46,6 +44,5 @@ int runHeadless(const RunOptions& options) {
     return 5;
   nlohmann::json result = report.build(engine, options);
   if (!options.report.empty() && !RunReport::write(result, options.report)) return 4;
-  vt::setDeviceLanguageOverride("");
   return 0;
 }

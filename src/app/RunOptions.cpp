@@ -1,38 +1,128 @@
 #include "app/RunOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
 
-std::optional<int> RunOptions::frameLimit() const {
-  if (frames) return *frames;
-  if (seconds) return static_cast<int>(std::llround(*seconds * 60.0));
-  return std::nullopt;
-}
+#include "app/LanguageChoice.h"
+#include "app/RunSetup.h"
+#include "platform/core/FileWrite.h"
+#include "platform/core/QuotedText.h"
 
 namespace {
-// A readable check for counts and durations: "--seconds: expected a number >= 0, got 'abc'".
+constexpr double kFramesPerSecond = 60.0;
+// The longest run whose frame count fits the frame counter.
+constexpr double kMaxSeconds = static_cast<double>(INT_MAX) / kFramesPerSecond;
+// Longest error line printed; a longer one is cut.
+constexpr size_t kMaxErrorLength = 300;
+
+std::optional<double> parseNumber(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  char* end = nullptr;
+  double value = std::strtod(text.c_str(), &end);
+  if (*end != '\0' || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+// "--seconds: expected a number >= 0, got 'abc'". NaN and infinities are not numbers here.
 CLI::Validator nonNegative(bool integer) {
   return CLI::Validator(
       [integer](std::string& text) -> std::string {
-        char* end = nullptr;
-        double value = std::strtod(text.c_str(), &end);
-        bool whole = integer ? text.find_first_of(".eE") == std::string::npos : true;
-        if (text.empty() || *end != '\0' || !std::isfinite(value) || value < 0.0 || !whole) {
+        std::optional<double> value = parseNumber(text);
+        bool whole = !integer || text.find_first_of(".eExXpP") == std::string::npos;
+        if (!value || *value < 0.0 || !whole) {
           return std::string("expected ") + (integer ? "a whole number" : "a number") +
-                 " >= 0, got '" + text + "'";
+                 " >= 0, got " + vt::quoted(text);
+        }
+        if (integer ? *value > INT_MAX : std::llround(*value * kFramesPerSecond) > INT_MAX) {
+          return vt::quoted(text) + " is more frames than a run can count (at most " +
+                 (integer ? std::to_string(INT_MAX) + " frames"
+                          : std::to_string(static_cast<long long>(kMaxSeconds)) + " seconds") +
+                 ")";
         }
         return {};
       },
       integer ? "INT>=0" : "NUMBER>=0");
 }
+
+CLI::Validator unitInterval() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        std::optional<double> value = parseNumber(text);
+        if (!value || *value < 0.0 || *value > 1.0) {
+          return "expected a number from 0 to 1, got " + vt::quoted(text);
+        }
+        return {};
+      },
+      "0..1");
+}
+
+// Turns the text into the game's code, so the run needs no second look.
+CLI::Validator languageCode() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        std::optional<std::string> code = LanguageChoice::codeFor(text);
+        if (!code) {
+          return "unknown language " + vt::quoted(text) +
+                 " (a code: " + LanguageChoice::codeList() + "; or a locale such as fr_FR)";
+        }
+        text = *code;
+        return {};
+      },
+      "CODE");
+}
+
+// CLI11's messages quote the tokens as given: cut overlong or binary ones to a short escaped
+// prefix and keep the message on one line.
+std::string safeMessage(std::string message, int argc, char** argv) {
+  auto replaceAll = [&](const std::string& raw) {
+    std::string shown = vt::quoted(raw);
+    if (shown == "'" + raw + "'" || raw.empty()) return;
+    for (size_t at = message.find(raw); at != std::string::npos;
+         at = message.find(raw, at + shown.size())) {
+      message.replace(at, raw.size(), shown);
+    }
+  };
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    replaceAll(arg);
+    if (size_t equals = arg.find('='); equals != std::string::npos)
+      replaceAll(arg.substr(equals + 1));
+  }
+  std::string line;
+  for (char c : message) {
+    unsigned char byte = static_cast<unsigned char>(c);
+    line += byte < 0x20 || byte == 0x7F ? ' ' : c;
+  }
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  if (line.size() > kMaxErrorLength) line = line.substr(0, kMaxErrorLength) + "...";
+  return line;
+}
+
+std::string sceneFooter() {
+  std::string out = "Scenes:";
+  for (const std::string& name : RunSetup::sceneNames()) out += " " + name;
+  return out;
+}
 }  // namespace
+
+std::optional<int> RunOptions::frameLimit() const {
+  if (frames) return *frames;
+  if (seconds) {
+    long long count = std::llround(std::clamp(*seconds, 0.0, kMaxSeconds) * kFramesPerSecond);
+    return static_cast<int>(std::min<long long>(count, INT_MAX));
+  }
+  return std::nullopt;
+}
 
 std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& out) {
   CLI::App app{"Vantorra: a real-time strategy game inside a human body"};
   app.add_flag("--headless", out.headless, "Run without a window or audio device");
-  app.add_option("--scene", out.scene, "Scene to start in");
+  app.add_option("--scene", out.scene,
+                 "Scene to start in (listed below; the window opens Stage1, --headless Demo)");
   auto* seconds = app.add_option("--seconds", out.seconds, "Run for S seconds (S x 60 frames)")
                       ->check(nonNegative(false));
   auto* frames =
@@ -42,25 +132,34 @@ std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& out) {
   app.add_option("--skirmish", out.skirmish, "Skirmish class: bacteria, virus or cancer")
       ->check(CLI::IsMember({"bacteria", "virus", "cancer"}));
   app.add_option("--difficulty", out.difficulty,
-                 "Skirmish difficulty, the setup slider's value: 0 to 1 (hard above 0.8)")
-      ->check(CLI::Range(0.0, 1.0));
+                 "Skirmish difficulty, the setup slider's value: 0 (default) to 1 (hard above 0.8)")
+      ->check(unitInterval());
   app.add_option("--script", out.script, "File of timed input events")->check(CLI::ExistingFile);
   app.add_option("--report", out.report, "Write the end-of-run report to FILE, or - for stdout");
+  app.add_flag("--no-frame-ms", out.omitFrameMs,
+               "Leave frame_ms, the only field that varies between equal runs, out of the report");
   app.add_option("--data-dir", out.dataDir, "Directory of the persistent store");
-  app.add_option("--lang", out.lang, "Device language override (for example fr_FR)");
+  app.add_option("--lang", out.lang,
+                 "Language for this run, not stored: a game code (" + LanguageChoice::codeList() +
+                     ") or a locale (fr_FR)")
+      ->transform(languageCode());
   app.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame to FILE");
   app.add_option("--font", out.font, "Font file to use for all text");
   app.add_flag("--report-units", out.reportUnits,
                "Add every living immune cell and the camera to the report");
   app.add_flag("--auto-dismiss", out.autoDismiss,
                "Close a campaign stage's opening notice once it has opened");
+  app.footer(sceneFooter);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
-    std::cout << app.help();
+    if (std::optional<std::string> error = vt::writeStandardOutput(app.help())) {
+      std::cerr << "vantorra: cannot write the help to stdout: " << *error << "\n";
+      return 4;
+    }
     return 0;
   } catch (const CLI::ParseError& e) {
-    std::cerr << "vantorra: " << e.what() << "\n";
+    std::cerr << "vantorra: " << safeMessage(e.what(), argc, argv) << "\n";
     return 2;
   }
   return std::nullopt;

@@ -13,10 +13,15 @@ struct RunOptions {
   std::optional<int> frames;
   unsigned seed = 1;
   std::string skirmish;
-  float difficulty = 1.0f;
+  /// The skirmish setup slider's value; the slider starts at 0.
+  float difficulty = 0.0f;
   std::string script;
   std::string report;
+  /// Leave `frame_ms` (wall-clock time, the one field that varies) out of the report.
+  bool omitFrameMs = false;
   std::string dataDir;
+  /// The game's language code for this run (--lang, already checked); "" for the stored or
+  /// device choice.
   std::string lang;
   std::string screenshot;
   std::string font;
@@ -30,6 +35,6 @@ struct RunOptions {
   LaunchSettings launch() const { return {autoDismiss, skirmish, difficulty}; }
 };
 
-/// Parses argv into options. On bad input returns the exit code to use (after printing the
-/// message); on --help returns 0.
+/// Parses argv into options. On bad input returns the exit code to use (after printing one
+/// line); on --help returns 0 after printing the options and the scenes.
 std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& out);

@@ -2,7 +2,8 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
-#include <vector>
+
+#include "app/FrameTimeHistogram.h"
 
 namespace vt {
 class Engine;
@@ -13,12 +14,14 @@ struct RunOptions;
 class RunReport {
  public:
   /// Records one frame's simulation step, in milliseconds.
-  void addFrame(double milliseconds) { frameMs_.push_back(milliseconds); }
-  /// The report object: run fields, the game's fields and the frame-time summary.
+  void addFrame(double milliseconds) { frameMs_.add(milliseconds); }
+  /// The report object: run fields, the game's fields and the frame-time summary (left out
+  /// with --no-frame-ms).
   nlohmann::json build(vt::Engine& engine, const RunOptions& options) const;
-  /// Writes the report to `target` ("-" for stdout). False with one line on stderr on failure.
+  /// Writes the report to `target` ("-" for stdout), checking that every byte got there.
+  /// False with one line on stderr on failure.
   static bool write(const nlohmann::json& report, const std::string& target);
 
  private:
-  std::vector<double> frameMs_;
+  FrameTimeHistogram frameMs_;
 };

@@ -2,10 +2,12 @@
 
 #include <iostream>
 
+#include "app/LanguageChoice.h"
 #include "content/GameContent.h"
+#include "core/Language.h"
 #include "demos/DemoContent.h"
-#include "platform/core/DeviceLanguage.h"
 #include "platform/core/Engine.h"
+#include "platform/core/QuotedText.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
 #include "platform/render/FontLocator.h"
@@ -14,6 +16,9 @@
 
 namespace RunSetup {
 namespace {
+// The store key of the player's language choice.
+constexpr const char* kLanguageKey = "language";
+
 std::string knownScenes(vt::Engine& engine) {
   std::string out;
   for (const std::string& name : engine.scenes().names()) {
@@ -24,20 +29,38 @@ std::string knownScenes(vt::Engine& engine) {
 }
 }  // namespace
 
+std::vector<std::string> sceneNames() {
+  vt::Engine engine;
+  DemoContent::registerWith(engine);
+  GameContent::registerAll(engine, RunOptions{}.launch());
+  return engine.scenes().names();
+}
+
 std::optional<int> startEngine(vt::Engine& engine, const RunOptions& options,
                                const std::string& defaultScene, std::string& scene) {
   engine.random().setSeed(options.seed);
-  if (!options.lang.empty()) vt::setDeviceLanguageOverride(options.lang);
   if (auto error = engine.store().open(vt::resolveDataDirectory(options.dataDir))) {
     std::cerr << "vantorra: " << *error << "\n";
     return 3;
+  }
+  // A new run chooses its language afresh; --lang wins over the stored choice for this run
+  // only, and a choice made in the settings during the run is stored as usual.
+  Language::currentlg.clear();
+  if (!options.lang.empty()) {
+    std::optional<std::string> code = LanguageChoice::codeFor(options.lang);
+    if (!code) {
+      std::cerr << "vantorra: unknown language " << vt::quoted(options.lang)
+                << " (a code: " << LanguageChoice::codeList() << "; or a locale such as fr_FR)\n";
+      return 2;
+    }
+    engine.store().setStringForRun(kLanguageKey, *code);
   }
   DemoContent::registerWith(engine);
   GameContent::registerAll(engine, options.launch());
   scene = options.scene.empty() ? defaultScene : options.scene;
   if (!engine.scenes().has(scene)) {
-    std::cerr << "vantorra: no scene named '" << scene << "' (known: " << knownScenes(engine)
-              << ")\n";
+    std::cerr << "vantorra: no scene named " << vt::quoted(scene)
+              << " (known: " << knownScenes(engine) << ")\n";
     return 2;
   }
   return std::nullopt;
@@ -67,11 +90,10 @@ std::optional<int> prepare(vt::Engine& engine, const RunOptions& options, bool n
 bool writeScreenshot(vt::Engine& engine, const std::string& path) {
   vt::Renderer& renderer = engine.service<vt::Renderer>();
   renderer.requestScreenshot(path);
-  if (!renderer.drawNow()) {
-    std::cerr << "vantorra: cannot write the screenshot '" << path << "'\n";
-    return false;
-  }
-  return true;
+  if (renderer.drawNow()) return true;
+  // A drawing device reports its own failure in one line; without one nothing has been said.
+  if (!renderer.device()) std::cerr << "vantorra: cannot write the screenshot '" << path << "'\n";
+  return false;
 }
 
 }  // namespace RunSetup

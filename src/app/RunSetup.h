@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/RunOptions.h"
 
@@ -13,9 +14,13 @@ class Engine;
 /// font, the input script, the final screenshot.
 namespace RunSetup {
 
-/// Seeds the engine, applies --lang, opens the store in the data directory and registers the
-/// game's content. Returns the scene to start in (--scene, else `defaultScene`), or, after one
-/// line on stderr, the exit code: 3 for an unusable data directory, 2 for an unknown scene.
+/// Every scene the game registers, in registration order (for --help).
+std::vector<std::string> sceneNames();
+
+/// Seeds the engine, opens the store in the data directory, applies --lang for this run and
+/// registers the game's content. Returns the scene to start in (--scene, else `defaultScene`),
+/// or, after one line on stderr, the exit code: 3 for an unusable data directory, 2 for an
+/// unknown scene or language.
 std::optional<int> startEngine(vt::Engine& engine, const RunOptions& options,
                                const std::string& defaultScene, std::string& scene);
 

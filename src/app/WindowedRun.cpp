@@ -8,7 +8,6 @@
 #include "app/RunSetup.h"
 #include "content/GameContent.h"
 #include "platform/backend/WindowBackend.h"
-#include "platform/core/DeviceLanguage.h"
 #include "platform/core/Display.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -67,6 +66,5 @@ int runWindowed(const RunOptions& options) {
   if (!options.report.empty() && !RunReport::write(report.build(engine, options), options.report)) {
     code = 4;
   }
-  vt::setDeviceLanguageOverride("");
   return code;
 }

@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <iostream>
 
 #include "app/HeadlessRun.h"
@@ -5,18 +9,37 @@
 #include "app/WindowedRun.h"
 #include "content/GameContent.h"
 
+namespace {
+// Whether the process was started with a standard output. A closed one is held by /dev/null
+// from here on, so that no file the game opens can take its number and receive the report.
+bool claimStandardOutput() {
+  if (::fcntl(STDOUT_FILENO, F_GETFD) != -1) return true;
+  int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (null >= 0 && null != STDOUT_FILENO) {
+    ::dup2(null, STDOUT_FILENO);
+    ::close(null);
+  }
+  return false;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+  // A reader that went away is a failed write, reported with the rest, not a silent death.
+  std::signal(SIGPIPE, SIG_IGN);
+  bool haveStdout = claimStandardOutput();
   RunOptions options;
   if (auto code = parseRunOptions(argc, argv, options)) return *code;
-  if (options.headless) return runHeadless(options);
-  if (!windowAvailable()) {
+  if (!options.headless && !windowAvailable()) {
     std::cerr << "vantorra: no display found; running a headless demo battle instead\n";
     options.headless = true;
     if (options.scene.empty()) options.scene = GameContent::demoBattleScene();
     options.autoDismiss = true;
     if (options.report.empty()) options.report = "-";
     if (!options.frameLimit()) options.seconds = 60.0;
-    return runHeadless(options);
   }
-  return runWindowed(options);
+  if (options.report == "-" && !haveStdout) {
+    std::cerr << "vantorra: cannot write the report to 'stdout': it is closed\n";
+    return 4;
+  }
+  return options.headless ? runHeadless(options) : runWindowed(options);
 }

@@ -4,11 +4,10 @@
 #include <cstdio>
 
 #include "body/Bodyhud.h"
-#include "body/ChannelController.h"
 #include "body/Killercontroller.h"
-#include "core/Finder.h"
 #include "core/Globaldatas.h"
 #include "core/Language.h"
+#include "core/Medistack.h"
 #include "core/utils.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
@@ -18,7 +17,6 @@
 namespace {
 constexpr float kFeverDegrees = 41.0f;
 constexpr float kFeverSeconds = 40.0f;
-constexpr float kIncomeSeconds = 2.0f;
 const vt::Color kAlarm = vt::Color::hex(0xFF3B3B);
 }  // namespace
 
@@ -35,16 +33,6 @@ float Bodycontroller::speedrate(float temperature) {
   return 2.0f;
 }
 
-bool Bodycontroller::stackHasActive(const std::vector<std::string>& stack, std::string_view name) {
-  for (const std::string& entry : stack) {
-    if (entry.find(name) != std::string::npos && entry.find("_on") != std::string::npos &&
-        entry.find("_done") == std::string::npos) {
-      return true;
-    }
-  }
-  return false;
-}
-
 std::string Bodycontroller::temperaturetext(float temperature) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.1f", static_cast<double>(temperature));
@@ -55,17 +43,6 @@ void Bodycontroller::start() {
   renderBodyvalue();
   if (settingpanel) settingpanel->setActive(false);
   if (lifeinfo) lifeinfo->transform().setLocalRotation(-90.0f);
-  if (temperaturecycle) {
-    invokeRepeating("readOverallHealth", kIncomeSeconds, kIncomeSeconds,
-                    [this] { readOverallHealth(); });
-  }
-}
-
-void Bodycontroller::readOverallHealth() {
-  vt::GameObject* channel = Finder::findByPath("Channel");
-  if (auto* registry = channel ? channel->getComponent<ChannelController>() : nullptr) {
-    changeTempreture(registry->getMinumHealthdegree());
-  }
 }
 
 void Bodycontroller::renderBodyvalue() {
@@ -80,7 +57,9 @@ void Bodycontroller::renderBodyvalue() {
 }
 
 bool Bodycontroller::isMedicineActive(std::string_view name) const {
-  return medicineactive && medicineactive(name);
+  if (medicineactive) return medicineactive(name);
+  const Medistack* stack = gameObject().getComponent<Medistack>();
+  return stack && stack->isActive(name);
 }
 
 bool Bodycontroller::MedieffectToTemperature() const { return isMedicineActive("Febrifuge"); }

@@ -16,8 +16,10 @@
 /// more, and the pause panel.
 ///
 /// Seams towards the layers above the body, all optional: `changeImmuneCellSpeed` (the immune
-/// cell table applies the speed factor), `medicineactive` (the medicine effects say which
-/// medicine is in use) and `leavebattle` (the menus load the scene a battle returns to).
+/// cell table applies the speed factor), `medicineactive` (which medicine is in use; unset, the
+/// medicine use stack `Medistack` on this object answers) and `leavebattle` (the menus load the
+/// scene a battle returns to). The income cycle hands in the temperature through
+/// `setStateValue("temperatures", ...)`.
 class Bodycontroller : public vt::Component {
  public:
   /// Body temperature, °C.
@@ -53,18 +55,13 @@ class Bodycontroller : public vt::Component {
   /// Applies the speed factor to every living immune cell (`Thecelltable::changeImmuneCellSpeed`).
   /// Called after every temperature update.
   std::function<void(float rate)> changeImmuneCellSpeed;
-  /// Whether the medicine `name` is in use (an entry of the medicine stack holds the name and
-  /// "_on" but not "_done"; `stackHasActive` does the reading). Unset: none is in use.
+  /// Whether the medicine `name` is in use. Unset: the `Medistack` on this object says (none
+  /// in use without one).
   std::function<bool(std::string_view name)> medicineactive;
   /// Leaves the battle for `scene` ("Campaign" or "Skirmishface"). Unset: through the loading
   /// screen.
   std::function<void(const std::string& scene)> leavebattle;
-  /// Until the income cycle of the immune cell table sets the temperature, the vital signs can
-  /// take the body's overall health every 2 s themselves (`changeTempreture`). Authored.
-  bool temperaturecycle = false;
-
-  /// Shows the values, hides the pause panel, turns the life indicator, starts the 2 s cycle
-  /// when `temperaturecycle`.
+  /// Shows the values, hides the pause panel, turns the life indicator.
   void start() override;
   /// Esc as the pause button, the blink of the alarm colours and the fever clock.
   void update() override;
@@ -92,14 +89,9 @@ class Bodycontroller : public vt::Component {
   static float temperatureFromHealth(float h);
   /// The immune speed factor for a temperature.
   static float speedrate(float temperature);
-  /// Whether `stack` holds an entry naming `name` with "_on" and without "_done".
-  static bool stackHasActive(const std::vector<std::string>& stack, std::string_view name);
   /// The temperature's text: one decimal and "°".
   static std::string temperaturetext(float temperature);
   /// Whether the temperature and the heart rate are drawn in their alarm colour now.
   bool temperatureAlarm() const;
   bool heartbeatAlarm() const;
-
- private:
-  void readOverallHealth();
 };

@@ -20,7 +20,7 @@ bool runEnded(vt::Engine& engine);
 void fillReport(vt::Engine& engine, nlohmann::json& report);
 /// The battle shown when the game is started without a display.
 std::string demoBattleScene();
-/// The scene a windowed run without --scene opens.
+/// The scene a run without --scene opens (the first battle until the menus exist).
 std::string windowScene();
 
 }  // namespace GameContent

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -8,11 +9,12 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/Text.h"
 
 /// The battle's book of immune cells on "thecell", the parent of every immune cell: the living
-/// cells and the alive count of each kind, and the selection operation of the map gestures.
-/// The money, protein, income cycle and the panel's display of the counts arrive with the
-/// immune cell panel and economy.
+/// cells and the alive count of each kind, and the selection operation of the map gestures;
+/// money and protein, which grow every 2 s with the worst organ's health, and the body
+/// temperature that follows from that health.
 class Thecelltable : public Immunecamp {
  public:
   /// The living immune cells, in order of arrival.
@@ -48,4 +50,53 @@ class Thecelltable : public Immunecamp {
   void HandleImmuneCellSelect(std::vector<vt::Ref<vt::GameObject>> childlist);
   /// A selection holds a second B cell: at tutorial step 20 the tutorial moves on.
   void handleTu2BcellInList();
+
+  // ---- Economy: money, protein, the income cycle and the temperature from health ----
+
+  /// Money (spent on medicines) and protein (spent on immune cells); authored per scene.
+  float money = 0.0f;
+  float protein = 0.0f;
+  /// Money and protein added per cycle, and their values at full health.
+  float monneyincreasespeed = 5.0f;
+  float MAXMONEYSPEED = 5.0f;
+  float proteinincreasespeed = 1.1f;
+  float MAXPROTEINSPEED = 1.1f;
+  /// Seconds since the last cycle, and the cycle length.
+  float cycletime = 0.0f;
+  float percycletime = 2.0f;
+  /// The HUD displays of money and protein (none: nothing shown).
+  vt::Ref<vt::Text> moneytext;
+  vt::Ref<vt::Text> proteintext;
+  /// The object carrying the organ registry (none: found as "Channel").
+  vt::Ref<vt::GameObject> channel;
+  /// The temperature last worked out from health, in degrees Celsius.
+  float tempreture = 36.5f;
+  /// The worst organ health read at the last cycle (0..1).
+  float worsthealth = 1.0f;
+  /// Receives every temperature worked out from health (the body's vital signs, wired by the
+  /// battle scene); unset: the value is only kept in `tempreture`.
+  std::function<void(float)> ontempreture;
+
+  /// Shows the given amounts on the HUD at start.
+  void start() override;
+  /// The income cycle: every `percycletime` seconds, rates from health, then income.
+  void update() override;
+  /// Write money / protein into their HUD text: one decimal place, digits grouped (1,234.5).
+  void renderMoney();
+  void renderProtein();
+  /// Money −= price, shown. Protein −= gram, shown.
+  void buyMedicineExpenditure(float price);
+  void buyImmuneCell(float gram);
+  /// One cycle's income of money / of protein, shown.
+  void MoneyOptions();
+  void ProteinOptions();
+  /// Rates from the worst organ health h: each resource's full rate × h; then the temperature.
+  void changeSpeed();
+  /// The body temperature for worst organ health `health_degree`, handed to `ontempreture`.
+  void changeTempreture(float health_degree);
+  /// The temperature (°C) for worst organ health h: 42 up to 0.3, falling linearly through 39.5
+  /// at 0.4 to 36.5 at 0.5, and 36.5 above.
+  static float tempretureFor(float h);
+  /// `value` with one decimal place and grouped thousands ("1,234.5", "-12.0").
+  static std::string grouped(float value);
 };

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -58,22 +57,34 @@ struct Include {
   std::string target;  // first folder of a quoted include, or "SDL"
 };
 
+// The folder a line's #include names: the first folder of a quoted path, "SDL" for an SDL
+// header, "" for anything else.
+std::string includedFolder(const std::string& line) {
+  size_t at = line.find_first_not_of(" \t");
+  if (at == std::string::npos || line[at] != '#') return "";
+  at = line.find_first_not_of(" \t", at + 1);
+  if (at == std::string::npos || line.compare(at, 7, "include") != 0) return "";
+  at = line.find_first_not_of(" \t", at + 7);
+  if (at == std::string::npos) return "";
+  if (line.compare(at, 4, "<SDL") == 0) return "SDL";
+  if (line[at] != '"') return "";
+  const size_t slash = line.find('/', at + 1);
+  const size_t close = line.find('"', at + 1);
+  if (slash == std::string::npos || close == std::string::npos || slash > close) return "";
+  return line.substr(at + 1, slash - at - 1);
+}
+
 // The layer-relevant includes of one source file.
 std::vector<Include> includesOf(const fs::path& file) {
-  static const std::regex quoted(R"(^\s*#\s*include\s*"([^"/]+)/)");
-  static const std::regex sdl(R"(^\s*#\s*include\s*<SDL)");
   std::vector<Include> out;
   std::ifstream in(file);
   std::string line;
   int number = 0;
-  std::smatch match;
+  const std::string where = fs::relative(file, kSource).string();
   while (std::getline(in, line)) {
     ++number;
-    const std::string where = fs::relative(file, kSource).string();
-    if (std::regex_search(line, match, quoted))
-      out.push_back({where, number, match[1].str()});
-    else if (std::regex_search(line, sdl))
-      out.push_back({where, number, "SDL"});
+    std::string folder = includedFolder(line);
+    if (!folder.empty()) out.push_back({where, number, std::move(folder)});
   }
   return out;
 }
@@ -131,6 +142,20 @@ TEST(LayerTable, EveryIncludeUnderSrcIsAnAllowedEdge) {
   std::string all;
   for (const std::string& v : found) all += "\n  " + v;
   EXPECT_TRUE(found.empty()) << found.size() << " forbidden include(s):" << all;
+}
+
+TEST(LayerTable, IncludeLinesAreReadAsTheirFolder) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"#include \"core/Globaldatas.h\"", "core"},
+      {"  #  include \"body/ChannelController.h\" // why", "body"},
+      {"#include <SDL.h>", "SDL"},
+      {"#include <SDL_ttf.h>", "SDL"},
+      {"#include <vector>", ""},
+      {"#include \"Local.h\"", ""},
+      {"// #include \"app/RunOptions.h\"", ""},
+      {"std::string s = \"#include \\\"app/x.h\\\"\";", ""},
+  };
+  for (const auto& [line, folder] : cases) EXPECT_EQ(includedFolder(line), folder) << line;
 }
 
 TEST(LayerTable, AForbiddenEdgeIsCaught) {

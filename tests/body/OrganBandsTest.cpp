@@ -18,6 +18,7 @@
 #include "body/heartcontroller.h"
 #include "body/stocellstatus.h"
 #include "body/stomachcontroller.h"
+#include "core/Medistack.h"
 
 namespace {
 
@@ -178,7 +179,10 @@ TEST(HeartRate, FollowsTheHealthAndTheMedicines) {
 
   std::vector<std::string> stack;
   world.body->medicineactive = [&](std::string_view name) {
-    return Bodycontroller::stackHasActive(stack, name);
+    for (const std::string& entry : stack) {
+      if (entry.find(name) != entry.npos && Medistack::isActiveEntry(entry)) return true;
+    }
+    return false;
   };
   heart.currentheartrate = 100.0f;
   stack = {"Epinephrine_on"};

@@ -7,6 +7,7 @@
 #include "content/battle/NoticeAutoDismiss.h"
 #include "content/battle/SkirmishLaunch.h"
 #include "content/body/BodyBuilder.h"
+#include "content/hud/BattleHud.h"
 #include "content/hud/MapHud.h"
 #include "core/BagController.h"
 #include "core/Finder.h"
@@ -29,6 +30,7 @@ void BattleContent::registerWith(vt::Engine& engine, const LaunchSettings& optio
   BattleTemplates::registerWith(engine);
   BattleInterface::registerWith(engine);
   MapHud::registerWith(engine);
+  BattleHud::registerWith(engine);
   BattleScenes::registerWith(engine);
   BodyBuilder::registerWith(engine);
   if (options.autoDismiss) engine.addService<NoticeAutoDismiss>().arm();

@@ -6,6 +6,7 @@
 #include "body/ChannelController.h"
 #include "body/Mindcontroller.h"
 #include "content/body/BodyReport.h"
+#include "content/hud/HudReport.h"
 #include "core/BagController.h"
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
@@ -74,6 +75,7 @@ void BattleReport::fill(vt::Engine& engine, nlohmann::json& report) {
   report["dead_pool"] = dead;
   organs(report);
   BodyReport::fill(engine, report);
+  HudReport::fill(engine, report);
 
   nlohmann::json battle;
   battle["gamemode"] = mind->gamemode;

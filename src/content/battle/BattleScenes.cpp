@@ -8,6 +8,7 @@
 #include "content/battle/MapControls.h"
 #include "content/body/BodyBuilder.h"
 #include "content/body/VitalsHud.h"
+#include "content/hud/BattleHud.h"
 #include "content/hud/MapHud.h"
 #include "control/Thecelltable.h"
 #include "core/BagController.h"
@@ -80,9 +81,10 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
   engine.createObject("Prefabcontainer").addComponent<immunecellprefabs>();
   vt::GameObject& canvas = BattleInterface::buildCanvas();
   BodyBuilder::buildBands(organs);
-  VitalsHud::build(canvas, organs);
   MapControls::build(*engine.find("Main Camera"), canvas);
   MapHud::build(canvas);
+  BattleHud::build(canvas, kind == Battle::Skirmish);
+  VitalsHud::build(canvas, organs);
 
   vt::GameObject& antigen = engine.createObject("antigen");
   Antigenmind& mind = antigen.addComponent<Antigenmind>();

@@ -6,6 +6,7 @@
 #include "content/body/BodySprites.h"
 #include "content/body/DefeatPanel.h"
 #include "content/body/Diepanelhost.h"
+#include "control/Thecelltable.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -42,33 +43,49 @@ void VitalsHud::build(vt::GameObject& canvas, vt::GameObject& organs) {
 
   Bodycontroller& body = canvas.addComponent<Bodycontroller>();
   canvas.addComponent<Diepanelhost>();
-  body.thecell = engine.find("thecell");
-  // Until the immune cell table's income cycle sets the temperature every 2 s, the vital signs
-  // read the body's overall health on that cadence themselves.
-  body.temperaturecycle = true;
+  vt::GameObject* thecell = engine.find("thecell");
+  body.thecell = thecell;
+  // The income cycle's temperature goes through the vital signs (Febrifuge, the speed factor,
+  // the fever clock).
+  if (Thecelltable* table = thecell ? thecell->getComponent<Thecelltable>() : nullptr) {
+    vt::Ref<Bodycontroller> vitals = &body;
+    table->ontempreture = [vitals](float celsius) {
+      if (vitals) vitals->setStateValue("temperatures", celsius, "normal");
+    };
+  }
 
-  // Vital signs, top left.
-  vt::GameObject& vitals = vt::Widgets::panel(canvas, "vitals");
-  vt::Widgets::rect(vitals).place({0.0f, 1.0f}, {0.0f, 1.0f}, {16.0f, -16.0f}, {440.0f, 84.0f});
-  body.temperature_text = &sign(vitals, "temperature", BodySprites::kThermoIcon, 14.0f);
-  body.heartbeat_text = &sign(vitals, "heartbeat", BodySprites::kHeartIcon, 210.0f);
-  vt::GameObject& life = vt::Widgets::element(vitals, "lifeinfo");
-  vt::Widgets::rect(life).place({1.0f, 0.5f}, {0.5f, 0.5f}, {-34.0f, 0.0f}, {72.0f, 36.0f});
+  // The HUD's top bar shows the two values when it is there; otherwise they get a panel of
+  // their own, top left.
+  vt::GameObject* state = canvas.findChild("Panel/state/bodystate");
+  vt::GameObject* temperature = state ? state->findChild("temperature") : nullptr;
+  vt::GameObject* heartbeat = state ? state->findChild("heartbeat") : nullptr;
+  float below = 112.0f;
+  if (temperature && heartbeat) {
+    body.temperature_text = temperature->getComponent<vt::Text>();
+    body.heartbeat_text = heartbeat->getComponent<vt::Text>();
+  } else {
+    vt::GameObject& vitals = vt::Widgets::panel(canvas, "vitals");
+    vt::Widgets::rect(vitals).place({0.0f, 1.0f}, {0.0f, 1.0f}, {16.0f, -16.0f}, {440.0f, 84.0f});
+    body.temperature_text = &sign(vitals, "temperature", BodySprites::kThermoIcon, 14.0f);
+    body.heartbeat_text = &sign(vitals, "heartbeat", BodySprites::kHeartIcon, 210.0f);
+  }
+
+  // The notice line under the top bar, the life indicator at its left end, the pause button
+  // at its right.
+  vt::GameObject& line = vt::Widgets::panel(canvas, "noticebox", vt::Color::hex(0x140810, 0.7f));
+  vt::Widgets::rect(line).stretchTop(below, 76.0f, 16.0f, 112.0f);
+  vt::Text& notice = vt::Widgets::text(line, "text", "", 38.0f, vt::Color::hex(0xFFE7A8));
+  vt::Widgets::rect(notice.gameObject()).stretch(92.0f, 4.0f, 20.0f, 4.0f);
+  notice.wrap = false;
+  line.addComponent<Noticecontroller>().noticebox = &notice;
+  vt::GameObject& life = vt::Widgets::element(line, "lifeinfo");
+  vt::Widgets::rect(life).place({0.0f, 0.5f}, {0.5f, 0.5f}, {46.0f, 0.0f}, {64.0f, 32.0f});
   life.addComponent<vt::Image>(BodySprites::kLifeIcon).raycastTarget = false;
   body.lifeinfo = &life;
 
-  // The notice line, across the screen under the vital signs.
-  vt::GameObject& line = vt::Widgets::panel(canvas, "noticebox", vt::Color::hex(0x140810, 0.7f));
-  vt::Widgets::rect(line).stretchTop(112.0f, 68.0f, 16.0f, 16.0f);
-  vt::Text& notice = vt::Widgets::text(line, "text", "", 38.0f, vt::Color::hex(0xFFE7A8));
-  vt::Widgets::rect(notice.gameObject()).stretch(20.0f, 4.0f, 20.0f, 4.0f);
-  notice.wrap = false;
-  line.addComponent<Noticecontroller>().noticebox = &notice;
-
-  // Pause button, top right, and the pause panel.
   vt::Button& pause = vt::Widgets::button(canvas, "setting", "II", vt::Color::hex(0x9C2742), 40.0f);
   vt::Widgets::rect(pause.gameObject())
-      .place({1.0f, 1.0f}, {1.0f, 1.0f}, {-16.0f, -16.0f}, {84.0f, 84.0f});
+      .place({1.0f, 1.0f}, {1.0f, 1.0f}, {-16.0f, -below}, {84.0f, 76.0f});
   bind(pause, body, "setting");
   vt::GameObject& panel = vt::Widgets::panel(canvas, "settingpanel");
   vt::Widgets::rect(panel).sizeDelta = {460.0f, 340.0f};

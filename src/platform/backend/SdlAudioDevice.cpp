@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/audio/AudioMixer.h"
+#include "platform/backend/SoundLibraryLog.h"
 
 namespace vt {
 
@@ -12,6 +13,7 @@ SdlAudioDevice::~SdlAudioDevice() {
 }
 
 bool SdlAudioDevice::open(std::string& error) {
+  quietSoundLibrary();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
     return false;

@@ -1,10 +1,11 @@
 #include "platform/backend/SdlDrawDevice.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstddef>
 
+#include "platform/backend/PngEncoder.h"
+#include "platform/core/FileWrite.h"
 #include "platform/core/Log.h"
 
 namespace vt {
@@ -134,9 +135,17 @@ bool SdlDrawDevice::saveScreenshot(const std::string& path) {
       uint8_t* row = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch;
       for (int x = 0; x < w; ++x) row[x * 4 + 3] = 255;
     }
-    ok = IMG_SavePNG(surface, path.c_str()) == 0;
   }
-  if (!ok) logError("render", "cannot write the screenshot '" + path + "': " + SDL_GetError());
+  std::string error = ok ? std::string() : SDL_GetError();
+  if (ok) {
+    // Encoded first and written with every step checked: the image library reports success
+    // even when the file's last bytes never reach a full disk.
+    std::optional<std::string> png = encodePng(surface, error);
+    std::optional<std::string> failure = png ? writeWholeFile(path, *png) : error;
+    ok = !failure;
+    if (failure) error = *failure;
+  }
+  if (!ok) logError("render", "cannot write the screenshot '" + path + "': " + error);
   SDL_FreeSurface(surface);
   return ok;
 }

@@ -1,29 +1,46 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 
+struct stat;
+
 namespace vt {
 
 /// A small key-value store of int and string values kept in one JSON file ("prefs.json").
-/// Every set is written through at once, atomically (temporary file, flush, rename), so an
-/// interrupted write leaves the previous file readable. A file that cannot be parsed is moved
-/// aside with one warning line naming both paths, and the store starts empty.
-/// Without a directory (not opened) the store works in memory only.
+///
+/// Every set is written through at once and atomically: a temporary file of its own beside the
+/// store (so two processes sharing the directory never write into each other's), flushed to
+/// disk, then renamed over the store. A reader therefore sees the old file or the new one,
+/// never a part. What cannot be used as a store (unparsable, not a JSON object, not a regular
+/// file, larger than `kMaxFileBytes`) is moved aside with one warning line naming both paths,
+/// and the store starts empty. A value nested deeper than `kMaxDepth` is dropped on reading.
+/// Temporary files older than ten minutes, left by saves that died, are removed on opening.
+/// In a directory that cannot be written the store reads what is there and runs with saves
+/// off, after one warning line. Without a directory (not opened) it works in memory only.
 class PersistentStore {
  public:
+  /// Largest store file read or written, in bytes.
+  static constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
+  /// Deepest nesting of a value kept on reading (a plain int or string is depth 1).
+  static constexpr int kMaxDepth = 16;
+
   /// Opens or creates the store in `directory` (created if missing). Returns an error text if
-  /// the directory cannot be used; the store then stays in memory only.
+  /// the directory cannot be used at all; the store then stays in memory only.
   std::optional<std::string> open(const std::filesystem::path& directory);
 
   /// The file behind the store; empty when in memory only.
   const std::filesystem::path& file() const { return file_; }
+  /// Whether sets reach the file (false in memory only and in a read-only directory).
+  bool savesEnabled() const { return !file_.empty() && !readOnly_; }
 
   bool hasKey(std::string_view key) const;
-  /// The int under `key`, or `fallback` when absent or not an int.
+  /// The int under `key`, or `fallback` when absent, not an int or outside the int range.
   int getInt(std::string_view key, int fallback = 0) const;
   /// The string under `key`, or `fallback` when absent or not a string.
   std::string getString(std::string_view key, std::string_view fallback = "") const;
@@ -31,12 +48,23 @@ class PersistentStore {
   void setString(std::string_view key, std::string_view value);
   void deleteKey(std::string_view key);
   void deleteAll();
+  /// Makes `key` read as `value` for the rest of this run without storing it; a later set or
+  /// delete of `key` ends that and is stored as usual.
+  void setStringForRun(std::string_view key, std::string_view value);
 
  private:
+  // Reads the store file into values_, moving an unusable one aside.
+  void readFile(const std::filesystem::path& file);
+  // Moves the unusable file that was read aside; false if it had been replaced meanwhile.
+  bool moveAside(const std::filesystem::path& file, const struct stat& read,
+                 const std::string& why);
+  const nlohmann::json* find(std::string_view key) const;
   void save();
 
   std::filesystem::path file_;
+  bool readOnly_ = false;
   nlohmann::json values_ = nlohmann::json::object();
+  std::map<std::string, std::string, std::less<>> runValues_;
 };
 
 /// The data directory rule: `explicitDir` when given, else $VANTORRA_HOME, else the platform's

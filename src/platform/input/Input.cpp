@@ -232,13 +232,11 @@ void Input::input() {
   if (!pairActive_) pairCaptured_ = false;
 
   feedScript();
-  std::vector<InputEvent> events;
-  events.swap(later_);
-  events.insert(events.end(), queue_.begin(), queue_.end());
+  // Events that must wait stay where they are: a backlog of any size costs only what is
+  // applied and what is new, never a copy of itself.
+  later_.insert(later_.end(), queue_.begin(), queue_.end());
   queue_.clear();
-  size_t applied = 0;
-  while (applied < events.size() && apply(events[applied])) ++applied;
-  later_.assign(events.begin() + static_cast<std::ptrdiff_t>(applied), events.end());
+  while (!later_.empty() && apply(later_.front())) later_.pop_front();
   rebuildTouches();
 }
 

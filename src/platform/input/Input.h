@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -98,7 +99,7 @@ class Input : public EngineSystem {
   bool pointerUp(Vec2 position);
 
   std::vector<InputEvent> queue_;
-  std::vector<InputEvent> later_;
+  std::deque<InputEvent> later_;
   PointerState pointer_;
   bool pointerCaptured_ = false;
   std::vector<TouchState> fingers_;

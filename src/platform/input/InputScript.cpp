@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/QuotedText.h"
+
 namespace vt {
 namespace {
 
@@ -76,10 +78,10 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
     };
     std::optional<double> seconds = number(words[0]);
     if (!seconds || *seconds < 0.0) {
-      return fail("expected a time in seconds >= 0 first, got '" + std::string(words[0]) + "'");
+      return fail("expected a time in seconds >= 0 first, got " + quoted(words[0]));
     }
     if (*seconds < previous) {
-      return fail("time " + std::string(words[0]) + " is earlier than the line before");
+      return fail("time " + quoted(words[0]) + " is earlier than the line before");
     }
     if (words.size() < 2) return fail("missing action after the time");
     const ActionShape* shape = nullptr;
@@ -87,8 +89,8 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
       if (s.name == words[1]) shape = &s;
     }
     if (!shape) {
-      return fail("unknown action '" + std::string(words[1]) +
-                  "' (press, move, release, touches, lift, click, key, keydown, keyup, wheel, " +
+      return fail("unknown action " + quoted(words[1]) +
+                  " (press, move, release, touches, lift, click, key, keydown, keyup, wheel, " +
                   "rightpress, rightmove, rightrelease)");
     }
     ScriptStep step;
@@ -110,7 +112,7 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
                shape->action == ScriptStep::Action::KeyUp) {
       if (args.size() != 1) return fail("expected: " + std::string(shape->usage));
       std::optional<Key> key = parseKey(args[0]);
-      if (!key) return fail("unknown key '" + std::string(args[0]) + "'");
+      if (!key) return fail("unknown key " + quoted(args[0]));
       step.key = *key;
     } else {
       if (args.size() != shape->numbers) {
@@ -120,7 +122,7 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
       double values[4] = {0, 0, 0, 0};
       for (size_t i = 0; i < args.size(); ++i) {
         std::optional<double> v = number(args[i]);
-        if (!v) return fail("'" + std::string(args[i]) + "' is not a number");
+        if (!v) return fail(quoted(args[i]) + " is not a number");
         values[i] = *v;
       }
       step.first = {static_cast<float>(values[0]), static_cast<float>(values[1])};

@@ -2,22 +2,13 @@
 
 #include <fstream>
 
+#include "platform/core/FileText.h"
 #include "platform/core/PersistentStore.h"
 #include "platform/core/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void writeFile(const fs::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-}
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 TEST(PersistentStore, ValuesSurviveReopening) {
   TempDir dir;
@@ -100,15 +91,19 @@ TEST(PersistentStore, AnInterruptedWriteLeavesTheOldFileReadable) {
   ASSERT_FALSE(afterCrash.open(dir.path()));
   EXPECT_EQ(afterCrash.getInt("stage"), 5);
 
-  // A save that cannot complete (its temporary path is taken) keeps the old file intact.
+  // A save that cannot complete (the document is over the size limit) keeps the old file
+  // intact and leaves no temporary file behind.
   fs::remove(dir.path() / "prefs.json.tmp");
-  fs::create_directory(dir.path() / "prefs.json.tmp");
   testing::internal::CaptureStderr();
-  afterCrash.setInt("stage", 7);
+  afterCrash.setString("huge", std::string(vt::PersistentStore::kMaxFileBytes, 'x'));
   EXPECT_FALSE(testing::internal::GetCapturedStderr().empty());
   vt::PersistentStore reread;
   ASSERT_FALSE(reread.open(dir.path()));
   EXPECT_EQ(reread.getInt("stage"), 5);
+  EXPECT_FALSE(reread.hasKey("huge"));
+  for (const auto& entry : fs::directory_iterator(dir.path())) {
+    EXPECT_EQ(entry.path().filename(), "prefs.json") << "left behind: " << entry.path();
+  }
 }
 
 TEST(PersistentStore, UnusableDirectoryIsAnError) {

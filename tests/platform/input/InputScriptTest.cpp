@@ -92,9 +92,13 @@ TEST(InputScriptTest, ABadLineIsAnErrorNamingItsLine) {
       {"1 keydown\n", "s.txt:1: expected: keydown NAME"},
       {"1 wheel 10 20\n", "s.txt:1: expected: wheel X Y STEPS (2 values given)"},
       {"1 rightpress 10\n", "s.txt:1: expected: rightpress X Y (1 values given)"},
-      {"2 press 1 1\n1 release\n", "s.txt:2: time 1 is earlier"},
+      {"2 press 1 1\n1 release\n", "s.txt:2: time '1' is earlier"},
       {"5\n", "s.txt:1: missing action"},
       {"1 press 1e999 2\n", "s.txt:1: '1e999' is not a number"},
+      // Control bytes and overlong words are quoted short and escaped, never raw.
+      {"1 \x1b[2Jzap 1\n", "s.txt:1: unknown action '\\x1B[2Jzap' ("},
+      {"1 key F123456789012345678901234567890123456789012345678901234567890\n",
+       "s.txt:1: unknown key 'F123456789012345678901234567890123456789'... (61 bytes)"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -138,6 +142,32 @@ TEST(InputScriptTest, StepsArriveAtTheirTimeInFramesOfASixtiethAndClickByPath) {
   EXPECT_NEAR(input.pointerPosition().x, 200 * 0.72f, 1e-3f);
   EXPECT_NEAR(input.pointerPosition().y, 150 * 0.72f, 1e-3f);
   EXPECT_FALSE(input.scriptPending());
+}
+
+TEST(InputScriptTest, AHugeBacklogAtOneInstantIsAppliedInOrderOnePressPerFrame) {
+  // Every press and release waits for a frame of its own, so all but a few of these events
+  // wait behind the first ones for a long time.
+  constexpr int kPresses = 100000;
+  std::string text;
+  for (int i = 0; i < kPresses; ++i) {
+    text += "0 press " + std::to_string(i) + " 1\n0 release\n";
+  }
+  std::string error;
+  std::optional<vt::InputScript> script = vt::InputScript::parse(text, "t", error);
+  ASSERT_TRUE(script) << error;
+  vt::Engine engine;
+  vt::Input& input = engine.service<vt::Input>();
+  input.playScript(std::move(*script));
+  int presses = 0;
+  for (int frame = 0; frame < 400; ++frame) {
+    engine.frame(1.0 / 60.0);
+    if (input.pointerPressed()) {
+      EXPECT_EQ(input.pointerPosition().x, static_cast<float>(presses)) << frame;
+      ++presses;
+    }
+  }
+  EXPECT_EQ(presses, 200);
+  EXPECT_FALSE(input.scriptPending()) << "every step was handed over at its instant";
 }
 
 }  // namespace

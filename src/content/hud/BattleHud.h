@@ -1,0 +1,35 @@
+#pragma once
+
+namespace vt {
+class Engine;
+class GameObject;
+}  // namespace vt
+
+/// The battle's heads-up display under "Canvas/Panel": the money and protein displays, the
+/// temperature and heart rate, the medicine box button, the medicine panel (rows, use button,
+/// close button) and the immune cell panel's frame. Also the medicine row template
+/// "Antibiotic" and the fog of war on the battle camera.
+namespace BattleHud {
+
+/// The temperature a Febrifuge dose holds, °C.
+inline constexpr float kFebrifugeTemperature = 36.5f;
+/// Where the brain button sits on the map, beside the head (map units).
+inline constexpr float kBrainButtonX = 7.4f;
+inline constexpr float kBrainButtonY = 0.5f;
+/// Starting money and protein of a battle.
+inline constexpr float kStartMoney = 450.0f;
+inline constexpr float kStartProtein = 30.0f;
+/// A skirmish starts richer: it is the only battle that sells CT (800).
+inline constexpr float kSkirmishStartMoney = 600.0f;
+
+/// The body temperature the HUD shows for a temperature from health: held at 36.5 °C while a
+/// Febrifuge dose is active on the battle's medicine stack.
+float shownTemperature(float fromhealth);
+
+/// Registers the row template.
+void registerWith(vt::Engine& engine);
+/// Builds the HUD under `canvas` and wires it to "thecell" and "Main Camera" (both built
+/// before the canvas); `skirmish` sets the skirmish's starting money.
+void build(vt::GameObject& canvas, bool skirmish);
+
+}  // namespace BattleHud

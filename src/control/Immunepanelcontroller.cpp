@@ -1,0 +1,24 @@
+#include "control/Immunepanelcontroller.h"
+
+#include "control/TutorialController.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/RectTransform.h"
+
+void Immunepanelcontroller::setImmunepanelVisibility(bool value, vt::GameObject* canvas) {
+  gameObject().setActive(value);
+  if (!value) return;
+  // The interface click ("uiclick") sounds the uisource clip.
+  vt::Engine::current().service<vt::AudioSystem>().play("uisource");
+  putCloseimgUp(canvas);
+  // The tutorial's step 18 asks the player to open the panel.
+  TutorialController* tutorial = canvas ? canvas->getComponent<TutorialController>() : nullptr;
+  if (tutorial && tutorial->currentstep == 18) tutorial->receiveMsg(false);
+}
+
+void Immunepanelcontroller::putCloseimgUp(vt::GameObject* /*canvas*/) {
+  vt::RectTransform* rect = closeimg ? closeimg->getComponent<vt::RectTransform>() : nullptr;
+  if (!rect) return;
+  // Battles without a tutorial dialog keep the lower position (kCloseYDialog is for the dialog).
+  rect->anchoredPosition = {kCloseX, kCloseY};
+}

@@ -1,0 +1,41 @@
+#include "medicine/medicine.h"
+
+#include "control/themenus.h"
+#include "core/Globaldatas.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+
+namespace {
+themenus* hud() {
+  vt::GameObject* canvas = vt::Engine::current().findOneWithTag("Canvas");
+  return canvas ? canvas->getComponent<themenus>() : nullptr;
+}
+}  // namespace
+
+void medicine::handleClick() {
+  vt::Engine::current().service<vt::AudioSystem>().play("uisource");
+  if (!medicineobj) return;
+  if (medicineobj->activeSelf()) {
+    medicineobj->setActive(false);
+    Globaldatas::currentwindowtype = "";
+    vt::Ref<medicine> self = this;
+    invoke("hidePanel", 0.2f, [self] {
+      if (self) self->hidePanel();
+    });
+    return;
+  }
+  Globaldatas::unablecellmove = "inmedicalopion";
+  // The immune cell panel keeps the screen while it is open; only the move lock is taken.
+  if (Globaldatas::currentwindowtype == "cells") return;
+  Globaldatas::currentwindowtype = "medicines";
+  medicineobj->setActive(true);
+  if (themenus* menus = hud()) menus->setMapGestures(false);
+}
+
+void medicine::hidePanel() {
+  if (themenus* menus = hud()) {
+    menus->hidePanel();
+  } else {
+    Globaldatas::unablecellmove = "";
+  }
+}
