@@ -36,5 +36,5 @@ vt::GameObject* Cancerorgan::generateCancercell() {
 }
 
 void Cancerorgan::onRegenerationPeriod() {
-  if (oncancercell) generateCancercell();
+  if (cancerwelcome && cancerwelcome()) generateCancercell();
 }

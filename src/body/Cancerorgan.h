@@ -27,6 +27,9 @@ class Cancerorgan : public Organcontroller {
   /// the battle's builder sets it, since the commander is above the body. Unset: the cell is
   /// placed but not commanded.
   std::function<void(vt::GameObject& cancer)> oncancercell;
+  /// Whether the battle takes an organ's cancer cell now (the battle's builder sets it: a battle
+  /// that commands cancer cells). Unset: never.
+  std::function<bool()> cancerwelcome;
 
   /// Takes the "cancer" template and the antigen container.
   void start() override;
@@ -38,7 +41,7 @@ class Cancerorgan : public Organcontroller {
   Cancerorgan(int index, Organprofile profile) : Organcontroller(index, profile) {}
   void onHealthdegreeChanged() override;
   void specialAction(const Symptomband& band) override;
-  /// At the end of every regeneration period, while the battle commands cancer cells
-  /// (`oncancercell` set), tries `generateCancercell`.
+  /// At the end of every regeneration period, while the battle takes cancer cells
+  /// (`cancerwelcome`), tries `generateCancercell`.
   void onRegenerationPeriod() override;
 };

@@ -5,6 +5,8 @@
 #include "content/battle/BattleContent.h"
 #include "content/battle/BattleReport.h"
 #include "content/body/BodyReport.h"
+#include "content/menus/FaceScreen.h"
+#include "content/menus/MenuContent.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/SceneLoader.h"
 
@@ -13,15 +15,19 @@ namespace GameContent {
 void registerAll(vt::Engine& engine, const LaunchSettings& options) {
   GameSounds::registerWith(engine);
   BattleContent::registerWith(engine, options);
+  MenuContent::registerWith(engine);
   engine.service<vt::SceneLoader>().title = "Vantorra";
 }
 
 bool runEnded(vt::Engine& engine) { return BodyReport::defeated(engine); }
 
-void fillReport(vt::Engine& engine, nlohmann::json& report) { BattleReport::fill(engine, report); }
+void fillReport(vt::Engine& engine, nlohmann::json& report) {
+  BattleReport::fill(engine, report);
+  MenuContent::fillReport(engine, report);
+}
 
 std::string demoBattleScene() { return "Stage1"; }
 
-std::string windowScene() { return "Stage1"; }
+std::string windowScene() { return FaceScreen::kName; }
 
 }  // namespace GameContent

@@ -4,10 +4,10 @@
 #include "control/Thecelltable.h"
 #include "control/Toucher.h"
 #include "control/TutorialController.h"
+#include "core/AudioEngineController.h"
 #include "core/Finder.h"
 #include "core/utils.h"
 #include "immune/Specificcellfunction.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/path/PathAgent.h"
@@ -24,7 +24,7 @@ constexpr float kOrderZ = -10.0f;
 }  // namespace
 
 void aiselect::setSelectValue(bool value, const std::string& condition) {
-  if (condition == "2") vt::Engine::current().service<vt::AudioSystem>().play("uniclicked");
+  if (condition == "2") AudioEngineController::play("uniclicked");
   if (tutorialcelltype == "tu-ma" && tuctrller) {
     int step = tuctrller->currentstep;
     if (step >= 9 && step <= 11) {
@@ -54,7 +54,8 @@ void aiselect::setSelectValue(bool value, const std::string& condition) {
 void aiselect::isShowRadar() {
   for (vt::GameObject* child : gameObject().children()) {
     if (!child || child->name().find("Radar") == std::string::npos) continue;
-    if (vt::SpriteRenderer* ring = child->getComponent<vt::SpriteRenderer>()) {
+    // The ring may sit on the radar object or on a child of it.
+    for (vt::SpriteRenderer* ring : child->getComponentsInChildren<vt::SpriteRenderer>(true)) {
       ring->visible = selected;
     }
   }
@@ -152,4 +153,10 @@ void aiselect::setCurrentmode(std::string value, vt::GameObject* obj) {
 int aiselect::getFirstAntiId() const {
   const vt::GameObject* target = firstanti.get();
   return target ? target->instanceId() : 0;
+}
+
+void aiselect::killingPathogen(vt::GameObject* pathogen) {
+  if (currentmode == "findfirstanti" && pathogen && getFirstAntiId() == pathogen->instanceId()) {
+    setCurrentmode("antigenkilled", nullptr);
+  }
 }

@@ -5,6 +5,7 @@
 
 #include "body/Baseorgancell.h"
 #include "body/Mindcontroller.h"
+#include "core/AudioEngineController.h"
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
 #include "core/Identifiers.h"
@@ -23,7 +24,6 @@
 #include "pathogens/shuyiact.h"
 #include "pathogens/virusRunner.h"
 #include "platform/animation/Animator.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -201,7 +201,8 @@ void Antigenmind::initAntigenType(float antiindex) {
   vt::GameObject& root = vt::Engine::current().instantiate(*tmpl, &gameObject());
   root.setName(antigentypelist[static_cast<size_t>(index)]);
   if (index == 9) {
-    if (Baseantiprt* b = root.getComponent<Baseantiprt>()) b->varitiontype = "intelligent";
+    if (Baseantiprt* b = root.getComponent<Baseantiprt>())
+      b->varitiontype = Identifiers::intelligent;
   }
   vt::Ref<vt::GameObject> rootref = &root;
   invoke("findHostPosition", 0.5f,
@@ -321,7 +322,8 @@ void Antigenmind::killAntigen(vt::GameObject* anti, const std::string& /*byselfd
   initAntigentypelist();
   const std::string type = b->antigentype;
   vt::GameObject* host = nullptr;
-  if (type == "v_kesa" || type == "v_yigan" || type == "v_kuangquan" || type == "v_liugan") {
+  if (type == Identifiers::kesa || type == Identifiers::yigan || type == Identifiers::kuangquan ||
+      type == Identifiers::liugan) {
     if (VriusGenerality* vg = anti->getComponent<VriusGenerality>()) host = vg->host.get();
   }
   int index = getAntiIndex(type);
@@ -436,7 +438,7 @@ void Antigenmind::victoryJudge(int counts) {
   if (!won) return;
   haswin = true;
   vt::Engine& engine = vt::Engine::current();
-  engine.service<vt::AudioSystem>().play("winsource");
+  AudioEngineController::play("winsource");
   if (vt::GameObject* panel = win.get()) {
     panel->setActive(true);
     if (auto* animator = panel->getComponent<vt::Animator>()) animator->setBool("showfly", true);

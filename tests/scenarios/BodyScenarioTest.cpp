@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "BattleBooks.h"
 #include "ScenarioRun.h"
 #include "body/Baseorgancell.h"
 #include "body/Bodycellmanager.h"
@@ -15,7 +16,6 @@
 #include "content/body/BodyReport.h"
 #include "core/Globaldatas.h"
 #include "platform/core/Log.h"
-#include "support/OrganBooks.h"
 
 namespace {
 
@@ -71,6 +71,16 @@ TEST_F(BodyScenario, AnUnattendedStage1IsLostThroughAnOrganWithinFifteenMinutes)
   }
 }
 
+// Dead organ cells of the battle.
+int deadCells(const Bodycellmanager& body) {
+  int n = 0;
+  for (const auto& ref : body.allcelllist) {
+    const vt::GameObject* cell = ref.get();
+    if (cell && cell->getComponent<Baseorgancell>()->iskilled) ++n;
+  }
+  return n;
+}
+
 TEST_F(BodyScenario, TenMinutesOfRegeneratingOrgansKeepEveryAliveCounterExact) {
   ScenarioRun run(stage1(3));
   ASSERT_TRUE(run.load());
@@ -81,8 +91,8 @@ TEST_F(BodyScenario, TenMinutesOfRegeneratingOrgansKeepEveryAliveCounterExact) {
   run.seconds(600, [&](int) {
     // Played on past a defeat, so the organs go on dying and regenerating for ten minutes.
     if (BodyReport::defeated(engine)) engine.time().timeScale = 1.0f;
-    organbooks::checkOrganCounters(engine);
-    const int dead = organbooks::deadCells(body);
+    checkOrganCounters(engine);
+    const int dead = deadCells(body);
     if (dead < lastdead) revived += lastdead - dead;
     lastdead = dead;
     return !HasFailure();

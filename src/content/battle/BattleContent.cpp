@@ -9,6 +9,8 @@
 #include "content/body/BodyBuilder.h"
 #include "content/hud/BattleHud.h"
 #include "content/hud/MapHud.h"
+#include "content/immune/ImmuneBattle.h"
+#include "content/menus/MenuContent.h"
 #include "core/BagController.h"
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
@@ -22,6 +24,7 @@ void BattleContent::resetStaticHolders() {
   Finder::resetDate();
   SourceLoader::resetDate();
   BagController::resetForRun();
+  MenuContent::resetStaticHolders();
 }
 
 void BattleContent::registerWith(vt::Engine& engine, const LaunchSettings& options) {
@@ -33,6 +36,7 @@ void BattleContent::registerWith(vt::Engine& engine, const LaunchSettings& optio
   BattleHud::registerWith(engine);
   BattleScenes::registerWith(engine);
   BodyBuilder::registerWith(engine);
+  ImmuneBattle::registerWith(engine);
   if (options.autoDismiss) engine.addService<NoticeAutoDismiss>().arm();
   if (std::optional<int> type = SkirmishLaunch::classIndex(options.skirmish)) {
     SkirmishLaunch::fillBag(engine, *type, options.difficulty);

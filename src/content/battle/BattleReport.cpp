@@ -7,6 +7,8 @@
 #include "body/Mindcontroller.h"
 #include "content/body/BodyReport.h"
 #include "content/hud/HudReport.h"
+#include "content/immune/ImmuneBattle.h"
+#include "content/pathogens/InfectionReport.h"
 #include "core/BagController.h"
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
@@ -75,7 +77,9 @@ void BattleReport::fill(vt::Engine& engine, nlohmann::json& report) {
   report["dead_pool"] = dead;
   organs(report);
   BodyReport::fill(engine, report);
+  InfectionReport::fill(report);
   HudReport::fill(engine, report);
+  ImmuneBattle::report(engine, report);
 
   nlohmann::json battle;
   battle["gamemode"] = mind->gamemode;

@@ -10,7 +10,10 @@
 #include "content/body/VitalsHud.h"
 #include "content/hud/BattleHud.h"
 #include "content/hud/MapHud.h"
+#include "content/immune/ImmuneBattle.h"
+#include "content/immune/ImmuneDemo.h"
 #include "control/Thecelltable.h"
+#include "core/AudioEngineController.h"
 #include "core/BagController.h"
 #include "immune/immunecellprefabs.h"
 #include "pathogens/Antigenmind.h"
@@ -19,6 +22,7 @@
 #include "pathogens/virusRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/path/PathSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
@@ -32,6 +36,8 @@ enum class Battle { Tutorial, Campaign, Skirmish };
 
 // Side of a path grid cell, in map units.
 constexpr float kPathCell = 0.25f;
+// Side of a physics broadphase cell, in map units.
+constexpr float kPhysicsCell = 0.5f;
 
 // The camera opens on the organs; the player zooms and pans from there.
 constexpr vt::Vec3 kCameraStart{0.5f, -13.0f, -10.0f};
@@ -68,7 +74,10 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
   engine.service<vt::PathSystem>().setGrid(vt::PathGrid({BattleMap::minx, BattleMap::miny},
                                                         {BattleMap::maxx, BattleMap::maxy},
                                                         kPathCell, BattleMap::isWalkable));
+  engine.service<vt::PhysicsWorld>().setGridBounds(
+      {BattleMap::minx, BattleMap::miny}, {BattleMap::maxx, BattleMap::maxy}, kPhysicsCell);
   BattleSprites::ensurePainted(engine);
+  AudioEngineController::addToScene();
   if (kind == Battle::Skirmish) {
     // The bag the skirmish setup screen filled; this copy gives way to it when it exists.
     engine.createObject("CloudBag").addComponent<BagController>();
@@ -85,6 +94,7 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
   MapHud::build(canvas);
   BattleHud::build(canvas, kind == Battle::Skirmish);
   VitalsHud::build(canvas, organs);
+  ImmuneBattle::build(engine, canvas, engine.scene().name());
 
   vt::GameObject& antigen = engine.createObject("antigen");
   Antigenmind& mind = antigen.addComponent<Antigenmind>();
@@ -137,6 +147,10 @@ void BattleScenes::registerWith(vt::Engine& engine) {
       buildBattle(sceneindex.empty() ? Battle::Tutorial : Battle::Campaign, sceneindex);
     });
   }
+  engine.scenes().registerScene(ImmuneDemo::kName, [](vt::Scene&) {
+    buildBattle(Battle::Campaign, kStageAntigen[1]);
+    ImmuneDemo::addColony(vt::Engine::current());
+  });
   engine.scenes().registerScene("Battlefield",
                                 [](vt::Scene&) { buildBattle(Battle::Skirmish, ""); });
 }

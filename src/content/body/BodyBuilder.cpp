@@ -1,5 +1,6 @@
 #include "content/body/BodyBuilder.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -251,6 +252,12 @@ void BodyBuilder::wireCommander(vt::GameObject& organs, Antigenmind& mind) {
   for (Cancerorgan* organ : organs.getComponentsInChildren<Cancerorgan>(true)) {
     organ->oncancercell = [commander](vt::GameObject&) {
       if (commander) commander->initCancerAntigenType(9);
+    };
+    // Only a battle against cancer cells takes one seeded by an organ.
+    organ->cancerwelcome = [commander] {
+      if (!commander) return false;
+      const std::vector<int>& types = commander->currentantigentypelist;
+      return std::find(types.begin(), types.end(), 9) != types.end();
     };
   }
 }

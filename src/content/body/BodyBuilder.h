@@ -21,7 +21,7 @@ vt::GameObject& buildChannel(vt::GameObject& organs);
 /// the heart starts) and hands them to the head picture's fade.
 void buildBands(vt::GameObject& organs);
 /// Hands the cancer cells the stomach and the intestine may seed to the commander `mind`
-/// (`initCancerAntigenType(9)`).
+/// (`initCancerAntigenType(9)`); only a battle that commands cancer cells takes them.
 void wireCommander(vt::GameObject& organs, Antigenmind& mind);
 /// Points every organ controller under `organs` at the HUD: notices to `noticebox`, defeat
 /// and vital signs to `canvas`, the defeat panel template "diepanel".
