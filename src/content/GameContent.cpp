@@ -4,6 +4,7 @@
 #include "content/audio/GameSounds.h"
 #include "content/battle/BattleContent.h"
 #include "content/battle/BattleReport.h"
+#include "content/body/BodyReport.h"
 #include "content/menus/FaceScreen.h"
 #include "content/menus/MenuContent.h"
 #include "content/menus/OfferPanel.h"
@@ -19,6 +20,8 @@ void registerAll(vt::Engine& engine, const LaunchSettings& options) {
   OfferPanel::configure(engine, options.adsError);
   engine.service<vt::SceneLoader>().title = "Vantorra";
 }
+
+bool runEnded(vt::Engine& engine) { return BodyReport::defeated(engine); }
 
 void fillReport(vt::Engine& engine, nlohmann::json& report) {
   BattleReport::fill(engine, report);

@@ -9,6 +9,7 @@
 
 #include "ImmuneRun.h"
 #include "body/Baseorgancell.h"
+#include "body/Livercontroller.h"
 #include "control/themenus.h"
 #include "core/Globaldatas.h"
 #include "frontend/Offerquota.h"
@@ -273,6 +274,9 @@ TEST(ImmuneScenario, TCellKillsARecognisedCancerCellAndAnInfectedLiverCell) {
 
   // Sent to the liver, it kills an infected cell that hides a virus, and leaves one without.
   vt::Engine& engine = run.engine();
+  // The liver regenerates its first dead cell every 20 s, which would bring the host back
+  // before it is looked at.
+  engine.find("organs/Liver")->getComponent<Livercontroller>()->candivision = false;
   std::vector<vt::GameObject*> liver = engine.findWithTag("livercell");
   ASSERT_GE(liver.size(), 2u);
   vt::GameObject* infected = liver.front();

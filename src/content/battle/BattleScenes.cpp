@@ -7,6 +7,7 @@
 #include "content/battle/BattleSprites.h"
 #include "content/battle/MapControls.h"
 #include "content/body/BodyBuilder.h"
+#include "content/body/VitalsHud.h"
 #include "content/hud/BattleHud.h"
 #include "content/hud/MapHud.h"
 #include "content/hud/TutorialHud.h"
@@ -91,9 +92,11 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
   engine.createObject("thecell").addComponent<Thecelltable>();
   engine.createObject("Prefabcontainer").addComponent<immunecellprefabs>();
   vt::GameObject& canvas = BattleInterface::buildCanvas();
+  BodyBuilder::buildBands(organs);
   MapControls::build(*engine.find("Main Camera"), canvas);
   MapHud::build(canvas);
   BattleHud::build(canvas, kind == Battle::Skirmish);
+  VitalsHud::build(canvas, organs);
   OfferPanel::addBattleOffer(canvas);
   if (kind == Battle::Tutorial) TutorialHud::build(canvas);
   ImmuneBattle::build(engine, canvas, engine.scene().name());
@@ -116,6 +119,7 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
   mind.cancerprefab = resources.findTemplate("cancer");
   mind.groupprefab = resources.findTemplate("group");
   mind.win = canvas.findChild("win");
+  BodyBuilder::wireCommander(organs, mind);
   antigen.addComponent<Commando>();
   antigen.addComponent<virusRunner>();
   antigen.addComponent<CancerRunner>();
