@@ -16,9 +16,10 @@ namespace BattleScenes {
 inline constexpr std::array<std::string_view, 10> kStageAntigen{
     "",        "b_lianqiu",   "b_youmen", "b_putao", "b_shuyi",
     "v_yigan", "v_kuangquan", "v_liugan", "v_kesa",  "o_cancer"};
-/// Where the tutorial's first pathogen, a staphylococcus, waits.
-inline constexpr float kTutorialPathogenX = -2.439f;
-inline constexpr float kTutorialPathogenY = -9.71f;
+/// Where the tutorial's first pathogen, a staphylococcus, waits: the first macrophage that kills
+/// it stays there, well out of reach of the band the dendritic cell catches later.
+inline constexpr float kTutorialPathogenX = -3.9f;
+inline constexpr float kTutorialPathogenY = -9.0f;
 
 /// Registers the eleven battle scenes (after the templates they use).
 void registerWith(vt::Engine& engine);

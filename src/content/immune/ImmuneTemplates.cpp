@@ -54,6 +54,9 @@ constexpr float kAntennaLongest = 1.2f;
 constexpr int kAntennaFrames = 8;
 constexpr float kFadeSeconds = 0.8f;
 
+// A cancer cell's collider, the largest of the pathogens'.
+constexpr float kLargestPathogenRadius = 0.13f;
+
 constexpr const char* kTentacleAnimation = "animations/immune/tentacle";
 constexpr const char* kBurstAnimation = "animations/immune/granules";
 constexpr const char* kAntennaAnimation = "animations/immune/antenna";
@@ -299,7 +302,13 @@ float radarScale(const std::string& type) {
   return type == Identifiers::bcellpty || type == Identifiers::tcellpty ? kQueueRadarScale : 1.0f;
 }
 
-float radarRadius(const std::string& type) { return reach(type) / radarScale(type); }
+float radarRadius(const std::string& type) {
+  // A trigger meets a pathogen at its edge, the antenna seizes by its centre: the dendritic area
+  // is drawn in by the largest pathogen's radius, so whatever touches it is in the antenna's
+  // reach (else one standing just outside would draw every antenna, and each would drop it).
+  if (type == Identifiers::dendritic) return reach(type) - kLargestPathogenRadius;
+  return reach(type) / radarScale(type);
+}
 
 void registerWith(vt::Engine& engine) {
   vt::ResourceRegistry& resources = engine.resources();
