@@ -1,11 +1,21 @@
 // The tutorial "Stage0" played through its UI: next button clicks, taps and long presses on
 // the map, the lymph node's panel and the multi-select button.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "content/hud/TutorialHud.h"
 #include "control/BattleHudSupport.h"
+#include "control/Thecelltable.h"
 #include "control/TutorialController.h"
 #include "control/aiselect.h"
 #include "control/movemap.h"
+#include "core/Globaldatas.h"
+#include "immune/Dcellspciialfn.h"
 #include "platform/path/PathAgent.h"
 #include "platform/render/Camera.h"
+#include "scenarios/ImmuneRun.h"
 
 namespace {
 
@@ -18,6 +28,7 @@ class TutorialScenario : public BattleHudRun {
   }
   int step() { return guide().currentstep; }
   void next() { click(kNext); }
+  vt::GameObject* panel() { return engine().find("Canvas/Panel/immunecellpanel"); }
   bool shown(vt::GameObject* object) { return object && object->activeInHierarchy(); }
   bool selected(vt::GameObject* cell) { return cell->getComponent<aiselect>()->selected; }
   vt::Vec2 screenOf(vt::Vec3 world) {
@@ -142,6 +153,88 @@ TEST_F(TutorialScenario, AScriptPlaysTheTutorialToItsEnd) {
   EXPECT_TRUE(dendritic->getComponent<vt::PathAgent>()->hasDestination());
   // The band of staphylococci to catch has come around the step's point.
   EXPECT_EQ(engine().find("antigen")->children().size(), 7u);
+  // 16: two seizures of the green variant capture its marker.
+  ASSERT_TRUE(waitFor([&] { return step() == 17; }, 30)) << "step " << step();
+  Dcellspciialfn& carrier = *dendritic->getComponent<Dcellspciialfn>();
+  EXPECT_EQ(carrier.mhc, "MHC_b_putao+common");
+  EXPECT_TRUE(shown(dendritic->findChild("MHC")));
+
+  // 17: next does nothing; a tap on the lymph node sends the selected carrier home, where it
+  // fades; the node learns the marker.
+  next();
+  EXPECT_EQ(step(), 17);
+  vt::Ref<vt::GameObject> sent = dendritic;
+  tap(g.lymph->transform().position());
+  EXPECT_FALSE(shown(panel())) << "no panel before step 18";
+  ASSERT_TRUE(waitFor([&] { return step() == 18; }, 30)) << "step " << step();
+  EXPECT_FALSE(sent) << "the carrier faded into the node";
+  EXPECT_EQ(Globaldatas::mhclist, std::vector<std::string>{"MHC_b_putao+common"});
+
+  // 18: next does nothing; the tap on the node opens its panel, with the B cell entry.
+  next();
+  EXPECT_EQ(step(), 18);
+  tap(g.lymph->transform().position());
+  ASSERT_EQ(step(), 19);
+  ASSERT_TRUE(shown(panel()));
+  ASSERT_NE(engine().find(std::string(ImmuneRun::kContent) + "Bcell/addmore"), nullptr);
+
+  // 19: only the B cell's plus works: the macrophage's plus raises nothing.
+  Thecelltable& camp = *engine().find("thecell")->getComponent<Thecelltable>();
+  const int macrophages = camp.cellcountsdic["Macrophages"];
+  click(std::string(ImmuneRun::kContent) + "Macrophages/addmore");
+  run->frames(60 * 6);
+  EXPECT_EQ(camp.cellcountsdic["Macrophages"], macrophages);
+  EXPECT_EQ(step(), 19);
+  click(std::string(ImmuneRun::kContent) + "Bcell/addmore");
+  click(std::string(ImmuneRun::kContent) + "Bcell/addmore");
+  ASSERT_TRUE(waitFor([&] { return step() == 20; }, 30))
+      << "B cells " << camp.cellcountsdic["Bcell"];
+  EXPECT_EQ(camp.cellcountsdic["Bcell"], 2);
+  run->frames(30);
+  EXPECT_FALSE(shown(panel())) << "the panel closes after the second B cell";
+  EXPECT_TRUE(shown(g.multiselect.get()));
+  EXPECT_TRUE(shown(g.multis.get()));
+
+  std::vector<vt::GameObject*> bcells;
+  for (const auto& ref : camp.aliveimcelllist) {
+    if (ref && ref->name() == "Bcell") bcells.push_back(ref.get());
+  }
+  ASSERT_EQ(bcells.size(), 2u);
+  // 20: next does nothing; a selection of one B cell does not move on.
+  next();
+  EXPECT_EQ(step(), 20);
+  tap(bcells[0]->transform().position());
+  EXPECT_TRUE(selected(bcells[0]));
+  EXPECT_EQ(step(), 20);
+  // Two fingers with the multi-select button on: a rectangle around both B cells.
+  vt::Vec3 a = bcells[0]->transform().position();
+  vt::Vec3 b = bcells[1]->transform().position();
+  vt::Vec2 low = screenOf({std::min(a.x, b.x) - 0.3f, std::max(a.y, b.y) + 0.3f, 0.0f});
+  vt::Vec2 high = screenOf({std::max(a.x, b.x) + 0.3f, std::min(a.y, b.y) - 0.3f, 0.0f});
+  play("0.0 click Canvas/Panel/multiselection\n0.2 touches " + at(low) + " " + at(high) +
+           "\n0.3 touches " + at(low) + " " + at(high) + "\n0.4 lift\n",
+       0.8);
+  ASSERT_EQ(step(), 21);
+  EXPECT_TRUE(selected(bcells[0]));
+  EXPECT_TRUE(selected(bcells[1]));
+  EXPECT_TRUE(shown(g.circlemark.get()));
+
+  // 21: next does nothing; the order to the target ring ends the tutorial.
+  next();
+  EXPECT_EQ(step(), 21);
+  EXPECT_TRUE(shown(g.dialogpanel.get()));
+  tap({TutorialHud::kTargetX, TutorialHud::kTargetY, 0.0f});
+  EXPECT_FALSE(shown(g.dialogpanel.get()));
+  EXPECT_FALSE(shown(g.pointer.get()));
+  EXPECT_FALSE(shown(g.circlemark.get()));
+  EXPECT_EQ(macrophage->getComponent<aiselect>()->getTutorialcellType(), "");
+  run->frames(60 * 3);
+  for (vt::GameObject* cell : bcells) {
+    vt::Vec3 p = cell->transform().position();
+    EXPECT_LT(std::hypot(p.x - TutorialHud::kTargetX, p.y - TutorialHud::kTargetY),
+              std::hypot(a.x - TutorialHud::kTargetX, a.y - TutorialHud::kTargetY))
+        << "the B cells head for the ring";
+  }
 }
 
 }  // namespace
