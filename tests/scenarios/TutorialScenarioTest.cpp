@@ -15,6 +15,8 @@
 #include "immune/Dcellspciialfn.h"
 #include "platform/path/PathAgent.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "scenarios/ImmuneRun.h"
 
 namespace {
@@ -206,11 +208,20 @@ TEST_F(TutorialScenario, AScriptPlaysTheTutorialToItsEnd) {
   tap(bcells[0]->transform().position());
   EXPECT_TRUE(selected(bcells[0]));
   EXPECT_EQ(step(), 20);
-  // Two fingers with the multi-select button on: a rectangle around both B cells.
-  vt::Vec3 a = bcells[0]->transform().position();
-  vt::Vec3 b = bcells[1]->transform().position();
-  vt::Vec2 low = screenOf({std::min(a.x, b.x) - 0.3f, std::max(a.y, b.y) + 0.3f, 0.0f});
-  vt::Vec2 high = screenOf({std::max(a.x, b.x) + 0.3f, std::min(a.y, b.y) - 0.3f, 0.0f});
+  // Zoomed out a little to see both, two fingers with the multi-select button on, where the
+  // hint's fingertips are.
+  play("0.0 wheel " + at(screenOf(g.lymph->transform().position())) + " -6\n", 0.5);
+  float k = engine().find("Canvas")->getComponent<vt::Canvas>()->scaleFactor();
+  auto fingertip = [&](const char* name) {
+    vt::GameObject* finger = g.multiselect->findChild(name);
+    return finger->getComponent<vt::RectTransform>()->anchoredPosition * k;
+  };
+  vt::Vec2 low = fingertip("finger1");
+  vt::Vec2 high = fingertip("finger2");
+  for (vt::GameObject* cell : bcells) {
+    vt::Vec2 p = screenOf(cell->transform().position());
+    EXPECT_TRUE(p.x > low.x && p.x < high.x && p.y < low.y && p.y > high.y) << "between the tips";
+  }
   play("0.0 click Canvas/Panel/multiselection\n0.2 touches " + at(low) + " " + at(high) +
            "\n0.3 touches " + at(low) + " " + at(high) + "\n0.4 lift\n",
        0.8);
@@ -223,17 +234,19 @@ TEST_F(TutorialScenario, AScriptPlaysTheTutorialToItsEnd) {
   next();
   EXPECT_EQ(step(), 21);
   EXPECT_TRUE(shown(g.dialogpanel.get()));
+  auto toRing = [](vt::GameObject* cell) {
+    vt::Vec3 p = cell->transform().position();
+    return std::hypot(p.x - TutorialHud::kTargetX, p.y - TutorialHud::kTargetY);
+  };
+  const float before[2] = {toRing(bcells[0]), toRing(bcells[1])};
   tap({TutorialHud::kTargetX, TutorialHud::kTargetY, 0.0f});
   EXPECT_FALSE(shown(g.dialogpanel.get()));
   EXPECT_FALSE(shown(g.pointer.get()));
   EXPECT_FALSE(shown(g.circlemark.get()));
   EXPECT_EQ(macrophage->getComponent<aiselect>()->getTutorialcellType(), "");
   run->frames(60 * 3);
-  for (vt::GameObject* cell : bcells) {
-    vt::Vec3 p = cell->transform().position();
-    EXPECT_LT(std::hypot(p.x - TutorialHud::kTargetX, p.y - TutorialHud::kTargetY),
-              std::hypot(a.x - TutorialHud::kTargetX, a.y - TutorialHud::kTargetY))
-        << "the B cells head for the ring";
+  for (size_t n = 0; n < 2; ++n) {
+    EXPECT_LT(toRing(bcells[n]), before[n] - 0.5f) << "the B cells head for the ring";
   }
 }
 

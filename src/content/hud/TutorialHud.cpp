@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "content/hud/Multiselecthint.h"
 #include "control/TutorialController.h"
 #include "immune/Immuneselection.h"
 #include "platform/core/Engine.h"
@@ -106,17 +107,20 @@ void buildPointer(vt::GameObject& root, TutorialController& guide) {
   for (int i = 0; i < 8; ++i) guide.pointersprites[static_cast<size_t>(i)] = pointerPath(i);
 }
 
-// Two fingertips on either side of the screen's centre, where the raised cells gather, and a
-// line saying what to do with them.
+// Two fingertips, on either side of the screen's centre until they find the B cells, then at
+// opposite corners around them.
 void buildMultiselectHint(vt::GameObject& root, TutorialController& guide) {
   vt::GameObject& hint = vt::Widgets::element(root, "multiselect");
   vt::Widgets::rect(hint).stretch();
+  Multiselecthint& follow = hint.addComponent<Multiselecthint>();
+  size_t n = 0;
   for (auto [name, at] :
        std::array<std::pair<const char*, Vec2>, 2>{std::pair{"finger1", Vec2{-170.0f, 170.0f}},
                                                    std::pair{"finger2", Vec2{170.0f, -60.0f}}}) {
     vt::GameObject& finger = vt::Widgets::element(hint, name);
     vt::Widgets::rect(finger).place({0.5f, 0.5f}, {0.5f, 0.5f}, at, {120.0f, 120.0f});
     finger.addComponent<vt::Image>(kFinger).raycastTarget = false;
+    follow.fingers[n++] = &finger;
   }
   guide.multiselect = &hint;
 }
