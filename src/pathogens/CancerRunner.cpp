@@ -12,7 +12,9 @@ bool CancerRunner::conditionJudge(vt::GameObject* obj) const {
 
 void CancerRunner::addAntigen(vt::GameObject* obj) {
   if (!obj) return;
-  antidic.append(conditionJudge(obj) ? obj->getComponent<Baseantiprt>()->aooctype : "common", obj);
+  antidic.append(conditionJudge(obj) ? obj->getComponent<Baseantiprt>()->aooctype
+                                     : std::string(Identifiers::common),
+                 obj);
 }
 
 void CancerRunner::deleteAntigen(vt::GameObject* obj) { antidic.remove(obj); }

@@ -12,7 +12,9 @@ bool virusRunner::conditionJudge(vt::GameObject* obj) const {
 
 void virusRunner::addAntigen(vt::GameObject* obj) {
   if (!obj) return;
-  antidic.append(conditionJudge(obj) ? obj->getComponent<Baseantiprt>()->aooctype : "common", obj);
+  antidic.append(conditionJudge(obj) ? obj->getComponent<Baseantiprt>()->aooctype
+                                     : std::string(Identifiers::common),
+                 obj);
 }
 
 void virusRunner::deleteAntigen(vt::GameObject* obj) { antidic.remove(obj); }
