@@ -7,6 +7,8 @@
 #include "content/battle/BattleSprites.h"
 #include "content/battle/MapControls.h"
 #include "content/body/BodyBuilder.h"
+#include "content/body/OrganLabels.h"
+#include "content/body/OrganOutlines.h"
 #include "content/hud/BattleHud.h"
 #include "content/hud/MapHud.h"
 #include "control/Thecelltable.h"
@@ -32,9 +34,10 @@ enum class Battle { Tutorial, Campaign, Skirmish };
 // Side of a path grid cell, in map units.
 constexpr float kPathCell = 0.25f;
 
-// The camera opens on the organs; the player zooms and pans from there.
-constexpr vt::Vec3 kCameraStart{0.5f, -13.0f, -10.0f};
-constexpr float kCameraSize = 20.0f;
+// The camera opens on the whole body, at the far end of the zoom, so the figure and its organs
+// read at once; the player zooms and pans from there.
+constexpr vt::Vec3 kCameraStart{0.5f, -12.5f, -10.0f};
+constexpr float kCameraSize = 27.0f;
 
 void buildCamera() {
   vt::GameObject& camera = vt::Engine::current().createObject("Main Camera");
@@ -76,12 +79,14 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
   buildMap();
   vt::GameObject& organs = BodyBuilder::buildOrgans();
   BodyBuilder::buildChannel(organs);
+  OrganOutlines::build();
   engine.createObject("thecell").addComponent<Thecelltable>();
   engine.createObject("Prefabcontainer").addComponent<immunecellprefabs>();
   vt::GameObject& canvas = BattleInterface::buildCanvas();
   MapControls::build(*engine.find("Main Camera"), canvas);
   MapHud::build(canvas);
   BattleHud::build(canvas, kind == Battle::Skirmish);
+  OrganLabels::build();
 
   vt::GameObject& antigen = engine.createObject("antigen");
   Antigenmind& mind = antigen.addComponent<Antigenmind>();

@@ -8,10 +8,12 @@
 #include <random>
 #include <vector>
 
-#include "content/pathogens/BacteriaSprites.h"
 #include "content/battle/BattleMap.h"
-#include "content/body/OrganCellSprites.h"
 #include "content/battle/VesselPainter.h"
+#include "content/body/OrganCellSprites.h"
+#include "content/body/OrganOutlines.h"
+#include "content/pathogens/BacteriaSprites.h"
+#include "content/pathogens/PathogenPalette.h"
 #include "core/Identifiers.h"
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteAtlas.h"
@@ -57,14 +59,27 @@ void paintBody(vt::SpriteAtlas& atlas) {
     };
     float w = static_cast<float>(width);
     float h = static_cast<float>(height);
-    // A soft translucent pink with a brighter membrane at the edge.
-    p.fillShape(
-        0, 0, w, h, [&](Vec2 px) { return bodyDistance(toWorld(px)) * kBodyPixelsPerUnit; },
-        Color::hex(0xF08AA0, 0.26f));
-    p.fillShape(
-        0, 0, w, h,
-        [&](Vec2 px) { return (bodyDistance(toWorld(px)) + 0.35f) * kBodyPixelsPerUnit; },
-        Color::hex(0xD9637E, 0.42f));
+    auto distance = [&](float offset) {
+      return [&, offset](Vec2 px) {
+        return (bodyDistance(toWorld(px)) - offset) * kBodyPixelsPerUnit;
+      };
+    };
+    // A soft dark shadow outside the outline, so the figure stands off the maroon.
+    for (int k = 4; k >= 1; --k) {
+      p.fillShape(0, 0, w, h, distance(0.22f * static_cast<float>(k)), Color::hex(0x14020A, 0.12f));
+    }
+    // A soft translucent pink over the vessels, deepening a little towards the middle.
+    p.fillShape(0, 0, w, h, distance(0.0f), Color::hex(0xF29AB0, 0.2f));
+    p.fillShape(0, 0, w, h, distance(-1.6f), Color::hex(0xE07A96, 0.08f));
+    // A glossy membrane at the edge: a bright band with a fainter glow inside it.
+    auto band = [&](float from, float to) {
+      return [&, from, to](Vec2 px) {
+        float d = bodyDistance(toWorld(px));
+        return std::max(d - to, from - d) * kBodyPixelsPerUnit;
+      };
+    };
+    p.fillShape(0, 0, w, h, band(-0.9f, -0.3f), Color::hex(0xFFB4C6, 0.16f));
+    p.fillShape(0, 0, w, h, band(-0.32f, 0.0f), Color::hex(0xFFC8D4, 0.62f));
   });
 }
 
@@ -165,19 +180,6 @@ Silhouette silhouetteOf(std::string_view type) {
   return [c](Painter& p, const Color& color, float grow) { p.fillCircle(c, 34.0f + grow, color); };
 }
 
-Color baseColour(std::string_view type) {
-  if (type == "b_lianqiu") return Color::hex(0xC0623A);
-  if (type == "b_putao") return Color::hex(0xC98A4B);
-  if (type == "b_shuyi") return Color::hex(0x9A7460);
-  if (type == "b_youmen") return Color::hex(0xB5784E);
-  if (type == "v_kesa") return Color::hex(0xC65A57);
-  if (type == "v_yigan") return Color::hex(0xCF8E5E);
-  if (type == "v_kuangquan") return Color::hex(0x9C7B66);
-  if (type == "v_liugan") return Color::hex(0x8A7E88);
-  if (type == "o_cancer") return Color::hex(0x7D4CA0);
-  return Color::hex(0x9A9A9A);
-}
-
 // What a picture shows for a suffix: cancer files "velocity" under the "aooc" look and
 // "common" under the "intelligent" look.
 std::string_view lookOf(std::string_view type, std::string_view suffix) {
@@ -188,12 +190,8 @@ std::string_view lookOf(std::string_view type, std::string_view suffix) {
 
 void paintPathogen(Painter& p, std::string_view type, std::string_view look) {
   const Vec2 c{64.0f, 64.0f};
-  Color colour = baseColour(type);
-  if (look == "intelligent") colour = Color::hex(0x3F7FD8);
-  if (look == "velocity") colour = Color::hex(0xE2C23A);
-  if (look == "aooc") colour = Color::hex(0xD54AB8);
-  if (look == "dgrst") colour = Color::hex(0x4FAE4A);
-  if (type == "o_cancer" && look == "intelligent") colour = baseColour(type);
+  Color colour = PathogenPalette::colourOf(type, look);
+  if (type == "o_cancer" && look == "intelligent") colour = PathogenPalette::baseColour(type);
   Silhouette shape = silhouetteOf(type);
   p.halo(c, 44.0f, 0.4f);
   shape(p, colour.shade(-0.45f), 3.0f);
@@ -242,6 +240,7 @@ void ensurePainted(vt::Engine& engine) {
   paintVessels(atlas);
   paintBody(atlas);
   OrganCellSprites::registerWith(engine);
+  OrganOutlines::paint(engine);
   paintPathogens(atlas);
   BacteriaSprites::paint(engine);
 }
