@@ -112,7 +112,10 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
   if (kind == Battle::Campaign) {
     StageConfiguation& stage = antigen.addComponent<StageConfiguation>();
     stage.sceneindex = std::string(sceneindex);
-    vt::GameObject& notice = BattleInterface::buildStageNotice(canvas);
+    std::string noticekey = stage.noticekey();
+    std::string titlekey =
+        noticekey.ends_with("notice") ? noticekey.substr(0, noticekey.size() - 6) : std::string();
+    vt::GameObject& notice = BattleInterface::buildStageNotice(canvas, titlekey, sceneindex);
     stage.stagenotice_panel = &notice;
     stage.text = notice.findChild("text")->getComponent<vt::Text>();
     vt::Ref<StageConfiguation> handler = &stage;
