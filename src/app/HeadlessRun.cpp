@@ -8,6 +8,7 @@
 #include "demos/DemoContent.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -33,6 +34,7 @@ int runHeadless(const RunOptions& options) {
     engine.frame(kFrameSeconds);
     auto end = std::chrono::steady_clock::now();
     report.addFrame(std::chrono::duration<double, std::milli>(end - begin).count());
+    if (engine.service<vt::Input>().quitRequested()) break;
   }
 
   if (!options.screenshot.empty() && !RunSetup::writeScreenshot(engine, options.screenshot))

@@ -4,6 +4,8 @@
 #include "content/audio/GameSounds.h"
 #include "content/battle/BattleContent.h"
 #include "content/battle/BattleReport.h"
+#include "content/menus/FaceScreen.h"
+#include "content/menus/MenuContent.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/SceneLoader.h"
 
@@ -12,13 +14,17 @@ namespace GameContent {
 void registerAll(vt::Engine& engine, const LaunchSettings& options) {
   GameSounds::registerWith(engine);
   BattleContent::registerWith(engine, options);
+  MenuContent::registerWith(engine);
   engine.service<vt::SceneLoader>().title = "Vantorra";
 }
 
-void fillReport(vt::Engine& engine, nlohmann::json& report) { BattleReport::fill(engine, report); }
+void fillReport(vt::Engine& engine, nlohmann::json& report) {
+  BattleReport::fill(engine, report);
+  MenuContent::fillReport(engine, report);
+}
 
 std::string demoBattleScene() { return "Stage1"; }
 
-std::string windowScene() { return "Stage1"; }
+std::string windowScene() { return FaceScreen::kName; }
 
 }  // namespace GameContent

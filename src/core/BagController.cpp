@@ -1,16 +1,8 @@
 #include "core/BagController.h"
 
-#include "platform/core/Engine.h"
+#include "core/KeepFirstCopy.h"
 
-void BagController::awake() {
-  vt::Engine& engine = vt::Engine::current();
-  if (instance_ && instance_.get() != this) {
-    engine.destroy(&gameObject());
-    return;
-  }
-  instance_ = this;
-  engine.dontDestroyOnLoad(gameObject());
-}
+void BagController::awake() { keepFirstCopy(instance_, *this); }
 
 void BagController::setParamValue(float pa_diffculty, int pa_typeindex) {
   BagController* bag = Instance();

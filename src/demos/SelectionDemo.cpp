@@ -36,10 +36,12 @@ void placeMacrophage(vt::GameObject& camp, vt::Vec2 at) {
   cell.transform().setLocalScale({0.45f, 0.45f, 1.0f});
   cell.addComponent<vt::SpriteRenderer>(GallerySprites::kMacrophage).sortingOrder = 10;
   cell.addComponent<Specificcellfunction>(std::string(Identifiers::macrophage));
-  cell.addComponent<vt::Rigidbody2D>().setKinematic(true);
+  // A macrophage's figures: touch radius 0.13, speed 0.5.
+  cell.addComponent<vt::Rigidbody2D>().freezeRotation = true;
   cell.addComponent<vt::CircleCollider2D>(0.13f);
   Unitpathagent& agent = cell.addComponent<Unitpathagent>();
-  agent.maxSpeed = 1.0f;
+  agent.radius = 0.13f;
+  agent.maxSpeed = 0.5f;
   agent.canMove = false;
   agent.enableRotation = false;
   cell.addComponent<aiselect>();

@@ -5,6 +5,7 @@
 
 #include "body/Baseorgancell.h"
 #include "body/Mindcontroller.h"
+#include "core/AudioEngineController.h"
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
 #include "core/Identifiers.h"
@@ -23,7 +24,6 @@
 #include "pathogens/shuyiact.h"
 #include "pathogens/virusRunner.h"
 #include "platform/animation/Animator.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -436,7 +436,7 @@ void Antigenmind::victoryJudge(int counts) {
   if (!won) return;
   haswin = true;
   vt::Engine& engine = vt::Engine::current();
-  engine.service<vt::AudioSystem>().play("winsource");
+  AudioEngineController::play("winsource");
   if (vt::GameObject* panel = win.get()) {
     panel->setActive(true);
     if (auto* animator = panel->getComponent<vt::Animator>()) animator->setBool("showfly", true);

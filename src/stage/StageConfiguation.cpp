@@ -2,11 +2,11 @@
 
 #include "body/Baseorgancell.h"
 #include "body/ChannelController.h"
+#include "core/AudioEngineController.h"
 #include "core/Finder.h"
 #include "core/Language.h"
 #include "core/utils.h"
 #include "pathogens/Antigenmind.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Text.h"
 
@@ -94,8 +94,7 @@ void StageConfiguation::initKillOrganCellOption() {
 
 void StageConfiguation::handleClickOfClose() {
   vt::Engine& engine = vt::Engine::current();
-  // "uiclick" is the interface click.
-  engine.service<vt::AudioSystem>().play("uisource");
+  AudioEngineController::play("uiclick");
   engine.time().timeScale = 1.0f;
   if (stagenotice_panel) stagenotice_panel->setActive(false);
 }

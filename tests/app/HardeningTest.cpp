@@ -96,7 +96,7 @@ TEST(RunOptions, DefaultsAreTheFirstBattleAtDifficultyZero) {
   Parsed parsed = parse({"--skirmish", "bacteria"});
   ASSERT_FALSE(parsed.code);
   EXPECT_EQ(parsed.options.difficulty, 0.0f);
-  EXPECT_EQ(GameContent::windowScene(), "Stage1");
+  EXPECT_EQ(GameContent::windowScene(), "Face");
   RunOptions huge;
   huge.seconds = 1e12;  // set in code, past the checks: clamped, never wrapped
   EXPECT_EQ(huge.frameLimit(), INT_MAX);

@@ -8,6 +8,7 @@
 #include "content/battle/SkirmishLaunch.h"
 #include "content/hud/BattleHud.h"
 #include "content/hud/MapHud.h"
+#include "content/menus/MenuContent.h"
 #include "core/BagController.h"
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
@@ -21,6 +22,7 @@ void BattleContent::resetStaticHolders() {
   Finder::resetDate();
   SourceLoader::resetDate();
   BagController::resetForRun();
+  MenuContent::resetStaticHolders();
 }
 
 void BattleContent::registerWith(vt::Engine& engine, const LaunchSettings& options) {

@@ -12,6 +12,7 @@
 #include "content/hud/BattleHud.h"
 #include "content/hud/MapHud.h"
 #include "control/Thecelltable.h"
+#include "core/AudioEngineController.h"
 #include "core/BagController.h"
 #include "immune/immunecellprefabs.h"
 #include "pathogens/Antigenmind.h"
@@ -71,6 +72,7 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
                                                         {BattleMap::maxx, BattleMap::maxy},
                                                         kPathCell, BattleMap::isWalkable));
   BattleSprites::ensurePainted(engine);
+  AudioEngineController::addToScene();
   if (kind == Battle::Skirmish) {
     // The bag the skirmish setup screen filled; this copy gives way to it when it exists.
     engine.createObject("CloudBag").addComponent<BagController>();

@@ -47,6 +47,8 @@ class PersistentStore {
   void setInt(std::string_view key, int value);
   void setString(std::string_view key, std::string_view value);
   void deleteKey(std::string_view key);
+  /// Every key with its value, as one JSON object.
+  const nlohmann::json& values() const { return values_; }
   void deleteAll();
   /// Makes `key` read as `value` for the rest of this run without storing it; a later set or
   /// delete of `key` ends that and is stored as usual.

@@ -20,10 +20,18 @@ void DrawList::addQuad(const std::shared_ptr<const Bitmap>& texture, const Vec2 
   uint8_t g = Color::toByte(color.g);
   uint8_t b = Color::toByte(color.b);
   uint8_t a = Color::toByte(color.a);
+  // A mirrored quad (a negative scale) is turned back to the usual winding with its texture
+  // flipped instead: it covers the same pixels, and SDL's software renderer crashes on
+  // triangles of the other winding.
+  Vec2 e1 = corners[1] - corners[0];
+  Vec2 e2 = corners[2] - corners[0];
+  bool mirrored = e1.x * e2.y - e1.y * e2.x < 0.0f;
+  const int order[4] = {mirrored ? 1 : 0, mirrored ? 0 : 1, mirrored ? 3 : 2, mirrored ? 2 : 3};
   const float us[4] = {u0, u1, u1, u0};
   const float vs[4] = {v0, v0, v1, v1};
   for (int i = 0; i < 4; ++i) {
-    vertices_.push_back({corners[i].x, corners[i].y, r, g, b, a, us[i], vs[i]});
+    int from = order[i];
+    vertices_.push_back({corners[from].x, corners[from].y, r, g, b, a, us[from], vs[from]});
   }
   for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
   commands_.back().indexCount += 6;

@@ -23,6 +23,18 @@ struct Screen {
   float bottom(const Rect& r) const { return height - r.y; }
 };
 
+// The local scales of the element and its ancestors below the canvas multiplied together, so
+// that text and slice borders of a scaled element scale with its rectangle.
+float inheritedScale(const Graphic& graphic, const Canvas& canvas) {
+  float scale = 1.0f;
+  for (const GameObject* o = &graphic.gameObject(); o && o != &canvas.gameObject();
+       o = o->parent()) {
+    Vec3 s = o->transform().localScale();
+    scale *= std::min(std::abs(s.x), std::abs(s.y));
+  }
+  return scale;
+}
+
 void drawSprite(DrawList& list, const Sprite& sprite, float x0, float y0, float x1, float y1,
                 float su0, float sv0, float su1, float sv1, const Color& color) {
   float pw = static_cast<float>(sprite.page->width());
@@ -179,7 +191,7 @@ void draw(DrawList& list, const std::vector<Canvas*>& canvases, int /*screenWidt
     } else {
       list.setClip(std::nullopt);
     }
-    float k = e.canvas->scaleFactor();
+    float k = e.canvas->scaleFactor() * inheritedScale(*e.graphic, *e.canvas);
     if (auto* image = dynamic_cast<Image*>(e.graphic)) {
       drawImage(list, *image, e.rect, screen, k, white);
     } else if (auto* text = dynamic_cast<Text*>(e.graphic)) {

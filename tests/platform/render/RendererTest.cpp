@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -101,6 +102,37 @@ TEST(RendererTest, QuadFollowsPositionRotationScaleAndFlip) {
   EXPECT_NEAR(s.list.vertices()[1].y, 288 - 96, 1e-3);
   EXPECT_FLOAT_EQ(s.list.vertices()[0].u, u1);
   EXPECT_FLOAT_EQ(s.list.vertices()[1].u, u0);
+}
+
+TEST(RendererTest, MirroredSpriteKeepsTheUsualWindingWithItsTextureFlipped) {
+  WorldScene s;
+  vt::SpriteRenderer& r = s.sprite("one", {1, 2, 0}, 0, 0xFF0000);
+  s.build();
+  std::vector<vt::DrawVertex> plain = s.list.vertices();
+  auto winding = [](const std::vector<vt::DrawVertex>& v) {
+    return (v[1].x - v[0].x) * (v[2].y - v[0].y) - (v[1].y - v[0].y) * (v[2].x - v[0].x);
+  };
+  for (vt::Vec3 scale : {vt::Vec3{-1, 1, 1}, vt::Vec3{1, -1, 1}}) {
+    r.transform().setLocalScale(scale);
+    s.build();
+    const std::vector<vt::DrawVertex>& v = s.list.vertices();
+    ASSERT_EQ(v.size(), 4u);
+    // Same winding as an unmirrored quad (the software renderer needs it), same pixels, and
+    // each corner keeps the texture point the mirror gives it.
+    EXPECT_GT(winding(v) * winding(plain), 0.0f);
+    float minX = std::min({v[0].x, v[1].x, v[2].x, v[3].x});
+    float maxY = std::max({v[0].y, v[1].y, v[2].y, v[3].y});
+    EXPECT_NEAR(minX, 366 - 48, 1e-3);
+    EXPECT_NEAR(maxY, 288 + 48, 1e-3);
+    for (const vt::DrawVertex& corner : v) {
+      bool left = corner.x < 366;
+      bool top = corner.y < 288;
+      bool texLeft = corner.u == std::min(plain[0].u, plain[1].u);
+      bool texTop = corner.v == std::min(plain[0].v, plain[2].v);
+      EXPECT_EQ(texLeft, scale.x > 0 ? left : !left);
+      EXPECT_EQ(texTop, scale.y > 0 ? top : !top);
+    }
+  }
 }
 
 TEST(RendererTest, ThousandsOfSpritesOnOnePageAreOneCall) {

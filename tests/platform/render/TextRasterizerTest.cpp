@@ -115,4 +115,25 @@ TEST(TextRasterizerTest, ATextIsLaidOutOnceAndOnlyAgainWhenItChanges) {
   EXPECT_GE(layout.bitmap->height(), 2 * s.text.lineHeight(layout.usedPixelSize));
 }
 
+TEST(TextRasterizerTest, TextUnderAScaledElementIsDrawnAtTheScaledSize) {
+  FontScene s;
+  s.engine.service<vt::Renderer>().setScreenSize(540, 960);
+  vt::GameObject& canvas = vt::Widgets::canvas("Canvas");
+  vt::GameObject& frame = vt::Widgets::element(canvas, "frame");
+  vt::Widgets::rect(frame).sizeDelta = {750, 1000};
+  vt::Text& label = vt::Widgets::text(frame, "label", "Campaign", 40.0f);
+  vt::Widgets::rect(label.gameObject()).place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {320, 60});
+  vt::DrawList list;
+  vt::Renderer& renderer = s.engine.service<vt::Renderer>();
+  renderer.buildDrawList(list);
+  ASSERT_TRUE(label.layout().bitmap);
+  int full = label.layout().usedPixelSize;
+  EXPECT_EQ(full, label.layout().pixelSize);
+  // Half the scale: half the box and half the letters, so the word still fits unshrunk.
+  frame.transform().setLocalScale({0.5f, 0.5f, 1.0f});
+  renderer.buildDrawList(list);
+  EXPECT_NEAR(label.layout().pixelSize, full / 2, 1);
+  EXPECT_EQ(label.layout().usedPixelSize, label.layout().pixelSize);
+}
+
 }  // namespace

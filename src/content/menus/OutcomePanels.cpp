@@ -1,0 +1,87 @@
+#include "content/menus/OutcomePanels.h"
+
+#include "content/menus/DefeatCountdown.h"
+#include "content/menus/MenuLook.h"
+#include "content/menus/MenuSprites.h"
+#include "core/Language.h"
+#include "frontend/Diepanlcontroller.h"
+#include "frontend/VictoryEvents.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Widgets.h"
+
+namespace OutcomePanels {
+namespace {
+namespace W = vt::Widgets;
+using vt::Color;
+using vt::GameObject;
+
+// Fills the victory panel: a gold star over a soft glow, and the button back.
+void buildVictoryButton(GameObject& root) {
+  W::rect(root).stretch();
+  VictoryEvents& events = root.addComponent<VictoryEvents>();
+  GameObject& glow = W::element(root, "glow");
+  glow.addComponent<vt::Image>("ui/glow").color = Color::hex(0xFFD27A, 0.45f);
+  glow.getComponent<vt::Image>()->raycastTarget = false;
+  W::rect(glow).place({0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -100.0f}, {300.0f, 300.0f});
+  vt::Image& star = MenuLook::icon(root, "star", MenuSprites::kStar, 150.0f, Color::hex(0xFFD27A));
+  W::rect(star.gameObject()).place({0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -100.0f}, {150.0f, 150.0f});
+  vt::Text* label = nullptr;
+  vt::Button& button =
+      MenuLook::menuButton(root, "button", MenuSprites::kBack, MenuLook::kPrimary, label);
+  W::rect(button.gameObject()).place({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 30.0f}, {360.0f, 100.0f});
+  label->text = Language::getTextTranslate("setting_back");
+  vt::Ref<VictoryEvents> handler = &events;
+  button.onClick.connect(events, [handler] {
+    if (handler) handler->handleClickOfVictory();
+  });
+}
+
+// A dark veil over the whole battle that takes every touch, with a failing heart, a bar that
+// fills while touches are ignored and the "back" line.
+void buildDefeatPanel(GameObject& root) {
+  W::rect(root).stretch();
+  root.addComponent<vt::Image>().color = Color::hex(0x0A0206, 0.72f);
+  vt::Button& button = root.addComponent<vt::Button>();
+  button.pressedScale = 1.0f;
+  button.pressedHighlight = 0.0f;
+  Diepanlcontroller& controller = root.addComponent<Diepanlcontroller>();
+  vt::Ref<Diepanlcontroller> handler = &controller;
+  button.onClick.connect(controller, [handler] {
+    if (handler) handler->handleClickOfDiepanel();
+  });
+
+  GameObject& card = W::panel(root, "card", Color::hex(0x1E0A14, 0.92f));
+  W::rect(card).sizeDelta = {560.0f, 400.0f};
+  card.getComponent<vt::Image>()->raycastTarget = false;
+  vt::Image& heart =
+      MenuLook::icon(card, "heart", MenuSprites::kHeart, 160.0f, Color::hex(0x8E8488));
+  W::rect(heart.gameObject()).place({0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -120.0f}, {160.0f, 160.0f});
+  GameObject& track = W::element(card, "bar");
+  track.addComponent<vt::Image>("ui/pill").color = Color::hex(0x000000, 0.5f);
+  W::rect(track).place({0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 140.0f}, {360.0f, 18.0f});
+  GameObject& fill = W::element(track, "fill");
+  vt::Image& fillImage = fill.addComponent<vt::Image>();
+  fillImage.color = Color::hex(0xE0607A);
+  fillImage.fillAmount = 0.0f;
+  W::rect(fill).stretch();
+  vt::Text& hint =
+      W::text(card, "hint", Language::getTextTranslate("setting_back"), 46.0f, MenuLook::kText);
+  W::rect(hint.gameObject()).place({0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 70.0f}, {440.0f, 70.0f});
+  DefeatCountdown& countdown = root.addComponent<DefeatCountdown>();
+  countdown.panel = &controller;
+  countdown.fill = &fillImage;
+  countdown.hint = &hint;
+}
+
+}  // namespace
+
+void registerWith(vt::Engine& engine) {
+  engine.resources().addTemplate(kVictoryButton, {kVictoryButton, buildVictoryButton});
+  engine.resources().addTemplate(kDefeatPanel, {kDefeatPanel, buildDefeatPanel});
+}
+
+}  // namespace OutcomePanels

@@ -1,0 +1,5 @@
+#include "content/menus/SceneTrail.h"
+
+#include "platform/core/Engine.h"
+
+void SceneTrail::sceneLoaded() { visited_.push_back(vt::Engine::current().scenes().activeName()); }
