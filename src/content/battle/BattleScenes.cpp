@@ -35,17 +35,12 @@ enum class Battle { Tutorial, Campaign, Skirmish };
 // Side of a path grid cell, in map units.
 constexpr float kPathCell = 0.25f;
 
-// The camera opens on the whole body, at the far end of the zoom, so the figure and its organs
-// read at once; the player zooms and pans from there.
-constexpr vt::Vec3 kCameraStart{0.5f, -12.5f, -10.0f};
-constexpr float kCameraSize = 27.0f;
-
 void buildCamera() {
   vt::GameObject& camera = vt::Engine::current().createObject("Main Camera");
   camera.setTag("MainCamera");
-  camera.transform().setPosition(kCameraStart);
+  camera.transform().setPosition(BattleScenes::kCameraStart);
   vt::Camera& view = camera.addComponent<vt::Camera>();
-  view.orthographicSize = kCameraSize;
+  view.orthographicSize = BattleScenes::kCameraSize;
   view.background = vt::Color::hex(0x3A0A14);
 }
 
