@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/body/DeadCellLooks.h"
 #include "content/body/OrganLayout.h"
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteAtlas.h"
@@ -52,6 +53,7 @@ std::string path(const char* kind, const OrganLayout::Field& field) {
 }  // namespace
 
 void paint(vt::Engine& engine) {
+  DeadCellLooks::paint(engine);
   vt::SpriteAtlas& atlas = engine.service<vt::SpriteAtlas>();
   for (const OrganLayout::Field* field : fields()) {
     Vec2 r = extent(*field) * kPixelsPerUnit;
@@ -84,6 +86,7 @@ void paint(vt::Engine& engine) {
 void build() {
   vt::Engine& engine = vt::Engine::current();
   vt::GameObject& outlines = engine.createObject("organoutlines");
+  outlines.addComponent<DeadCellLooks>();
   for (const OrganLayout::Field* field : fields()) {
     for (const char* kind : {"bed", "membrane"}) {
       vt::GameObject& picture = engine.createObject(std::string(kind) + field->name, &outlines);

@@ -15,10 +15,10 @@ inline constexpr int kBedOrder = -5;
 inline constexpr int kMembraneOrder = 8;
 
 /// Paints one bed and one membrane per organ field ("organ/bed/<field>",
-/// "organ/membrane/<field>").
+/// "organ/membrane/<field>") and the dead cells' pictures.
 void paint(vt::Engine& engine);
 /// Places them on the map, under the top-level object "organoutlines" (apart from "organs",
-/// whose children are the organs).
+/// whose children are the organs), which also carries the battle's DeadCellLooks.
 void build();
 
 }  // namespace OrganOutlines
