@@ -5,8 +5,11 @@
 #include "control/TutorialController.h"
 #include "control/aiselect.h"
 #include "control/movemap.h"
+#include "control/themenus.h"
 #include "core/Finder.h"
 #include "core/Identifiers.h"
+#include "immune/Cellgenerator.h"
+#include "immune/Cellpropertys.h"
 #include "immune/Specificcellfunction.h"
 #include "platform/core/Engine.h"
 #include "platform/path/PathAgent.h"
@@ -21,23 +24,73 @@ std::string behaviourType(const vt::GameObject& cell) {
 
 void Thecelltable::AddMoreimmuneCell(vt::GameObject* gobj) {
   if (!gobj) return;
+  // A cell listed already (registered by hand before it started) is not counted twice.
+  for (const auto& ref : aliveimcelllist) {
+    if (ref.get() == gobj) return;
+  }
   aliveimcelllist.emplace_back(gobj);
-  updatePanelAliveCounts(behaviourType(*gobj), "+");
+  std::string type = behaviourType(*gobj);
+  auto name = specific2cgnrtr.find(type);
+  if (name != specific2cgnrtr.end()) ++raisedcounts[name->second];
+  updatePanelAliveCounts(type, "+");
 }
 
 void Thecelltable::removeTheCell(vt::GameObject* gobj) {
-  if (!gobj) return;
+  // A cell already gone (two shots in one step) is not counted down twice.
+  if (!gobj || gobj->isDestroyed()) return;
   auto it = std::find_if(aliveimcelllist.begin(), aliveimcelllist.end(),
                          [gobj](const vt::Ref<vt::GameObject>& r) { return r.get() == gobj; });
   if (it != aliveimcelllist.end()) aliveimcelllist.erase(it);
-  updatePanelAliveCounts(behaviourType(*gobj), "-");
+  std::string type = behaviourType(*gobj);
+  auto name = specific2cgnrtr.find(type);
+  if (name != specific2cgnrtr.end()) ++lostcounts[name->second];
+  updatePanelAliveCounts(type, "-");
   vt::Engine::current().destroy(gobj);
 }
 
 void Thecelltable::updatePanelAliveCounts(const std::string& type, const std::string& option) {
   auto name = specific2cgnrtr.find(type);
   if (name == specific2cgnrtr.end()) return;
-  cellcountsdic[name->second] += option == "+" ? 1 : -1;
+  int& count = cellcountsdic[name->second];
+  count += option == "+" ? 1 : -1;
+  vt::GameObject* ui = canvas ? canvas.get() : Finder::findByPath("Canvas");
+  themenus* hud = ui ? ui->getComponent<themenus>() : nullptr;
+  if (hud) {
+    hud->renderListByinit();
+    panellist = hud->immunefactorylist;
+    int index = Cellpropertys::indexOf(name->second);
+    vt::GameObject* entry = index >= 0 && static_cast<size_t>(index) < panellist.size()
+                                ? panellist[static_cast<size_t>(index)].get()
+                                : nullptr;
+    if (Cellgenerator* generator = entry ? entry->getComponent<Cellgenerator>() : nullptr) {
+      generator->dynamicPropertyChange(name->second, "alivecounts", count);
+    }
+  }
+  TutorialController* tutorial = ui ? ui->getComponent<TutorialController>() : nullptr;
+  if (tutorial && tutorial->currentstep == 19 && cellcountsdic["Bcell"] == 2) {
+    invoke("closeImmunepanel", 0.3f, [this] { closeImmunepanel(); });
+    tutorial->receiveMsg(false);
+  }
+}
+
+void Thecelltable::tellTutorial() {
+  vt::GameObject* ui = canvas ? canvas.get() : Finder::findByPath("Canvas");
+  if (TutorialController* tutorial = ui ? ui->getComponent<TutorialController>() : nullptr) {
+    tutorial->receiveMsg(false);
+  }
+}
+
+void Thecelltable::closeImmunepanel() {
+  vt::GameObject* ui = canvas ? canvas.get() : Finder::findByPath("Canvas");
+  if (themenus* hud = ui ? ui->getComponent<themenus>() : nullptr) hud->closeGeneratePanel();
+}
+
+void Thecelltable::changeImmuneCellSpeed(float rate) {
+  for (const auto& ref : aliveimcelllist) {
+    vt::GameObject* cell = ref.get();
+    Specificcellfunction* function = cell ? cell->getComponent<Specificcellfunction>() : nullptr;
+    if (function) function->changeSpeedRate(rate);
+  }
 }
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Immunecamp.h"
+#include "immune/Immunecellbook.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -14,8 +14,8 @@
 /// The battle's book of immune cells on "thecell", the parent of every immune cell: the living
 /// cells and the alive count of each kind, and the selection operation of the map gestures;
 /// money and protein, which grow every 2 s with the worst organ's health, and the body
-/// temperature that follows from that health.
-class Thecelltable : public Immunecamp {
+/// temperature that follows from that health; the speed rate of all living cells.
+class Thecelltable : public Immunecellbook {
  public:
   /// The living immune cells, in order of arrival.
   std::vector<vt::Ref<vt::GameObject>> aliveimcelllist;
@@ -34,13 +34,34 @@ class Thecelltable : public Immunecamp {
                                                            {"bcellpty", "Bcell"},
                                                            {"tcellpty", "Tcell"}};
 
-  /// A new immune cell registers itself when it starts: listed, and its kind counted up.
-  void AddMoreimmuneCell(vt::GameObject* gobj);
+  /// A new immune cell registers itself when it starts: listed, and its kind counted up (a
+  /// cell already listed is left as it is).
+  void AddMoreimmuneCell(vt::GameObject* gobj) override;
   /// An immune cell is gone: its first entry leaves the list, its kind is counted down (even
   /// when it was not listed) and its object is destroyed.
   void removeTheCell(vt::GameObject* gobj) override;
-  /// Moves the alive count of behaviour type `type` up ("+") or down (anything else).
+  /// Moves the alive count of behaviour type `type` up ("+") or down (anything else) and shows
+  /// it on the kind's panel entry (making the first entries on the first call); at tutorial
+  /// step 19 the second B cell closes the panel 0.3 s later and moves the tutorial on.
   void updatePanelAliveCounts(const std::string& type, const std::string& option);
+  const std::vector<vt::Ref<vt::GameObject>>& livingcells() const override {
+    return aliveimcelllist;
+  }
+  vt::GameObject* lymphnode() const override { return lymph.get(); }
+  /// `receiveMsg(false)` on the tutorial guide of `canvas`, when there is one.
+  void tellTutorial() override;
+  /// Sets every living cell's speed rate to `rate` (and its path speed with it).
+  void changeImmuneCellSpeed(float rate);
+  /// `themenus.closeGeneratePanel()`, as a delayed call.
+  void closeImmunepanel();
+
+  /// The lymph node that receives returning dendritic cells.
+  vt::Ref<vt::GameObject> lymph;
+  /// The panel entries as last taken from the HUD.
+  std::vector<vt::Ref<vt::GameObject>> panellist;
+  /// Cells registered and cells removed since the battle began, per panel name (the report).
+  std::map<std::string, int> raisedcounts;
+  std::map<std::string, int> lostcounts;
 
   /// The battle UI root (it carries the tutorial guide in the tutorial); "Canvas" when unset.
   vt::Ref<vt::GameObject> canvas;

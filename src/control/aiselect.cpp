@@ -54,7 +54,8 @@ void aiselect::setSelectValue(bool value, const std::string& condition) {
 void aiselect::isShowRadar() {
   for (vt::GameObject* child : gameObject().children()) {
     if (!child || child->name().find("Radar") == std::string::npos) continue;
-    if (vt::SpriteRenderer* ring = child->getComponent<vt::SpriteRenderer>()) {
+    // The ring may sit on the radar object or on a child of it.
+    for (vt::SpriteRenderer* ring : child->getComponentsInChildren<vt::SpriteRenderer>(true)) {
       ring->visible = selected;
     }
   }
@@ -152,4 +153,10 @@ void aiselect::setCurrentmode(std::string value, vt::GameObject* obj) {
 int aiselect::getFirstAntiId() const {
   const vt::GameObject* target = firstanti.get();
   return target ? target->instanceId() : 0;
+}
+
+void aiselect::killingPathogen(vt::GameObject* pathogen) {
+  if (currentmode == "findfirstanti" && pathogen && getFirstAntiId() == pathogen->instanceId()) {
+    setCurrentmode("antigenkilled", nullptr);
+  }
 }

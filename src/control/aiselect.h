@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "immune/Immuneselection.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -13,7 +14,7 @@ class TutorialController;
 
 /// Selection of one immune cell (on every immune cell): its selected flag and radar ring, a
 /// tap on it, and its move order, with the tutorial's rules for its two special cells.
-class aiselect : public vt::Component {
+class aiselect : public vt::Component, public Immuneselection {
  public:
   /// The map point the tutorial's first dendritic cell must be sent to.
   static constexpr vt::Vec2 tutorialdendritictarget{-2.439f, -9.71f};
@@ -39,7 +40,11 @@ class aiselect : public vt::Component {
 
   /// Sets or clears `selected`. `condition`: "1" deselected by a new selection, "2" being
   /// selected (plays "uniclicked"), "3" a dendritic cell sent home by the lymph node.
-  void setSelectValue(bool value, const std::string& condition);
+  void setSelectValue(bool value, const std::string& condition) override;
+  bool selectedcell() const override { return selected; }
+  void setFactory(vt::GameObject* lymph) override { factory = lymph; }
+  /// The tutorial's first macrophage killing its first pathogen: mode "antigenkilled".
+  void killingPathogen(vt::GameObject* pathogen) override;
   /// Shows the sprite of each direct child whose name contains "Radar" exactly while selected.
   void isShowRadar();
   /// A tap on this cell: it becomes the selection alone and the target dot shows.
@@ -54,7 +59,7 @@ class aiselect : public vt::Component {
 
   /// Takes the tutorial guide on `canvas`.
   void setTuctrller(vt::GameObject* canvas);
-  const std::string& getTutorialcellType() const { return tutorialcelltype; }
+  const std::string& getTutorialcellType() const override { return tutorialcelltype; }
   void setTutorialcellType(std::string type) { tutorialcelltype = std::move(type); }
   const std::string& getCurrentMode() const { return currentmode; }
   /// Sets the mode and its pathogen; "antigenkilled" reports to the tutorial.

@@ -1,5 +1,6 @@
 #include "control/themenus.h"
 
+#include "control/Immunepanelcontroller.h"
 #include "control/Medirow.h"
 #include "control/Thecelltable.h"
 #include "control/TutorialController.h"
@@ -8,6 +9,10 @@
 #include "core/Globaldatas.h"
 #include "core/Language.h"
 #include "core/Medistack.h"
+#include "immune/Cellfactory.h"
+#include "immune/Cellgenerator.h"
+#include "immune/Cellpropertys.h"
+#include "immune/lymphbig.h"
 #include "pathogens/Antigenmind.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
@@ -72,6 +77,8 @@ void themenus::handleClick(vt::GameObject& clicked) {
     medicineConditionHandler(clicked);
   } else if (cellclickhandler) {
     cellclickhandler(clicked);
+  } else {
+    cellConditionHandler(clicked);
   }
 }
 
@@ -143,6 +150,13 @@ void themenus::handleUseButtonClick() {
 
 void themenus::closeGeneratePanel() {
   play("uisource");
+  Immunepanelcontroller* controller =
+      ipanel ? ipanel->getComponent<Immunepanelcontroller>() : nullptr;
+  if (controller) {
+    vt::GameObject* lymph = controller->currentLymph.get();
+    if (lymphbig* node = lymph ? lymph->getComponent<lymphbig>() : nullptr) node->inbuild = false;
+    controller->currentLymph = nullptr;
+  }
   if (ipanel) ipanel->setActive(false);
   afterClosing();
 }
@@ -182,3 +196,134 @@ void themenus::geneDiepanel(const vt::Template* diepanel, const std::string& dyi
 }
 
 std::string themenus::getSceneName() { return vt::Engine::current().scenes().activeName(); }
+
+// ---- The immune cell panel ----
+
+void themenus::cellConditionHandler(vt::GameObject& click) {
+  const std::string& button = click.name();
+  if (button != "addmore" && button != "less") return;
+  vt::GameObject* entry = click.parent();
+  Immunepanelcontroller* controller =
+      ipanel ? ipanel->getComponent<Immunepanelcontroller>() : nullptr;
+  vt::GameObject* lymph = controller ? controller->currentLymph.get() : nullptr;
+  Cellfactory* factory = lymph ? lymph->getComponent<Cellfactory>() : nullptr;
+  vt::GameObject* camp = thecell ? thecell.get() : Finder::findByPath("thecell");
+  Thecelltable* book = camp ? camp->getComponent<Thecelltable>() : nullptr;
+  if (!entry || !factory || !book) return;
+  const std::string& name = entry->name();
+  int index = Cellpropertys::indexOf(name);
+  int price = Cellpropertys::priceOf(name);
+  if (index < 0 || price < 0) return;
+  if (button == "addmore") {
+    if (tutorialstep() == 19 && (name != "Bcell" || book->cellcountsdic["Bcell"] == 2)) return;
+    if (book->protein - static_cast<float>(price) >= 0.0f) {
+      play("uisource");
+      book->protein -= static_cast<float>(price);
+      book->renderProtein();
+      factory->Add(index, 4.0f, 8);
+    } else {
+      // The protein offer of the rewarded videos hooks in here.
+      play("uifailed");
+    }
+    return;
+  }
+  if (factory->getInbuildingCellCounts(index) > 0) {
+    factory->Decrease(index);
+    play("uisource");
+    book->protein += static_cast<float>(price);
+    book->renderProtein();
+  } else {
+    play("uifailed");
+  }
+}
+
+vt::GameObject* themenus::addEntry(const std::string& name, const std::string& mhc) {
+  vt::Engine& engine = vt::Engine::current();
+  const vt::Template* tmpl = engine.resources().findTemplate(entrytemplate);
+  // Found from the panel itself: it may be hidden.
+  vt::GameObject* content =
+      ipanel ? ipanel->findChild("immunecellscrollview/Viewport/Content") : nullptr;
+  if (!content || !tmpl) return nullptr;
+  vt::GameObject& entry = engine.instantiate(*tmpl, content);
+  if (Cellgenerator* generator = entry.getComponent<Cellgenerator>()) {
+    generator->propertyInit(name, 0, 0, mhc);
+  }
+  immunefactorylist.emplace_back(&entry);
+  return &entry;
+}
+
+void themenus::renderListByinit() {
+  if (initcomplete) return;
+  initcomplete = true;
+  for (const char* name : {"Macrophages", "Naturalkiller", "Dendritic"}) addEntry(name, "");
+}
+
+void themenus::dynamiclyInjectList(const std::string& mhc) {
+  validationOfRadartc();
+  vt::Ref<themenus> self = this;
+  invoke("setRadius371", 0.5f, [self] {
+    if (self) self->setRadius371();
+  });
+  bool bacterium = mhc.find("b_") != std::string::npos;
+  auto update = [this](size_t position, const char* name, const std::string& marker) {
+    vt::GameObject* entry = immunefactorylist[position].get();
+    if (Cellgenerator* generator = entry ? entry->getComponent<Cellgenerator>() : nullptr) {
+      generator->updateMhc(name, marker);
+    }
+  };
+  switch (immunefactorylist.size()) {
+    case 3:
+      addEntry("Bcell", mhc);
+      if (!bacterium) addEntry("Tcell", mhc);
+      break;
+    case 4:
+      if (!bacterium) addEntry("Tcell", mhc);
+      update(3, "Bcell", mhc);
+      break;
+    case 5:
+      if (!bacterium) update(4, "Tcell", mhc);
+      update(3, "Bcell", mhc);
+      break;
+    default:
+      break;
+  }
+}
+
+void themenus::setRadarScale(float scale) {
+  vt::GameObject* camp = thecell ? thecell.get() : Finder::findByPath("thecell");
+  Thecelltable* book = camp ? camp->getComponent<Thecelltable>() : nullptr;
+  if (!book) return;
+  for (const auto& ref : book->aliveimcelllist) {
+    vt::GameObject* cell = ref.get();
+    if (!cell || (cell->name() != "Tcell" && cell->name() != "Bcell")) continue;
+    for (vt::GameObject* child : cell->children()) {
+      if (child && !child->isDestroyed() && child->name() == "Radar") {
+        child->transform().setLocalScale({scale, scale, 1.0f});
+      }
+    }
+  }
+}
+
+void themenus::validationOfRadartc() { setRadarScale(0.1f); }
+void themenus::setRadius371() { setRadarScale(3.7f); }
+
+bool themenus::immunepanelShown() const { return ipanel && ipanel->activeSelf(); }
+
+void themenus::setImmunepanelVisibility(bool value, vt::GameObject* lymph) {
+  Immunepanelcontroller* controller =
+      ipanel ? ipanel->getComponent<Immunepanelcontroller>() : nullptr;
+  if (!controller) return;
+  if (value) {
+    controller->currentLymph = lymph;
+    // A battle without hand-placed cells has shown no alive count yet; its panel still needs
+    // its first entries.
+    renderListByinit();
+    setMapGestures(false);
+  }
+  controller->setImmunepanelVisibility(value, &gameObject());
+}
+
+int themenus::tutorialstep() const {
+  const TutorialController* tutorial = gameObject().getComponent<TutorialController>();
+  return tutorial ? tutorial->currentstep : -1;
+}

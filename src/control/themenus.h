@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "control/Gesturewidgets.h"
+#include "immune/Immunepanelhost.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
@@ -17,8 +18,11 @@ class Medirow;
 /// to the medicine panel or the immune cell panel (whichever window is open), runs the rows'
 /// plus, minus and mark buttons and the use button, closes both panels and gives the map its
 /// gestures back 0.2 s later, and puts up the death panel once. The widgets of the map
-/// gestures (multi-select button, zoom slider, camera follow) are in Gesturewidgets.
-class themenus : public Gesturewidgets {
+/// gestures (multi-select button, zoom slider, camera follow) are in Gesturewidgets. For the
+/// immune cell panel it makes the entries (the first three on the first alive count or when
+/// the panel first opens, B and T once markers are learnt), runs their plus and minus buttons
+/// and resets the B and T radars when a marker arrives.
+class themenus : public Gesturewidgets, public Immunepanelhost {
  public:
   /// The immune cell panel (carries `Immunepanelcontroller`) and the medicine panel.
   vt::Ref<vt::GameObject> ipanel;
@@ -44,7 +48,7 @@ class themenus : public Gesturewidgets {
   vt::Ref<vt::GameObject> diepanelobj;
 
   /// A click inside the immune cell panel while the medicine window is not open (the immune
-  /// cell panel's buy and cancel buttons); unset: such clicks do nothing.
+  /// cell panel's buy and cancel buttons); unset: `cellConditionHandler`.
   std::function<void(vt::GameObject&)> cellclickhandler;
   /// A medicine purchase lacked money: offers the money video with award type "money" unless
   /// the day's offers are used up; unset: nothing is offered.
@@ -85,8 +89,31 @@ class themenus : public Gesturewidgets {
   /// The row of medicine `id`, or null.
   Medirow* rowOf(const std::string& id) const;
 
+  /// Resource path of the immune panel entry template, and the scene path of its entries.
+  static constexpr const char* entrytemplate = "Macrophages";
+  static constexpr const char* contentpath =
+      "Canvas/Panel/immunecellpanel/immunecellscrollview/Viewport/Content";
+  /// A click on an immune panel entry's "addmore" or "less" button.
+  void cellConditionHandler(vt::GameObject& click);
+  /// Makes the first three entries, once.
+  void renderListByinit();
+  void dynamiclyInjectList(const std::string& mhc) override;
+  /// Shrinks the radar of every living B and T cell (regrown by `setRadius371`).
+  void validationOfRadartc();
+  /// Regrows the radars of living B and T cells to (3.7, 3.7, 1).
+  void setRadius371();
+  const std::vector<vt::Ref<vt::GameObject>>& panelentries() const override {
+    return immunefactorylist;
+  }
+  bool immunepanelShown() const override;
+  void setImmunepanelVisibility(bool value, vt::GameObject* lymph) override;
+  void closeImmunepanel() override { closeGeneratePanel(); }
+  int tutorialstep() const override;
+
  private:
   static void play(const char* sound);
+  vt::GameObject* addEntry(const std::string& name, const std::string& mhc);
+  void setRadarScale(float scale);
   // The window is marked "close" and `hidePanel` follows in 0.2 s.
   void afterClosing();
 };

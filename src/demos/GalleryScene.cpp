@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "content/battle/BattleSprites.h"
+#include "content/immune/ImmuneSprites.h"
+#include "content/immune/ImmuneTemplates.h"
 #include "core/Identifiers.h"
 #include "demos/GalleryController.h"
 #include "demos/GalleryDrifter.h"
@@ -19,6 +21,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/FogOfWar.h"
 #include "platform/render/FogRevealer.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -53,7 +56,17 @@ struct Entry {
 };
 
 std::vector<Entry> entries() {
-  std::vector<Entry> out{{"Macrophage", GallerySprites::kMacrophage}};
+  std::vector<Entry> out;
+  const std::array<std::pair<const char*, std::string_view>, 5> cells{{
+      {"Macrophage", Identifiers::macrophage},
+      {"Natural killer", Identifiers::naturalkiller},
+      {"Dendritic cell", Identifiers::dendritic},
+      {"B cell", Identifiers::bcellpty},
+      {"T cell", Identifiers::tcellpty},
+  }};
+  for (const auto& [name, type] : cells) {
+    out.push_back({name, ImmuneSprites::cellPath(std::string(type))});
+  }
   const std::array<std::pair<const char*, std::string_view>, 9> pathogens{{
       {"Streptococcus", Identifiers::lianqiu},
       {"Staphylococcus", Identifiers::putao},
@@ -263,6 +276,10 @@ void buildInterface(GalleryController& controller, GameObject& canvasObject) {
 void build() {
   vt::Engine& engine = vt::Engine::current();
   BattleSprites::ensurePainted(engine);
+  // The immune cells' pictures come with the first battle; the gallery may come first.
+  if (!engine.resources().find<vt::Sprite>(ImmuneSprites::kLymph)) {
+    ImmuneSprites::paint(engine, &ImmuneTemplates::radarRadius);
+  }
   GameObject& canvasObject = W::canvas("Canvas");
   GalleryController& controller = canvasObject.addComponent<GalleryController>();
   buildMap(controller);

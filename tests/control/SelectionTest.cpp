@@ -25,12 +25,17 @@ std::vector<vt::Ref<vt::GameObject>> listOf(std::initializer_list<vt::GameObject
 TEST_F(Selection, ANewSelectionReplacesTheOldAndSetsRingsAndPriorities) {
   vt::GameObject& a = placeCell("Macrophages", 0.0f, -13.0f);
   vt::GameObject& b = placeCell("Tcell", 1.0f, -13.0f);
+  // A ring hung on a child of the radar object shows with it.
+  vt::GameObject& ring = engine.createObject("ring", b.findChild("Radar"));
+  vt::SpriteRenderer& hung = ring.addComponent<vt::SpriteRenderer>();
+  hung.visible = false;
   table().HandleImmuneCellSelect(listOf({&a}));
   table().HandleImmuneCellSelect(listOf({&b}));
   EXPECT_FALSE(selected(a));
   EXPECT_TRUE(selected(b));
   EXPECT_FALSE(a.findChild("Radar")->getComponent<vt::SpriteRenderer>()->visible);
   EXPECT_TRUE(b.findChild("Radar")->getComponent<vt::SpriteRenderer>()->visible);
+  EXPECT_TRUE(hung.visible);
   EXPECT_FLOAT_EQ(a.getComponent<vt::PathAgent>()->avoidancePriority, 0.5f);
   EXPECT_FLOAT_EQ(b.getComponent<vt::PathAgent>()->avoidancePriority, 0.9f);
   ASSERT_EQ(map().theselectobj.size(), 1u);

@@ -129,11 +129,12 @@ TEST_F(BacteriabulletTest, AnImmuneCellIsTakenOffItsTableAndDestroyed) {
     cell.transform().setPosition(where);
     cell.addComponent<Specificcellfunction>(type);
     cell.addComponent<vt::CircleCollider2D>(0.3f);
-    table.AddMoreimmuneCell(&cell);
     return cell;
   };
   vt::Ref<vt::GameObject> macrophage = &immune("Macrophages", "macrophage", {14.0f, -21.0f, 0.0f});
   immune("Macrophages", "macrophage", {14.0f, -25.0f, 0.0f});
+  // Each cell registers itself when it starts.
+  frames(1);
   EXPECT_EQ(table.cellcountsdic["Macrophages"], 2);
   vt::Ref<vt::GameObject> shot = &shoot("youmen_bullet", {14.0f, -21.0f, 0.0f});
   frames(2);

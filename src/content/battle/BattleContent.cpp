@@ -6,6 +6,7 @@
 #include "content/battle/BattleTemplates.h"
 #include "content/battle/NoticeAutoDismiss.h"
 #include "content/battle/SkirmishLaunch.h"
+#include "content/immune/ImmuneBattle.h"
 #include "content/hud/BattleHud.h"
 #include "content/hud/MapHud.h"
 #include "content/menus/MenuContent.h"
@@ -33,6 +34,7 @@ void BattleContent::registerWith(vt::Engine& engine, const LaunchSettings& optio
   MapHud::registerWith(engine);
   BattleHud::registerWith(engine);
   BattleScenes::registerWith(engine);
+  ImmuneBattle::registerWith(engine);
   if (options.autoDismiss) engine.addService<NoticeAutoDismiss>().arm();
   if (std::optional<int> type = SkirmishLaunch::classIndex(options.skirmish)) {
     SkirmishLaunch::fillBag(engine, *type, options.difficulty);

@@ -5,6 +5,7 @@
 
 #include "body/ChannelController.h"
 #include "body/Mindcontroller.h"
+#include "content/immune/ImmuneBattle.h"
 #include "content/hud/HudReport.h"
 #include "core/BagController.h"
 #include "stage/BattlefieldController.h"
@@ -74,6 +75,7 @@ void BattleReport::fill(vt::Engine& engine, nlohmann::json& report) {
   report["dead_pool"] = dead;
   organs(report);
   HudReport::fill(engine, report);
+  ImmuneBattle::report(engine, report);
 
   nlohmann::json battle;
   battle["gamemode"] = mind->gamemode;

@@ -11,6 +11,8 @@
 #include "content/body/OrganOutlines.h"
 #include "content/hud/BattleHud.h"
 #include "content/hud/MapHud.h"
+#include "content/immune/ImmuneBattle.h"
+#include "content/immune/ImmuneDemo.h"
 #include "control/Thecelltable.h"
 #include "core/AudioEngineController.h"
 #include "core/BagController.h"
@@ -83,6 +85,7 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
   MapControls::build(*engine.find("Main Camera"), canvas);
   MapHud::build(canvas);
   BattleHud::build(canvas, kind == Battle::Skirmish);
+  ImmuneBattle::build(engine, canvas, engine.scene().name());
   OrganLabels::build();
 
   vt::GameObject& antigen = engine.createObject("antigen");
@@ -138,6 +141,10 @@ void BattleScenes::registerWith(vt::Engine& engine) {
       buildBattle(sceneindex.empty() ? Battle::Tutorial : Battle::Campaign, sceneindex);
     });
   }
+  engine.scenes().registerScene(ImmuneDemo::kName, [](vt::Scene&) {
+    buildBattle(Battle::Campaign, kStageAntigen[1]);
+    ImmuneDemo::addColony(vt::Engine::current());
+  });
   engine.scenes().registerScene("Battlefield",
                                 [](vt::Scene&) { buildBattle(Battle::Skirmish, ""); });
 }
