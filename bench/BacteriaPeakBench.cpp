@@ -6,13 +6,13 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <string>
 #include <vector>
 
+#include "FrameTimes.h"
 #include "app/RunOptions.h"
-#include "content/battle/BattleContent.h"
 #include "content/GameContent.h"
+#include "content/battle/BattleContent.h"
 #include "control/Thecelltable.h"
 #include "core/Globaldatas.h"
 #include "immune/lymphbig.h"
@@ -55,20 +55,9 @@ void seedBacteria(vt::Engine& engine, Antigenmind& mind) {
 
 // Times one frame per iteration and reports the median and 99th percentile.
 void measureFrames(benchmark::State& state, vt::Engine& engine) {
-  std::vector<double> frames;
-  frames.reserve(static_cast<size_t>(state.max_iterations));
-  for (auto _ : state) {
-    auto begin = std::chrono::steady_clock::now();
-    engine.frame(kFrame);
-    auto end = std::chrono::steady_clock::now();
-    frames.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
-  }
-  std::sort(frames.begin(), frames.end());
-  auto at = [&frames](double q) {
-    return frames[std::min(frames.size() - 1, static_cast<size_t>(q * frames.size()))];
-  };
-  state.counters["median_ms"] = at(0.5);
-  state.counters["p99_ms"] = at(0.99);
+  FrameTimes frames(static_cast<size_t>(state.max_iterations));
+  for (auto _ : state) frames.frame(engine);
+  frames.report(state);
 }
 
 // Stage1 at its bacterial peak: the notice closed, the colony filled up to the cap and every

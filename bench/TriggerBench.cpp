@@ -1,7 +1,8 @@
 // Trigger detection on a battle-sized scene: the engine's overlap world against Box2D 2.4 on
 // the same bodies and motion, in one binary so the ratio is measured in one run. Every shape
-// is a trigger (a Box2D sensor), so both move exactly by the prescribed velocities; the time
-// reported is per physics step ("step" counter), over 500 steps from a fresh scene.
+// is a trigger (a Box2D sensor), so both move exactly by the prescribed velocities, and Box2D
+// runs without continuous collision and with one solver iteration, as nothing is solid; the
+// time reported is per physics step ("step" counter), over 500 steps from a fresh scene.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -100,12 +101,19 @@ class CountingListener : public b2ContactListener {
   void EndContact(b2Contact*) override { ++ends; }
 };
 
+// The fewest solver iterations Box2D takes: with sensors only there are no contacts to solve.
+constexpr int kVelocityIterations = 1;
+constexpr int kPositionIterations = 1;
+
 void BM_TriggersBox2D(benchmark::State& state) {
   const TriggerScene& scene = TriggerScene::get();
   long begins = 0, ends = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto world = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
+    // Every shape is a sensor: nothing can tunnel and nothing is solved, so continuous
+    // collision (time of impact) and solver iterations would only be work the engine skips.
+    world->SetContinuousPhysics(false);
     CountingListener listener;
     world->SetContactListener(&listener);
     auto addCircle = [&](b2Body* body, float radius) {
@@ -144,7 +152,7 @@ void BM_TriggersBox2D(benchmark::State& state) {
         vt::Vec2 next = TriggerScene::steer({p.x, p.y}, {v.x, v.y});
         body->SetLinearVelocity({next.x, next.y});
       }
-      world->Step(TriggerScene::kStep, 8, 3);
+      world->Step(TriggerScene::kStep, kVelocityIterations, kPositionIterations);
     }
     state.PauseTiming();
     begins = listener.begins;

@@ -1,15 +1,14 @@
 #include "control/Immunepanelcontroller.h"
 
 #include "control/TutorialController.h"
-#include "platform/audio/AudioSystem.h"
+#include "core/AudioEngineController.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/RectTransform.h"
 
 void Immunepanelcontroller::setImmunepanelVisibility(bool value, vt::GameObject* canvas) {
   gameObject().setActive(value);
   if (!value) return;
-  // The interface click ("uiclick") sounds the uisource clip.
-  vt::Engine::current().service<vt::AudioSystem>().play("uisource");
+  AudioEngineController::play("uiclick");
   putCloseimgUp(canvas);
   // The tutorial's step 18 asks the player to open the panel.
   TutorialController* tutorial = canvas ? canvas->getComponent<TutorialController>() : nullptr;

@@ -8,6 +8,7 @@
 #include "core/Identifiers.h"
 #include "core/utils.h"
 #include "pathogens/Baseantiprt.h"
+#include "pathogens/Canceract.h"
 #include "pathogens/GroupController.h"
 #include "pathogens/VriusGenerality.h"
 
@@ -64,8 +65,11 @@ void Unitpathagent::onDestinationReached() {
         return;
       }
     }
-    // A cancer cell stays where it arrived (its behaviour reads the arrival as "reached").
-    if (nameHas(unit, Identifiers::cancer)) canMove = false;
+    // A cancer cell stays where it arrived and has "reached" its target organ.
+    if (nameHas(unit, Identifiers::cancer)) {
+      canMove = false;
+      if (Canceract* cancer = unit.getComponent<Canceract>()) cancer->changeMoveingstate("reached");
+    }
     return;
   }
   if (unit.compareTag(Identifiers::taggroup)) {

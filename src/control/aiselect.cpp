@@ -4,10 +4,10 @@
 #include "control/Thecelltable.h"
 #include "control/Toucher.h"
 #include "control/TutorialController.h"
+#include "core/AudioEngineController.h"
 #include "core/Finder.h"
 #include "core/utils.h"
 #include "immune/Specificcellfunction.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/path/PathAgent.h"
@@ -24,7 +24,7 @@ constexpr float kOrderZ = -10.0f;
 }  // namespace
 
 void aiselect::setSelectValue(bool value, const std::string& condition) {
-  if (condition == "2") vt::Engine::current().service<vt::AudioSystem>().play("uniclicked");
+  if (condition == "2") AudioEngineController::play("uniclicked");
   if (tutorialcelltype == "tu-ma" && tuctrller) {
     int step = tuctrller->currentstep;
     if (step >= 9 && step <= 11) {

@@ -11,12 +11,13 @@
 #include "control/TutorialController.h"
 #include "control/aiselect.h"
 #include "control/themenus.h"
+#include "core/AudioEngineController.h"
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
 #include "core/Identifiers.h"
 #include "core/utils.h"
+#include "immune/Cellpropertys.h"
 #include "immune/Specificcellfunction.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -26,14 +27,11 @@
 #include "platform/ui/RectTransform.h"
 
 namespace {
-// Touch radius of one cell of each kind, added to the tap tolerance (map units).
-float touchradius(std::string_view behaviourtype) {
-  return behaviourtype == Identifiers::naturalkiller ? 0.1f : 0.13f;
-}
-
+// Touch radius of a cell's kind, added to the tap tolerance (map units).
 float cellradius(const vt::GameObject& cell) {
   const Specificcellfunction* function = cell.getComponent<Specificcellfunction>();
-  return function ? touchradius(function->type) : 0.0f;
+  const Propertylist* figures = function ? Cellpropertys::recordOf(function->type) : nullptr;
+  return figures ? figures->radius : 0.0f;
 }
 
 vt::Input& input() { return vt::Engine::current().service<vt::Input>(); }
@@ -306,7 +304,7 @@ void movemap::letCellMove() {
     if (!cell) continue;
     if (first) {
       first = false;
-      vt::Engine::current().service<vt::AudioSystem>().play("movetargets");
+      AudioEngineController::play("movetargets");
       vt::GameObject* dot = Finder::findByPath("Canvas/dot");
       if (DotController* marker = dot ? dot->getComponent<DotController>() : nullptr) {
         marker->setShowcontroll(pixel.x, pixel.y);

@@ -5,6 +5,7 @@
 #include "control/Thecelltable.h"
 #include "control/TutorialController.h"
 #include "control/movemap.h"
+#include "core/AudioEngineController.h"
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
 #include "core/Language.h"
@@ -14,7 +15,6 @@
 #include "immune/Cellpropertys.h"
 #include "immune/lymphbig.h"
 #include "pathogens/Antigenmind.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -32,9 +32,7 @@ bool inSkirmish() {
 }
 }  // namespace
 
-void themenus::play(const char* sound) {
-  vt::Engine::current().service<vt::AudioSystem>().play(sound);
-}
+void themenus::play(const char* sound) { AudioEngineController::play(sound); }
 
 void themenus::start() {
   makeUseTranslation();

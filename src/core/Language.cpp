@@ -156,6 +156,9 @@ constexpr std::array<std::string_view, 130> kKeys{
 
 struct State {
   bool loadTried = false;
+  // Languages read (or tried) one by one, on first need, when no whole load was made.
+  std::set<std::string, std::less<>> triedLanguages;
+  bool folderMissing = false;
   vt::PersistentStore* boundStore = nullptr;
   // Keys (and "language:" + code entries) already reported as missing.
   std::set<std::string, std::less<>> reported;
@@ -224,6 +227,52 @@ std::string keySetProblems(const Language::Texts& texts) {
   return out;
 }
 
+// Reads one language file into the table; returns false when it cannot be used (reported).
+bool readInto(const fs::path& directory, std::string_view code) {
+  fs::path file = directory / (std::string(code) + ".json");
+  Language::Texts texts;
+  std::string error = readLanguageFile(file, texts);
+  if (!error.empty()) {
+    vt::logError(kTag, "translation file unusable: " + error + "; language " + inQuotes(code) +
+                           " will show English texts");
+    return false;
+  }
+  bool complete = true;
+  if (std::string problems = keySetProblems(texts); !problems.empty()) {
+    vt::logError(kTag, "translation file " + file.string() + ": " + problems);
+    complete = false;
+  }
+  Language::lgdiction.emplace(std::string(code), std::move(texts));
+  return complete;
+}
+
+// The texts of `code`, read from the language folder the first time they are needed (a run
+// shows one language, and English behind it). Null when the language cannot be had.
+const Language::Texts* textsOf(std::string_view code) {
+  if (auto it = Language::lgdiction.find(code); it != Language::lgdiction.end()) {
+    return &it->second;
+  }
+  State& s = state();
+  // After a whole load the table is what it is; each language is tried once.
+  if (s.loadTried || s.folderMissing || !s.triedLanguages.insert(std::string(code)).second) {
+    return nullptr;
+  }
+  bool listed = false;
+  for (const LanguageOption& option : kLanguageOptions) listed |= option.code == code;
+  if (!listed) return nullptr;
+  fs::path directory = Language::languageDirectory();
+  std::error_code ec;
+  if (!fs::is_directory(directory, ec)) {
+    s.folderMissing = true;
+    vt::logError(kTag, "translation folder " + directory.string() +
+                           " not found; texts will show their keys");
+    return nullptr;
+  }
+  readInto(directory, code);
+  auto it = Language::lgdiction.find(code);
+  return it == Language::lgdiction.end() ? nullptr : &it->second;
+}
+
 }  // namespace
 
 std::string Language::getSystemLanguage() {
@@ -242,14 +291,11 @@ void Language::setLanguage(const std::string& lg) {
 }
 
 std::string Language::getTextTranslate(std::string_view content) {
-  ensureLoaded();
   if (currentlg.empty()) getSystemLanguage();
 
-  auto language = lgdiction.find(currentlg);
-  if (language != lgdiction.end()) {
-    if (auto text = language->second.find(content); text != language->second.end()) {
-      return text->second;
-    }
+  const Texts* english = textsOf("EN");
+  if (const Texts* language = textsOf(currentlg)) {
+    if (auto text = language->find(content); text != language->end()) return text->second;
     reportOnce(std::string(content), "no text for key " + inQuotes(content) + " in language " +
                                          inQuotes(currentlg) + "; showing the fallback");
   } else if (!lgdiction.empty()) {
@@ -257,12 +303,10 @@ std::string Language::getTextTranslate(std::string_view content) {
     reportOnce("language:" + currentlg,
                "no texts for language " + inQuotes(currentlg) + "; showing English texts");
   }
-  // An empty table has been reported by the load already.
+  // An empty table has been reported already (a missing folder or unusable files).
 
-  if (auto english = lgdiction.find("EN"); english != lgdiction.end()) {
-    if (auto text = english->second.find(content); text != english->second.end()) {
-      return text->second;
-    }
+  if (english) {
+    if (auto text = english->find(content); text != english->end()) return text->second;
   }
   return std::string(content);
 }
@@ -300,20 +344,7 @@ bool Language::load(const fs::path& directory) {
   }
   bool complete = true;
   for (const LanguageOption& option : kLanguageOptions) {
-    fs::path file = directory / (std::string(option.code) + ".json");
-    Texts texts;
-    std::string error = readLanguageFile(file, texts);
-    if (!error.empty()) {
-      vt::logError(kTag, "translation file unusable: " + error + "; language " +
-                             inQuotes(option.code) + " will show English texts");
-      complete = false;
-      continue;
-    }
-    if (std::string problems = keySetProblems(texts); !problems.empty()) {
-      vt::logError(kTag, "translation file " + file.string() + ": " + problems);
-      complete = false;
-    }
-    lgdiction.emplace(std::string(option.code), std::move(texts));
+    complete &= readInto(directory, option.code);
   }
   return complete;
 }
@@ -327,6 +358,8 @@ void Language::reset() {
   currentlg.clear();
   State& s = state();
   s.loadTried = false;
+  s.triedLanguages.clear();
+  s.folderMissing = false;
   s.boundStore = nullptr;
   s.reported.clear();
 }

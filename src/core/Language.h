@@ -14,9 +14,10 @@ class PersistentStore;
 
 /// The translation table and the current language. A static facility.
 ///
-/// The table is read once, on first use, from the JSON files `<code>.json` of the language
-/// folder (`languageDirectory()`); each file is one object key → text holding the 130 keys in
-/// table order (`Language::keys`). Missing or malformed files never crash: they are reported by
+/// The table is read from the JSON files `<code>.json` of the language folder
+/// (`languageDirectory()`), each language on first use (the one shown and English behind it),
+/// or all at once by `load`; each file is one object key → text holding the 130 keys in table
+/// order (`Language::keys`). Missing or malformed files never crash: they are reported by
 /// one error line each and lookups fall back to English, then to the key itself.
 ///
 /// The player's choice is kept in the persistent store under "language". The store is the one
@@ -26,7 +27,7 @@ class Language {
  public:
   using Texts = std::map<std::string, std::string, std::less<>>;
 
-  /// Language code → (key → text). Filled on first use (`ensureLoaded`).
+  /// Language code → (key → text). Filled per language on first use, or whole by `load`.
   static inline std::map<std::string, Texts, std::less<>> lgdiction;
   /// The current language code; "" until the first lookup.
   static inline std::string currentlg;

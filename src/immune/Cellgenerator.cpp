@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/Identifiers.h"
 #include "core/Language.h"
 #include "immune/Cellpropertys.h"
 #include "platform/core/Engine.h"
@@ -72,13 +73,14 @@ void Cellgenerator::propertyInit(const std::string& name, int, int, const std::s
     if (const vt::Sprite* const* sp = std::get_if<const vt::Sprite*>(&record->second["sprite"])) {
       picture->setSprite(*sp);
     }
-    if (name == "Bcell") {
+    if (name == Identifiers::panelbcell) {
       if (auto* rt = picture->gameObject().getComponent<vt::RectTransform>()) {
         rt->sizeDelta = {45.0f, 75.0f};
       }
     }
   }
-  if (name == "Bcell" || name == "Tcell") record->second["mhc"] = mhc;
+  if (name == Identifiers::panelbcell || name == Identifiers::paneltcell)
+    record->second["mhc"] = mhc;
   std::string factoryname = textOf(name, "factoryname");
   if (vt::Text* title = cellname.get()) {
     title->text = factoryname.substr(0, 1) + Language::getTextTranslate("cell") +

@@ -1,5 +1,7 @@
 #include "immune/Cellpropertys.h"
 
+#include "core/Identifiers.h"
+
 namespace {
 Propertylist record(int32_t index, float generatetime, float killpower, float speed,
                     int32_t maxcounts, float radius, float lifetime, float blood,
@@ -51,11 +53,11 @@ void Cellpropertys::initT() {
 }
 
 const Propertylist* Cellpropertys::recordOf(const std::string& type) {
-  if (type == "macrophage") return &macrophage;
-  if (type == "naturalkiller") return &naturalkiller;
-  if (type == "dendritic") return &dendritic;
-  if (type == "bcellpty") return &bcellpty;
-  if (type == "tcellpty") return &tcellpty;
+  if (type == Identifiers::macrophage) return &macrophage;
+  if (type == Identifiers::naturalkiller) return &naturalkiller;
+  if (type == Identifiers::dendritic) return &dendritic;
+  if (type == Identifiers::bcellpty) return &bcellpty;
+  if (type == Identifiers::tcellpty) return &tcellpty;
   return nullptr;
 }
 

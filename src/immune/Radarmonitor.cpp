@@ -52,7 +52,7 @@ bool Radarmonitor::admit(vt::GameObject& other) {
     return true;
   }
   if (!istcell) return false;
-  if (pathogen && other.name() == "o_cancer") return recognised(other);
+  if (pathogen && other.name() == Identifiers::cancer) return recognised(other);
   Baseorgancell* organ = other.getComponent<Baseorgancell>();
   return organ && organ->isinfected && !organ->iskilled;
 }
@@ -114,7 +114,8 @@ void Radarmonitor::launchBullet(vt::GameObject* other) {
   if (!parent) return;
   if (other->compareTag(Identifiers::tagvirus)) {
     if (Specificcellfunction* owner = cell()) owner->enemyListner(other);
-  } else if (other->compareTag(Identifiers::taglymph) && parent->name() == "Dendritic") {
+  } else if (other->compareTag(Identifiers::taglymph) &&
+             parent->name() == Identifiers::paneldendritic) {
     if (Dcellspciialfn* dendritic = parent->getComponent<Dcellspciialfn>()) {
       dendritic->handleCollisionWithLymph();
     }
@@ -124,5 +125,6 @@ void Radarmonitor::launchBullet(vt::GameObject* other) {
 void Radarmonitor::sendLeaveMessageToIntellig(vt::GameObject* obj) {
   Baseantiprt* b = obj ? obj->getComponent<Baseantiprt>() : nullptr;
   if (!b || !Identifiers::isBacterium(b->antigentype)) return;
-  if (b->varitiontype == "intelligent" && b->mystate != "assembling") b->intelligentSpecial();
+  if (b->varitiontype == Identifiers::intelligent && b->mystate != "assembling")
+    b->intelligentSpecial();
 }

@@ -5,6 +5,7 @@
 
 #include "body/Baseorgancell.h"
 #include "core/Finder.h"
+#include "core/Identifiers.h"
 #include "core/utils.h"
 #include "immune/Bbullet.h"
 #include "immune/Cellpropertys.h"
@@ -60,7 +61,7 @@ void Specificcellfunction::changeSpeedRate(float rate) {
 }
 
 void Specificcellfunction::setMhc(const std::vector<std::string>& mhc) {
-  if (type == "bcellpty" || type == "tcellpty") mhclist = &mhc;
+  if (type == Identifiers::bcellpty || type == Identifiers::tcellpty) mhclist = &mhc;
 }
 
 bool Specificcellfunction::recognises(const std::string& marker) const {
@@ -95,15 +96,15 @@ void Specificcellfunction::enemyListner(vt::GameObject* theantiinarea) {
   if (!prefabs) return;
   const vt::Template* shot = nullptr;
   Baseantiprt* pathogen = theantiinarea->getComponent<Baseantiprt>();
-  if (type == "macrophage") {
+  if (type == Identifiers::macrophage) {
     shot = prefabs->Mbulletpfb;
-  } else if (type == "dendritic") {
+  } else if (type == Identifiers::dendritic) {
     shot = prefabs->dcellbulletpfb;
-  } else if (type == "naturalkiller") {
+  } else if (type == Identifiers::naturalkiller) {
     shot = prefabs->nkillbulletpfb;
-  } else if (type == "bcellpty") {
+  } else if (type == Identifiers::bcellpty) {
     if (pathogen && !pathogen->isaimed) shot = prefabs->bcellbulletpfb;
-  } else if (type == "tcellpty") {
+  } else if (type == Identifiers::tcellpty) {
     if ((pathogen && !pathogen->isaimed) ||
         (!pathogen && theantiinarea->getComponent<Baseorgancell>())) {
       shot = prefabs->tcellbulletpfb;
@@ -113,7 +114,7 @@ void Specificcellfunction::enemyListner(vt::GameObject* theantiinarea) {
   vt::GameObject& projectile = vt::Engine::current().instantiate(*shot, &gameObject());
   float z = projectile.transform().localPosition().z;
   projectile.transform().setLocalPosition({0.0f, 0.0f, z});
-  if (type == "bcellpty" || type == "tcellpty") {
+  if (type == Identifiers::bcellpty || type == Identifiers::tcellpty) {
     if (Bbullet* homing = projectile.getComponent<Bbullet>()) {
       homing->targets = theantiinarea;
       homing->existedtarget = true;

@@ -8,7 +8,7 @@ bool TcellRadarmonitor::admit(vt::GameObject& other) {
   bool pathogen = other.compareTag(Identifiers::tagvirus);
   if (parentbc && pathogen) return recognised(other);
   if (!istcell) return false;
-  if (pathogen && other.name() == "o_cancer") {
+  if (pathogen && other.name() == Identifiers::cancer) {
     Baseantiprt* b = other.getComponent<Baseantiprt>();
     if (!b || b->markedbytb || !recognised(other)) return false;
     b->markedbytb = true;

@@ -94,8 +94,8 @@ bool lymphbig::judgeCurrentHasCapturedMHCmolecule() {
     Specificcellfunction* behaviour = cell->getComponent<Specificcellfunction>();
     Dcellspciialfn* dendritic = cell->getComponent<Dcellspciialfn>();
     Immuneselection* selection = cell->getComponent<Immuneselection>();
-    if (!behaviour || behaviour->type != "dendritic" || !dendritic || dendritic->mhc.empty() ||
-        !selection || !selection->selectedcell()) {
+    if (!behaviour || behaviour->type != Identifiers::dendritic || !dendritic ||
+        dendritic->mhc.empty() || !selection || !selection->selectedcell()) {
       continue;
     }
     if (vt::PathAgent* agent = cell->getComponent<vt::PathAgent>()) {

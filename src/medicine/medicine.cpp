@@ -1,8 +1,8 @@
 #include "medicine/medicine.h"
 
 #include "control/themenus.h"
+#include "core/AudioEngineController.h"
 #include "core/Globaldatas.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 
 namespace {
@@ -13,7 +13,7 @@ themenus* hud() {
 }  // namespace
 
 void medicine::handleClick() {
-  vt::Engine::current().service<vt::AudioSystem>().play("uisource");
+  AudioEngineController::play("uisource");
   if (!medicineobj) return;
   if (medicineobj->activeSelf()) {
     medicineobj->setActive(false);

@@ -201,7 +201,8 @@ void Antigenmind::initAntigenType(float antiindex) {
   vt::GameObject& root = vt::Engine::current().instantiate(*tmpl, &gameObject());
   root.setName(antigentypelist[static_cast<size_t>(index)]);
   if (index == 9) {
-    if (Baseantiprt* b = root.getComponent<Baseantiprt>()) b->varitiontype = "intelligent";
+    if (Baseantiprt* b = root.getComponent<Baseantiprt>())
+      b->varitiontype = Identifiers::intelligent;
   }
   vt::Ref<vt::GameObject> rootref = &root;
   invoke("findHostPosition", 0.5f,
@@ -321,7 +322,8 @@ void Antigenmind::killAntigen(vt::GameObject* anti, const std::string& /*byselfd
   initAntigentypelist();
   const std::string type = b->antigentype;
   vt::GameObject* host = nullptr;
-  if (type == "v_kesa" || type == "v_yigan" || type == "v_kuangquan" || type == "v_liugan") {
+  if (type == Identifiers::kesa || type == Identifiers::yigan || type == Identifiers::kuangquan ||
+      type == Identifiers::liugan) {
     if (VriusGenerality* vg = anti->getComponent<VriusGenerality>()) host = vg->host.get();
   }
   int index = getAntiIndex(type);

@@ -6,6 +6,7 @@
 #include "pathogens/Antigenmind.h"
 #include "pathogens/Bacteriabullet.h"
 #include "pathogens/Baseantiprt.h"
+#include "pathogens/Pathogenbirth.h"
 #include "platform/core/Engine.h"
 #include "platform/path/PathAgent.h"
 #include "platform/physics/Collider2D.h"
@@ -107,11 +108,7 @@ void Bacteriaact::fire() {
 void Bacteriaact::product() {
   if (buildingstart) return;
   buildingstart = true;
-  int counts = Globaldatas::GENERATECOUNTS;
-  for (int k = 1; k <= counts; ++k) {
-    float delay = 2.0f / static_cast<float>(counts) * static_cast<float>(k);
-    invoke("generateDetail", delay, [this] { generateDetail(); });
-  }
+  Pathogenbirth::scheduleBatch(*this, 2.0f, [this] { generateDetail(); });
 }
 
 void Bacteriaact::generateDetail() {
@@ -121,40 +118,13 @@ void Bacteriaact::generateDetail() {
 
   // Several batches may be pending when the type reaches its cap; their births beyond it are
   // dropped, so that the cap holds exactly.
-  vt::GameObject* child = nullptr;
-  if (aliveOfType() < static_cast<size_t>(Globaldatas::MAX_bacteria)) {
-    if (mind) {
-      auto pool = mind->diedantilists.find(antigenindex_);
-      if (pool != mind->diedantilists.end() && !pool->second.empty()) {
-        child = pool->second.first().second.get();
-      }
+  Baseantiprt* own = Setbst();
+  if (own && aliveOfType() < static_cast<size_t>(Globaldatas::MAX_bacteria)) {
+    if (vt::GameObject* child = Pathogenbirth::takeChild(mind, antigenindex_, theresults)) {
+      // Registered last, once it is what it will be: a group it joins keeps it, and the next
+      // birth counts it.
+      Pathogenbirth::deliver(*child, *own, antigentype_, mind);
     }
-    if (!child && theresults) {
-      child = &vt::Engine::current().instantiate(*theresults, antigencontainer.get());
-    }
-  }
-
-  if (child) {
-    child->setName(antigentype_);
-    Baseantiprt* b = child->getComponent<Baseantiprt>();
-    if (b) b->resetSomeDataForDeath();
-    if (Baseantiprt* own = Setbst()) own->changeSonVarition(child);
-    vt::Vec3 at = transform().position();
-    float d1 = draw();
-    float d2 = draw();
-    float d3 = draw();
-    float d4 = draw();
-    at.x += (d1 - 0.5f) * d2 * 2.0f * 0.05f;
-    at.y += (d3 - 0.5f) * d4 * 2.0f * 0.05f;
-    if (b) {
-      b->positionSetter(at, "重生");
-    } else {
-      child->transform().setPosition(at);
-    }
-    child->setActive(true);
-    // Registered last, once it is what it will be: a group it joins keeps it, and the next
-    // birth counts it (a new instance's own start then finds it registered already).
-    if (mind) mind->addAntigen(child, antigentype_);
   }
 
   if (callbackcounts == Globaldatas::GENERATECOUNTS) {

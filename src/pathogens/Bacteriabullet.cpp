@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "body/Baseorgancell.h"
-#include "core/Immunecamp.h"
 #include "core/Finder.h"
+#include "core/Immunecamp.h"
 #include "pathogens/Baseantiprt.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider2D.h"

@@ -83,7 +83,9 @@ void Baseantiprt::handleVarition(const std::string& antigenbreed,
                                  const std::string& parenttypestate) {
   if (antigenbreed == "b") {
     // A parent always has a bacterium variation; anything else counts as "common".
-    std::string parent = listed(varitiontypelist_b, parenttypestate) ? parenttypestate : "common";
+    std::string parent{listed(varitiontypelist_b, parenttypestate)
+                           ? std::string_view(parenttypestate)
+                           : Identifiers::common};
     float d = draw();
     std::vector<std::string> others;
     for (const std::string& v : varitiontypelist_b) {
@@ -97,25 +99,32 @@ void Baseantiprt::handleVarition(const std::string& antigenbreed,
     }
   } else if (antigenbreed == "v") {
     if (judgeCountslessTen()) {
-      varitiontype = draw() > 0.5f ? "common" : "dgrst";
-    } else if (parenttypestate == "common" || parenttypestate == "dgrst") {
+      varitiontype = draw() > 0.5f ? Identifiers::common : Identifiers::dgrst;
+    } else if (parenttypestate == Identifiers::common || parenttypestate == Identifiers::dgrst) {
       float d = draw();
-      varitiontype = d <= 0.333f ? "common" : d < 0.666f ? "dgrst" : "aooc";
+      varitiontype = d <= 0.333f  ? Identifiers::common
+                     : d < 0.666f ? Identifiers::dgrst
+                                  : Identifiers::aooc;
     } else {
-      varitiontype = "aooc";
-      if (antigentype == "v_liugan") {
+      varitiontype = Identifiers::aooc;
+      if (antigentype == Identifiers::liugan) {
         float d = draw();
-        varitiontype = d <= 0.1f ? "common" : d <= 0.2f ? "dgrst" : "aooc";
+        varitiontype = d <= 0.1f   ? Identifiers::common
+                       : d <= 0.2f ? Identifiers::dgrst
+                                   : Identifiers::aooc;
       }
     }
   } else {
     if (judgeCountslessTen()) {
-      varitiontype = draw() > 0.5f ? "intelligent" : "dgrst";
-    } else if (parenttypestate == "intelligent" || parenttypestate == "dgrst") {
+      varitiontype = draw() > 0.5f ? Identifiers::intelligent : Identifiers::dgrst;
+    } else if (parenttypestate == Identifiers::intelligent ||
+               parenttypestate == Identifiers::dgrst) {
       float d = draw();
-      varitiontype = d <= 0.25f ? "intelligent" : d <= 0.5f ? "dgrst" : "aooc";
+      varitiontype = d <= 0.25f  ? Identifiers::intelligent
+                     : d <= 0.5f ? Identifiers::dgrst
+                                 : Identifiers::aooc;
     } else {
-      varitiontype = "aooc";
+      varitiontype = Identifiers::aooc;
     }
   }
   changeVaritionSprite();
@@ -132,9 +141,9 @@ bool Baseantiprt::judgeCountslessTen() const {
 
 void Baseantiprt::changeVaritionSprite() {
   std::string suffix = varitiontype;
-  if (name() == "o_cancer") {
-    if (varitiontype == "intelligent") suffix = "common";
-    if (varitiontype == "aooc") suffix = "velocity";
+  if (name() == Identifiers::cancer) {
+    if (varitiontype == Identifiers::intelligent) suffix = Identifiers::common;
+    if (varitiontype == Identifiers::aooc) suffix = Identifiers::velocity;
   }
   if (vt::SpriteRenderer* renderer = gameObject().getComponent<vt::SpriteRenderer>()) {
     renderer->setSprite("varition/" + name() + "/" + name() + "_" + suffix);
@@ -143,24 +152,24 @@ void Baseantiprt::changeVaritionSprite() {
 
 void Baseantiprt::varitionBehaviorController() {
   STATICMAXSPEED = basespeed;
-  if (varitiontype == "intelligent") intelligentSpecial();
-  if (varitiontype == "velocity") {
+  if (varitiontype == Identifiers::intelligent) intelligentSpecial();
+  if (varitiontype == Identifiers::velocity) {
     vt::PathAgent* agent = Setpathagent();
     STATICMAXSPEED = agent ? agent->maxSpeed : basespeed;
     if (agent) agent->maxSpeed = STATICMAXSPEED * 2.0f;
   }
-  if (varitiontype != "aooc") return;
+  if (varitiontype != Identifiers::aooc) return;
   if (!channel) channel = Finder::Setchannel();
   std::string breed = kind();
   if (breed == "b") {
     takeNewAoocTarget();
   } else if (breed == "o") {
-    if (parentvari != "aooc") {
+    if (parentvari != Identifiers::aooc) {
       takeNewAoocTarget();
     } else if (parentanti) {
       takeParentAoocTarget();
     }
-  } else if (parentvari != "aooc") {
+  } else if (parentvari != Identifiers::aooc) {
     takeNewAoocTarget();
   } else if (parentanti) {
     if (draw() > 0.9f) {
@@ -187,7 +196,7 @@ void Baseantiprt::takeParentAoocTarget() {
 }
 
 void Baseantiprt::changeMaxSpeed(float value, const std::string& forall) {
-  if (varitiontype != "velocity" && forall != "yes") return;
+  if (varitiontype != Identifiers::velocity && forall != "yes") return;
   if (vt::PathAgent* agent = Setpathagent()) agent->maxSpeed = STATICMAXSPEED * value;
 }
 
@@ -250,7 +259,7 @@ void Baseantiprt::resetSomeDataForDeath() {
   groupat.clear();
   markedbytb = false;
   groupobj.reset();
-  varitiontype = "common";
+  varitiontype = Identifiers::common;
   STATICMAXSPEED = 0.0f;
   distance = 0.0f;
   mcellmarkedid = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "body/Aooctarget.h"
+#include "core/Identifiers.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -49,7 +50,7 @@ class Baseantiprt : public vt::Component, public Aooctarget {
   /// Where it was last killed (map units).
   vt::Vec3 tempposition{};
   /// Its variation type.
-  std::string varitiontype = "common";
+  std::string varitiontype{Identifiers::common};
   /// Base path speed in map units per second, the reference for speed changes.
   float STATICMAXSPEED = 0.0f;
   /// Organ cells of the other organ an "aooc" pathogen targets, and that organ's cell tag.

@@ -2,6 +2,7 @@
 
 #include "core/Identifiers.h"
 #include "pathogens/Baseantiprt.h"
+#include "pathogens/Canceract.h"
 
 bool CancerRunner::conditionJudge(vt::GameObject* obj) const {
   Baseantiprt* b = obj ? obj->getComponent<Baseantiprt>() : nullptr;
@@ -16,4 +17,9 @@ void CancerRunner::addAntigen(vt::GameObject* obj) {
 
 void CancerRunner::deleteAntigen(vt::GameObject* obj) { antidic.remove(obj); }
 
-void CancerRunner::runTheProcess() {}
+void CancerRunner::runTheProcess() {
+  // A pathogen that cannot act is skipped; the others still get their orders.
+  for (const vt::Ref<vt::GameObject>& picked : antidic.pickOneEach()) {
+    if (Canceract* cell = picked ? picked->getComponent<Canceract>() : nullptr) cell->process();
+  }
+}

@@ -14,7 +14,8 @@ class CancerRunner : public vt::Component {
   void addAntigen(vt::GameObject* obj);
   /// Takes a killed cancer cell off the rosters.
   void deleteAntigen(vt::GameObject* obj);
-  /// Gives the cancer cells their orders once (the cancer behaviour acts here).
+  /// Gives the cancer cells their orders once: one cell picked at random from each non-empty
+  /// roster takes a command step.
   void runTheProcess();
   /// A cancer cell with the variation "aooc" whose `aooctype` is a roster key.
   bool conditionJudge(vt::GameObject* obj) const;

@@ -29,10 +29,10 @@ Antigenmind* GroupController::commander() {
 vt::PathAgent* GroupController::agent() { return gameObject().getComponent<vt::PathAgent>(); }
 
 std::vector<int> GroupController::organsOf(const std::string& type) {
-  if (type == "b_lianqiu") return {1, 2, 3, 6, 7};
-  if (type == "b_putao") return {0, 3, 8};
-  if (type == "b_shuyi") return {1, 2};
-  if (type == "b_youmen") return {4};
+  if (type == Identifiers::lianqiu) return {1, 2, 3, 6, 7};
+  if (type == Identifiers::putao) return {0, 3, 8};
+  if (type == Identifiers::shuyi) return {1, 2};
+  if (type == Identifiers::youmen) return {4};
   return {};
 }
 
@@ -231,13 +231,13 @@ void GroupController::sendCommand() {
 
 void GroupController::handleDifferentAntitype(vt::GameObject* obj) {
   if (!obj) return;
-  if (antigentype == "b_lianqiu") {
+  if (antigentype == Identifiers::lianqiu) {
     if (auto* act = obj->getComponent<Lianqiuact>()) act->process(100, "yes");
-  } else if (antigentype == "b_putao") {
+  } else if (antigentype == Identifiers::putao) {
     if (auto* act = obj->getComponent<Putaoact>()) act->process(100, "yes");
-  } else if (antigentype == "b_shuyi") {
+  } else if (antigentype == Identifiers::shuyi) {
     if (auto* act = obj->getComponent<shuyiact>()) act->process(100, "yes");
-  } else if (antigentype == "b_youmen") {
+  } else if (antigentype == Identifiers::youmen) {
     if (auto* act = obj->getComponent<Youmenact>()) act->process(100, "yes");
   }
 }

@@ -2,8 +2,16 @@
 
 #include "pathogens/VriusGenerality.h"
 
-/// The coxsackie virus's behaviour ("v_kesa").
+/// The coxsackie virus's behaviour ("v_kesa"): its hosts are the commander's intestine cells.
 class Kesaact : public VriusGenerality {
  public:
   Kesaact() : VriusGenerality("v_kesa") {}
+
+ protected:
+  const CellList* homeList() override;
+  const vt::Template* loadTemplate() const override;
+  void initTypeFields() override;
+  /// In a campaign the hosts are taken 0.1 s after the start ("initTempListLater").
+  void startTempList() override;
+  bool clearsInstructOnArrival() const override { return true; }
 };

@@ -1,9 +1,18 @@
 #pragma once
 
+#include "body/Livercontroller.h"
 #include "pathogens/VriusGenerality.h"
 
-/// The hepatitis B virus's behaviour ("v_yigan").
+/// The hepatitis B virus's behaviour ("v_yigan"): its hosts are the liver controller's cells.
 class Livervirusact : public VriusGenerality {
  public:
+  /// The liver controller, taken at start.
+  vt::Ref<Livercontroller> liver;
+
   Livervirusact() : VriusGenerality("v_yigan") {}
+
+ protected:
+  const CellList* homeList() override;
+  const vt::Template* loadTemplate() const override;
+  void initTypeFields() override;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.h"
+
 PathogenRoster::PathogenRoster() {
   for (const char* key : {"wordcell_sportscell_viewcell_mindcell_feelingcell", "common", "lungcell",
                           "heartcell", "stocell", "livercell", "kidneycell", "intestinecell"}) {
@@ -31,4 +33,15 @@ void PathogenRoster::remove(const vt::GameObject* object) {
   for (auto& [name, list] : entries_) {
     std::erase_if(list, [object](const vt::Ref<vt::GameObject>& r) { return r.get() == object; });
   }
+}
+
+std::vector<vt::Ref<vt::GameObject>> PathogenRoster::pickOneEach(
+    const std::function<bool(std::string_view)>& skip) const {
+  vt::Random& random = vt::Engine::current().random();
+  std::vector<vt::Ref<vt::GameObject>> picked;
+  for (const auto& [key, list] : entries_) {
+    if (list.empty() || (skip && skip(key))) continue;
+    picked.push_back(list[static_cast<size_t>(random.range(0, static_cast<int>(list.size())))]);
+  }
+  return picked;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,6 +26,10 @@ class PathogenRoster {
   void remove(const vt::GameObject* object);
   /// Whether `key` is a roster key.
   bool isKey(std::string_view key) const { return find(key) != nullptr; }
+  /// One entry drawn uniformly from each non-empty roster that `skip` does not reject (by
+  /// key), in key order: the pathogens a runner lets act at one command.
+  std::vector<vt::Ref<vt::GameObject>> pickOneEach(
+      const std::function<bool(std::string_view)>& skip = {}) const;
   /// Rosters in key order.
   const std::vector<std::pair<std::string, List>>& entries() const { return entries_; }
 

@@ -2,6 +2,7 @@
 
 #include "core/Identifiers.h"
 #include "pathogens/Baseantiprt.h"
+#include "pathogens/VriusGenerality.h"
 
 bool virusRunner::conditionJudge(vt::GameObject* obj) const {
   Baseantiprt* b = obj ? obj->getComponent<Baseantiprt>() : nullptr;
@@ -16,4 +17,21 @@ void virusRunner::addAntigen(vt::GameObject* obj) {
 
 void virusRunner::deleteAntigen(vt::GameObject* obj) { antidic.remove(obj); }
 
-void virusRunner::runTheProcess(const std::string& /*antitype*/) {}
+bool virusRunner::isHomeKey(const std::string& antitype, const std::string& key) {
+  if (antitype == "v_kesa") return key == "intestinecell";
+  if (antitype == "v_yigan") return key == "livercell";
+  if (antitype == "v_kuangquan") return key == "wordcell_sportscell_viewcell_mindcell_feelingcell";
+  if (antitype == "v_liugan")
+    return key == "lungcell" || key == "stocell" || key == "intestinecell";
+  return false;
+}
+
+void virusRunner::runTheProcess(const std::string& antitype) {
+  // A pathogen that cannot act is skipped; the others still get their orders.
+  for (const vt::Ref<vt::GameObject>& picked : antidic.pickOneEach(
+           [&antitype](std::string_view key) { return isHomeKey(antitype, std::string(key)); })) {
+    if (VriusGenerality* virus = picked ? picked->getComponent<VriusGenerality>() : nullptr) {
+      virus->process();
+    }
+  }
+}

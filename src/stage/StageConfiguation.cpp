@@ -4,6 +4,7 @@
 #include "body/ChannelController.h"
 #include "core/AudioEngineController.h"
 #include "core/Finder.h"
+#include "core/Identifiers.h"
 #include "core/Language.h"
 #include "core/utils.h"
 #include "pathogens/Antigenmind.h"
@@ -39,35 +40,35 @@ void StageConfiguation::analysSceneIndex() {
   auto commanderList = [mind](CellList Antigenmind::*list) {
     return [mind, list]() -> const CellList* { return mind ? &(mind.get()->*list) : nullptr; };
   };
-  if (sceneindex == "b_lianqiu") {
+  if (sceneindex == Identifiers::lianqiu) {
     looptime = 1.0f;
     sharedkilllist_ = commanderList(&Antigenmind::lungcelllist);
-  } else if (sceneindex == "b_youmen") {
+  } else if (sceneindex == Identifiers::youmen) {
     looptime = 1.0f;
     sharedkilllist_ = commanderList(&Antigenmind::stomachcelllist);
-  } else if (sceneindex == "b_putao") {
+  } else if (sceneindex == Identifiers::putao) {
     looptime = 0.8f;
     sharedkilllist_ = commanderList(&Antigenmind::intestinecelllist);
-  } else if (sceneindex == "b_shuyi") {
+  } else if (sceneindex == Identifiers::shuyi) {
     looptime = 0.6f;
     sharedkilllist_ = commanderList(&Antigenmind::lungcelllist);
-  } else if (sceneindex == "v_yigan") {
+  } else if (sceneindex == Identifiers::yigan) {
     looptime = 0.25f;
     sharedkilllist_ = [] { return registryList("liver"); };
-  } else if (sceneindex == "v_kuangquan") {
+  } else if (sceneindex == Identifiers::kuangquan) {
     looptime = 0.3f;
     sharedkilllist_ = [] { return registryList("mind"); };
-  } else if (sceneindex == "v_liugan") {
+  } else if (sceneindex == Identifiers::liugan) {
     looptime = 0.25f;
     if (mind) {
       appendShare(killlist, mind->lungcelllist, 0.07);
       appendShare(killlist, mind->stomachcelllist, 0.07);
       appendShare(killlist, mind->intestinecelllist, 0.07);
     }
-  } else if (sceneindex == "v_kesa") {
+  } else if (sceneindex == Identifiers::kesa) {
     looptime = 0.35f;
     sharedkilllist_ = commanderList(&Antigenmind::intestinecelllist);
-  } else if (sceneindex == "o_cancer") {
+  } else if (sceneindex == Identifiers::cancer) {
     looptime = 0.5f;
   }
   invoke("initKillOrganCellOption", 1.6f, [this] { initKillOrganCellOption(); });
@@ -82,8 +83,9 @@ const CellList& StageConfiguation::currentkilllist() const {
 
 void StageConfiguation::initKillOrganCellOption() {
   const CellList& list = currentkilllist();
-  size_t n = sceneindex == "v_liugan" ? list.size()
-                                      : static_cast<size_t>(static_cast<double>(list.size()) * 0.2);
+  size_t n = sceneindex == Identifiers::liugan
+                 ? list.size()
+                 : static_cast<size_t>(static_cast<double>(list.size()) * 0.2);
   for (size_t i = 0; i < n && i < list.size(); ++i) {
     vt::GameObject* cell = list[i].get();
     if (Baseorgancell* organcell = cell ? cell->getComponent<Baseorgancell>() : nullptr) {

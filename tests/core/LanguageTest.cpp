@@ -131,6 +131,18 @@ TEST_F(LanguageTest, CurrentLanguageIsEmptyUntilTheFirstLookup) {
   EXPECT_EQ(Language::currentlg, "FY");
 }
 
+TEST_F(LanguageTest, OnlyTheLanguageShownAndEnglishAreRead) {
+  vt::setDeviceLanguageOverride("fr_FR");
+  EXPECT_EQ(Language::getTextTranslate("menu3"), "Quitter");
+  EXPECT_EQ(Language::lgdiction.size(), 2u);
+  EXPECT_TRUE(Language::lgdiction.contains("FY"));
+  EXPECT_TRUE(Language::lgdiction.contains("EN"));
+  Language::setLanguage("DU");
+  std::string german = Language::getTextTranslate("menu3");
+  EXPECT_EQ(Language::lgdiction.size(), 3u);
+  EXPECT_EQ(german, Language::lgdiction.at("DU").at("menu3"));
+}
+
 TEST_F(LanguageTest, SwedishDeviceShowsEnglishAndStoresNothing) {
   vt::setDeviceLanguageOverride("sv_SE");
   EXPECT_EQ(Language::getSystemLanguage(), "EN");

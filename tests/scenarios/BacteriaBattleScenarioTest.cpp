@@ -5,15 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <ostream>
 #include <string>
-#include <string_view>
 
+#include "BattleBooks.h"
 #include "ScenarioRun.h"
-#include "body/Baseorgancell.h"
-#include "body/Bodycellmanager.h"
-#include "body/Mindcontroller.h"
 #include "content/battle/BattleContent.h"
 #include "core/Globaldatas.h"
 #include "pathogens/Antigenmind.h"
@@ -46,64 +42,11 @@ class BacteriaBattleScenario : public testing::TestWithParam<Battle> {
   }
 };
 
-// Living organ cells by tag, read from the cells themselves.
-int livingCells(const Bodycellmanager& body, std::string_view tag) {
-  int n = 0;
-  for (const auto& ref : body.allcelllist) {
-    const vt::GameObject* cell = ref.get();
-    if (cell && cell->compareTag(tag) && !cell->getComponent<Baseorgancell>()->iskilled) ++n;
-  }
-  return n;
-}
-
-void checkOrganCounters(vt::Engine& engine) {
-  const Bodycellmanager& body = *engine.find("organs")->getComponent<Bodycellmanager>();
-  const std::array<std::pair<std::string_view, int>, 6> counters{{
-      {"lungcell", Globaldatas::aliveLungCellCounts},
-      {"heartcell", Globaldatas::aliveheartCellCounts},
-      {"stocell", Globaldatas::aliveStoCellCounts},
-      {"livercell", Globaldatas::aliveLiverCellCounts},
-      {"kidneycell", Globaldatas::alivekidneyCellCounts},
-      {"intestinecell", Globaldatas::aliveIntestineCellCounts},
-  }};
-  for (const auto& [tag, counter] : counters) EXPECT_EQ(counter, livingCells(body, tag)) << tag;
-  const Mindcontroller& brain = *engine.find("organs/Brain")->getComponent<Mindcontroller>();
-  const std::array<std::string_view, 5> functions{"wordcell", "sportscell", "viewcell", "mindcell",
-                                                  "feelingcell"};
-  for (size_t f = 0; f < functions.size(); ++f) {
-    EXPECT_EQ(brain.mindtypecellalivecountslist[f], livingCells(body, functions[f]))
-        << functions[f];
-  }
-}
-
-// Every started pathogen in the scene sits in exactly one of its type's tables: the alive table
-// while active, the dead pool while parked.
-void checkPathogenBooks(vt::Engine& engine, const Antigenmind& mind) {
+// The bacteria's own caps: alive tables, free lists and groups.
+void checkBacteriaCaps(const Antigenmind& mind) {
   for (const auto& [index, alive] : mind.antigenlists) {
-    const AntigenTable& dead = mind.diedantilists.at(index);
-    for (const auto& [id, object] : alive) {
-      EXPECT_FALSE(dead.contains(id)) << "pathogen " << id << " is alive and dead";
-      ASSERT_TRUE(object) << "pathogen " << id << " is gone from the scene";
-      EXPECT_TRUE(object->activeSelf()) << "living pathogen " << id << " is parked";
-    }
-    for (const auto& [id, object] : dead) {
-      ASSERT_TRUE(object) << "pooled pathogen " << id << " is gone from the scene";
-      EXPECT_FALSE(object->activeSelf()) << "pooled pathogen " << id << " is active";
-    }
     EXPECT_LE(alive.size(), static_cast<size_t>(Globaldatas::MAX_bacteria))
         << mind.antigentypelist[static_cast<size_t>(index)];
-  }
-  for (const auto& object : engine.scene().objects()) {
-    if (object->isDestroyed()) continue;
-    const Baseantiprt* b = object->getComponent<Baseantiprt>();
-    // A pathogen registers when it starts (its instance id is taken then).
-    if (!b || b->myid == 0) continue;
-    int index = mind.getAntiIndex(b->antigentype);
-    ASSERT_GE(index, 0);
-    bool alive = mind.antigenlists.at(index).contains(b->myid);
-    bool dead = mind.diedantilists.at(index).contains(b->myid);
-    EXPECT_TRUE(alive != dead) << b->antigentype << " " << b->myid << " alive " << alive << " dead "
-                               << dead;
   }
   for (const auto& freelist : mind.fobiddenArmy) {
     EXPECT_LE(freelist.size(), Antigenmind::freelistcapacity);
@@ -132,6 +75,7 @@ TEST_P(BacteriaBattleScenario, TenMinutesKeepTheBooksAndTheSceneBounded) {
   run.seconds(600, [&](int second) {
     checkOrganCounters(engine);
     checkPathogenBooks(engine, mind);
+    checkBacteriaCaps(mind);
     size_t objects = engine.scene().liveObjectCount();
     if (second == 1) startObjects = objects;
     mostObjects = std::max(mostObjects, objects);

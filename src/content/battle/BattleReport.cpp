@@ -7,15 +7,16 @@
 #include "body/Mindcontroller.h"
 #include "content/immune/ImmuneBattle.h"
 #include "content/hud/HudReport.h"
+#include "content/pathogens/InfectionReport.h"
 #include "core/BagController.h"
-#include "stage/BattlefieldController.h"
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
-#include "stage/StageConfiguation.h"
 #include "core/utils.h"
 #include "pathogens/Antigenmind.h"
 #include "pathogens/GroupController.h"
 #include "platform/core/Engine.h"
+#include "stage/BattlefieldController.h"
+#include "stage/StageConfiguation.h"
 
 namespace {
 double rounded(double v) { return std::round(v * 1000.0) / 1000.0; }
@@ -74,6 +75,7 @@ void BattleReport::fill(vt::Engine& engine, nlohmann::json& report) {
   report["pathogens"] = alive;
   report["dead_pool"] = dead;
   organs(report);
+  InfectionReport::fill(report);
   HudReport::fill(engine, report);
   ImmuneBattle::report(engine, report);
 

@@ -23,6 +23,7 @@
 #include "pathogens/virusRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/path/PathSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
@@ -36,6 +37,8 @@ enum class Battle { Tutorial, Campaign, Skirmish };
 
 // Side of a path grid cell, in map units.
 constexpr float kPathCell = 0.25f;
+// Side of a physics broadphase cell, in map units.
+constexpr float kPhysicsCell = 0.5f;
 
 void buildCamera() {
   vt::GameObject& camera = vt::Engine::current().createObject("Main Camera");
@@ -68,6 +71,8 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
   engine.service<vt::PathSystem>().setGrid(vt::PathGrid({BattleMap::minx, BattleMap::miny},
                                                         {BattleMap::maxx, BattleMap::maxy},
                                                         kPathCell, BattleMap::isWalkable));
+  engine.service<vt::PhysicsWorld>().setGridBounds(
+      {BattleMap::minx, BattleMap::miny}, {BattleMap::maxx, BattleMap::maxy}, kPhysicsCell);
   BattleSprites::ensurePainted(engine);
   AudioEngineController::addToScene();
   if (kind == Battle::Skirmish) {

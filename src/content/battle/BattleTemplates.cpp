@@ -8,6 +8,7 @@
 #include "control/Unitpathagent.h"
 #include "core/Identifiers.h"
 #include "pathogens/Baseantiprt.h"
+#include "pathogens/Canceract.h"
 #include "pathogens/GroupController.h"
 #include "pathogens/Kesaact.h"
 #include "pathogens/Lianqiuact.h"
@@ -47,15 +48,6 @@ void pathogenBase(vt::GameObject& root, int index) {
       kPathogenOrder;
 }
 
-template <class Behaviour>
-vt::Template pathogen(int index) {
-  return {std::string(Identifiers::antigentypes[static_cast<size_t>(index)]),
-          [index](vt::GameObject& root) {
-            pathogenBase(root, index);
-            root.addComponent<Behaviour>();
-          }};
-}
-
 // Authored sizes and speeds of the bacteria, their shots and the groups (map units).
 constexpr float kBacteriumRadius = 0.1f;
 constexpr float kBacteriumReach = 0.15f;
@@ -66,6 +58,36 @@ constexpr float kGroupReach = 0.3f;
 // Shots are drawn above the pathogens.
 constexpr int kBulletOrder = kPathogenOrder + 1;
 
+// Viruses are small solid bodies that walk to their host cells; cancer cells are larger and
+// push one another aside as a mass grows.
+constexpr float kVirusRadius = 0.08f;
+constexpr float kVirusReach = 0.12f;
+constexpr float kCancerRadius = 0.13f;
+constexpr float kCancerReach = 0.2f;
+
+// A moving pathogen: a dynamic body that others push aside, a solid round collider and its
+// path agent at the base speed, turning it to face the way it walks when `turns`.
+void moverBase(vt::GameObject& root, int index, float radius, float reach, bool turns) {
+  pathogenBase(root, index);
+  root.addComponent<vt::Rigidbody2D>();
+  root.addComponent<vt::CircleCollider2D>(radius);
+  Unitpathagent& agent = root.addComponent<Unitpathagent>();
+  agent.maxSpeed = Baseantiprt::basespeed;
+  agent.radius = radius;
+  agent.endReachedDistance = reach;
+  agent.enableRotation = turns;
+}
+
+// A virus or a cancer cell: neither turns as it walks.
+template <class Behaviour>
+vt::Template mover(int index, float radius, float reach) {
+  return {std::string(Identifiers::antigentypes[static_cast<size_t>(index)]),
+          [=](vt::GameObject& root) {
+            moverBase(root, index, radius, reach, false);
+            root.addComponent<Behaviour>();
+          }};
+}
+
 // A bacterium: a dynamic body that others push aside, a solid round collider, its path agent
 // (at the base speed; it turns the bacterium to face the way it walks), its behaviour and the
 // template of its projectile.
@@ -73,13 +95,7 @@ template <class Behaviour>
 vt::Template bacterium(int index, std::string bullet) {
   return {std::string(Identifiers::antigentypes[static_cast<size_t>(index)]),
           [index, bullet](vt::GameObject& root) {
-            pathogenBase(root, index);
-            root.addComponent<vt::Rigidbody2D>();
-            root.addComponent<vt::CircleCollider2D>(kBacteriumRadius);
-            Unitpathagent& agent = root.addComponent<Unitpathagent>();
-            agent.maxSpeed = Baseantiprt::basespeed;
-            agent.radius = kBacteriumRadius;
-            agent.endReachedDistance = kBacteriumReach;
+            moverBase(root, index, kBacteriumRadius, kBacteriumReach, true);
             Behaviour& behaviour = root.addComponent<Behaviour>();
             behaviour.bulletprfb = vt::Engine::current().resources().findTemplate(bullet);
           }};
@@ -110,12 +126,12 @@ std::string_view BattleTemplates::pathogenPath(int antigenindex) {
 
 void BattleTemplates::registerWith(vt::Engine& engine) {
   vt::ResourceRegistry& resources = engine.resources();
-  resources.addTemplate("kesa", pathogen<Kesaact>(0));
+  resources.addTemplate("kesa", mover<Kesaact>(0, kVirusRadius, kVirusReach));
   // The reserved type has no behaviour of its own.
   resources.addTemplate("hiv", pathogenWithoutBehaviour(1));
-  resources.addTemplate("vyigan", pathogen<Livervirusact>(2));
-  resources.addTemplate("kuangquan", pathogen<kuangquanact>(3));
-  resources.addTemplate("liugan", pathogen<liuganact>(4));
+  resources.addTemplate("vyigan", mover<Livervirusact>(2, kVirusRadius, kVirusReach));
+  resources.addTemplate("kuangquan", mover<kuangquanact>(3, kVirusRadius, kVirusReach));
+  resources.addTemplate("liugan", mover<liuganact>(4, kVirusRadius, kVirusReach));
   resources.addTemplate("lianqiu_bullet", projectile<lianqiu_bullet>("lianqiu_bullet"));
   resources.addTemplate("Putao_bullets", projectile<Putao_bullets>("Putao_bullets"));
   resources.addTemplate("shuyi_bullet", projectile<shuyi_bullet>("shuyi_bullet"));
@@ -124,7 +140,7 @@ void BattleTemplates::registerWith(vt::Engine& engine) {
   resources.addTemplate("putao", bacterium<Putaoact>(6, "Putao_bullets"));
   resources.addTemplate("shuyi", bacterium<shuyiact>(7, "shuyi_bullet"));
   resources.addTemplate("youmen", bacterium<Youmenact>(8, "youmen_bullet"));
-  resources.addTemplate("cancer", pathogenWithoutBehaviour(9));
+  resources.addTemplate("cancer", mover<Canceract>(9, kCancerRadius, kCancerReach));
 
   // A group: invisible, with its own path agent (yielding to nobody, so that its riders and
   // walkers never push it) and the trigger area that counts arrivals at its base. Both stay

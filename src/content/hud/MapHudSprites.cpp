@@ -73,8 +73,9 @@ void MapHudSprites::ensurePainted(vt::Engine& engine) {
   // The long-press circle: one map unit across, a translucent disc with a bright dashed edge.
   atlas.paint(kToucher, 256, 256, 256.0f, [](Painter& p) {
     const Vec2 c{128.0f, 128.0f};
-    p.radialGradient(c, 124.0f, Color::hex(0x7FE8E0, 0.05f), Color::hex(0x7FE8E0, 0.3f));
-    p.dashedRing(c, 122.0f, 5.0f, 32, 0.6f, Color::hex(0xFFFFFF, 0.9f));
+    p.radialGradient(c, 124.0f, Color::hex(0x7FE8E0, 0.22f), Color::hex(0x7FE8E0, 0.5f));
+    p.ring(c, 121.0f, 7.0f, Color::hex(0x7FE8E0, 0.9f));
+    p.dashedRing(c, 121.0f, 3.5f, 32, 0.6f, Color::hex(0xFFFFFF));
   });
   // The ring beside the selected count.
   atlas.paint(kCountRing, 64, 64, 2.0f, [](Painter& p) {

@@ -290,13 +290,13 @@ void entry(vt::GameObject& root) {
 
 float reach(const std::string& type) {
   const Propertylist& figures = record(type);
-  if (type == "dendritic") return figures.firedistance * 0.24494897f;  // f × √0.06
-  if (type == "naturalkiller") return figures.firedistance * 0.4f;
+  if (type == Identifiers::dendritic) return figures.firedistance * 0.24494897f;  // f × √0.06
+  if (type == Identifiers::naturalkiller) return figures.firedistance * 0.4f;
   return figures.firedistance * 0.2f;
 }
 
 float radarScale(const std::string& type) {
-  return type == "bcellpty" || type == "tcellpty" ? kQueueRadarScale : 1.0f;
+  return type == Identifiers::bcellpty || type == Identifiers::tcellpty ? kQueueRadarScale : 1.0f;
 }
 
 float radarRadius(const std::string& type) { return reach(type) / radarScale(type); }

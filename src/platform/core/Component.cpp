@@ -19,6 +19,12 @@ void Component::setEnabled(bool enabled) {
   Engine::current().refresh(*this);
 }
 
+void Component::onTriggerStay2D(Collider2D& /*other*/) {
+  if (skipsStay_) return;
+  skipsStay_ = true;
+  --gameObject_->stayListeners_;
+}
+
 bool Component::isActiveAndEnabled() const {
   return enabled_ && !isDestroyed() && gameObject_->activeInHierarchy();
 }

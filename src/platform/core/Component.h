@@ -53,18 +53,20 @@ class Component : public Object {
   /// Whether a call under `name` is pending for this component.
   bool isInvoking(std::string_view name) const;
 
-  /// Lifecycle hooks; see the class comment.
+  /// Lifecycle hooks; see the class comment. The base `update`, `fixedUpdate` and
+  /// `onTriggerStay2D` tell the engine that this component does not use them, so that it
+  /// stops calling them: an override must not call the base version.
   virtual void awake() {}
   virtual void onEnable() {}
   virtual void start() {}
-  virtual void update() {}
-  virtual void fixedUpdate() {}
+  virtual void update() { skipsUpdate_ = true; }
+  virtual void fixedUpdate() { skipsFixedUpdate_ = true; }
   virtual void onDisable() {}
   virtual void onDestroy() {}
 
   /// Physics callbacks, delivered to the components of the collider's own object.
   virtual void onTriggerEnter2D(Collider2D& /*other*/) {}
-  virtual void onTriggerStay2D(Collider2D& /*other*/) {}
+  virtual void onTriggerStay2D(Collider2D& /*other*/);
   virtual void onTriggerExit2D(Collider2D& /*other*/) {}
   virtual void onCollisionEnter2D(const Collision2D& /*collision*/) {}
   /// A key-frame event of an animation playing on this object.
@@ -83,6 +85,10 @@ class Component : public Object {
   bool enableApplied_ = false;
   bool started_ = false;
   bool wantsStart_ = false;
+  // Learnt from the base hooks: this component's class does not override them.
+  bool skipsUpdate_ = false;
+  bool skipsFixedUpdate_ = false;
+  bool skipsStay_ = false;
 };
 
 }  // namespace vt

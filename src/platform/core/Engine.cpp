@@ -29,7 +29,8 @@ Engine::~Engine() {
     for (GameObject* root : roots) destroy(root);
   }
   scheduler_.clear();
-  behaviours_.clear();
+  updaters_.clear();
+  fixedUpdaters_.clear();
   scene_.reset();
   persistent_.reset();
   systems_.clear();
@@ -79,7 +80,9 @@ void Engine::endBuild() {
 }
 
 void Engine::registerComponent(Component& component) {
-  behaviours_.push_back(&component);
+  ++liveComponents_;
+  updaters_.push_back(&component);
+  fixedUpdaters_.push_back(&component);
   if (building()) {
     pendingWake_.push_back(&component);
   } else {
@@ -122,6 +125,8 @@ void Engine::markDestroyed(Component& c) {
   if (c.awoken_) c.onDestroy();
   // Anything scheduled from those callbacks is dropped too.
   scheduler_.cancelAll(c.instanceId());
+  if (!c.skipsStay_) --c.gameObject_->stayListeners_;
+  --liveComponents_;
   hasDestroyedComponents_ = true;
 }
 
@@ -322,19 +327,11 @@ void Engine::frame(double realSeconds) {
   while (step > 0.0f && fixedAccumulator_ + 1e-9 >= step) {
     fixedAccumulator_ -= step;
     eachSystem(FramePhase::FixedStep, [step](EngineSystem& s) { s.fixedStep(step); });
-    size_t count = behaviours_.size();
-    for (size_t i = 0; i < count; ++i) {
-      Component* c = behaviours_[i];
-      if (c->started_ && c->enableApplied_ && !c->isDestroyed()) c->fixedUpdate();
-    }
+    tick(fixedUpdaters_, &Component::fixedUpdate, &Component::skipsFixedUpdate_);
   }
 
   time_.time += time_.deltaTime;
-  size_t count = behaviours_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = behaviours_[i];
-    if (c->started_ && c->enableApplied_ && !c->isDestroyed()) c->update();
-  }
+  tick(updaters_, &Component::update, &Component::skipsUpdate_);
 
   scheduler_.runDue(time_.time);
   const float deltaTime = time_.deltaTime;
@@ -347,10 +344,27 @@ void Engine::frame(double realSeconds) {
   inFrame_ = false;
 }
 
+void Engine::tick(std::vector<Component*>& list, void (Component::*hook)(),
+                  bool Component::*skips) {
+  // Components added during the pass wait for the next frame.
+  size_t count = list.size();
+  bool learnt = false;
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = list[i];
+    if (c->started_ && c->enableApplied_ && !c->isDestroyed()) {
+      (c->*hook)();
+      learnt |= c->*skips;
+    }
+  }
+  // Those that ran the base hook leave the list for good (the list keeps creation order).
+  if (learnt) std::erase_if(list, [skips](Component* c) { return c->*skips; });
+}
+
 void Engine::flushDestroyed() {
   if (hasDestroyedComponents_) {
     hasDestroyedComponents_ = false;
-    std::erase_if(behaviours_, [](Component* c) { return c->isDestroyed(); });
+    std::erase_if(updaters_, [](Component* c) { return c->isDestroyed(); });
+    std::erase_if(fixedUpdaters_, [](Component* c) { return c->isDestroyed(); });
     std::erase_if(startQueue_, [](Component* c) { return c->isDestroyed(); });
     for (GameObject* owner : destroyedOwners_) {
       if (!owner->isDestroyed()) {

@@ -136,8 +136,13 @@ class Engine {
   void endBuild();
   bool building() const { return buildDepth_ > 0; }
 
-  /// Live components that take part in updates.
-  size_t behaviourCount() const { return behaviours_.size(); }
+  /// Live components.
+  size_t behaviourCount() const { return liveComponents_; }
+  /// Components still called each frame for update (those whose class overrides it, and those
+  /// not yet called once).
+  size_t updaterCount() const { return updaters_.size(); }
+  /// The same for fixedUpdate.
+  size_t fixedUpdaterCount() const { return fixedUpdaters_.size(); }
 
  private:
   friend class GameObject;
@@ -148,6 +153,7 @@ class Engine {
   void markDestroyed(GameObject& object);
   void markDestroyed(Component& component);
   void runStarts();
+  void tick(std::vector<Component*>& list, void (Component::*hook)(), bool Component::*skips);
   void flushDestroyed();
   void applyPendingLoad();
   void unloadActiveScene();
@@ -181,7 +187,10 @@ class Engine {
   std::vector<EngineSystem*> joining_;
   bool inFrame_ = false;
   bool systemsDirty_ = false;
-  std::vector<Component*> behaviours_;
+  // Per hook, in creation order: components that may override it.
+  std::vector<Component*> updaters_;
+  std::vector<Component*> fixedUpdaters_;
+  size_t liveComponents_ = 0;
   std::vector<Component*> pendingWake_;
   std::vector<Component*> startQueue_;
   std::vector<GameObject*> destroyedOwners_;

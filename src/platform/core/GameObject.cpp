@@ -16,6 +16,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
   Component& c = *component;
   components_.push_back(std::move(component));
+  ++stayListeners_;
   Engine::current().registerComponent(c);
 }
 
@@ -52,6 +53,8 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     scene_->removeRoot(this);
   }
   parent_ = parent;
+  transform_.parent_ = parent ? &parent->transform_ : nullptr;
+  transform_.touch();
   if (parent) {
     parent->children_.push_back(this);
     // Ownership follows the new root: the subtree lives and dies with the parent's scene.

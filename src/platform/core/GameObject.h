@@ -134,6 +134,9 @@ class GameObject : public Object {
 
   /// Marked to survive scene loads.
   bool persistent() const;
+  /// Whether a live component here may override onTriggerStay2D (false once each has shown,
+  /// through the base version, that it does not).
+  bool hearsStays() const { return stayListeners_ > 0; }
 
  private:
   friend class Scene;
@@ -167,6 +170,8 @@ class GameObject : public Object {
   mutable std::vector<GameObject*> children_;
   mutable bool childrenDirty_ = false;
   std::vector<std::unique_ptr<Component>> components_;
+  // Live components not yet known to ignore stays.
+  int stayListeners_ = 0;
   Transform transform_;
 };
 

@@ -4,39 +4,26 @@
 
 namespace vt {
 
-HandleTable::HandleTable() { slots_.resize(1); }
+HandleTable::HandleTable() { slots_.acquire(); }
 
 HandleId HandleTable::acquire(Object* target) {
-  uint32_t index;
-  if (freeHead_ != 0) {
-    index = freeHead_;
-    freeHead_ = slots_[index].nextFree;
-  } else {
-    index = static_cast<uint32_t>(slots_.size());
-    slots_.push_back({});
-  }
-  Slot& slot = slots_[index];
-  slot.target = target;
-  slot.nextFree = 0;
-  ++used_;
-  return {index, slot.generation};
+  int32_t index = slots_.acquire();
+  slots_[index] = target;
+  return {static_cast<uint32_t>(index), slots_.generation(index)};
 }
 
 void HandleTable::invalidate(HandleId id) {
-  if (id.index == 0 || id.index >= slots_.size()) return;
-  Slot& slot = slots_[id.index];
-  if (slot.generation != id.generation) return;
-  slot.target = nullptr;
-  ++slot.generation;
+  if (!resolve(id)) return;
+  auto index = static_cast<int32_t>(id.index);
+  slots_[index] = nullptr;
+  slots_.retire(index);
 }
 
 void HandleTable::release(HandleId id) {
-  if (id.index == 0 || id.index >= slots_.size()) return;
-  Slot& slot = slots_[id.index];
-  assert(slot.target == nullptr && "release of a live handle slot");
-  slot.nextFree = freeHead_;
-  freeHead_ = id.index;
-  --used_;
+  auto index = static_cast<int32_t>(id.index);
+  if (id.index == 0 || static_cast<size_t>(index) >= slots_.capacity()) return;
+  assert(slots_[index] == nullptr && "release of a live handle slot");
+  slots_.release(index);
 }
 
 }  // namespace vt

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/SlotPool.h"
+
 namespace vt {
 
 class Object;
@@ -30,26 +32,19 @@ class HandleTable {
   void release(HandleId id);
   /// The object behind `id`, or null when it was destroyed or the id is invalid.
   Object* resolve(HandleId id) const {
-    if (id.index == 0 || id.index >= slots_.size()) return nullptr;
-    const Slot& slot = slots_[id.index];
-    return slot.generation == id.generation ? slot.target : nullptr;
+    auto index = static_cast<int32_t>(id.index);
+    return id.index != 0 && slots_.current(index, id.generation) ? slots_[index] : nullptr;
   }
   /// Slots in use (live or waiting for release).
-  size_t used() const { return used_; }
+  size_t used() const { return slots_.size() - 1; }
 
   /// The table of the running engine; null when no engine exists.
   static HandleTable* active() { return active_; }
   static void setActive(HandleTable* table) { active_ = table; }
 
  private:
-  struct Slot {
-    Object* target = nullptr;
-    uint32_t generation = 1;
-    uint32_t nextFree = 0;
-  };
-  std::vector<Slot> slots_;
-  uint32_t freeHead_ = 0;
-  size_t used_ = 0;
+  // Slot 0 is taken at construction and never issued, so a zero id is always none.
+  SlotPool<Object*> slots_;
   static inline HandleTable* active_ = nullptr;
 };
 

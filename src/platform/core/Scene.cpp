@@ -36,6 +36,7 @@ GameObject& Scene::create(std::string name, GameObject* parent) {
   GameObject& object = *objects_.back();
   if (parent) {
     object.parent_ = parent;
+    object.transform_.parent_ = &parent->transform_;
     parent->children_.push_back(&object);
     object.activeInHierarchy_ = parent->activeInHierarchy_;
   } else {

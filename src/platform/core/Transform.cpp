@@ -1,7 +1,9 @@
 #include "platform/core/Transform.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 
@@ -18,53 +20,68 @@ Vec2 rotate(Vec2 v, float degrees) {
 float safeDivide(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
 }  // namespace
 
-Transform* Transform::parent() const {
-  GameObject* p = owner_.parent();
-  return p ? &p->transform() : nullptr;
+// World values in one walk from the top down, with the same operations in the same order as
+// composing them level by level (so the results are the same to the bit), without the
+// repeated walks of each level asking its parent again.
+Transform::World Transform::world() const {
+  constexpr size_t kInline = 32;
+  std::array<const Transform*, kInline> inlineChain;
+  std::vector<const Transform*> deepChain;
+  size_t depth = 0;
+  for (const Transform* t = this; t; t = t->parent_) {
+    if (depth < kInline) {
+      inlineChain[depth] = t;
+    } else {
+      if (deepChain.empty()) deepChain.assign(inlineChain.begin(), inlineChain.end());
+      deepChain.push_back(t);
+    }
+    ++depth;
+  }
+  auto at = [&](size_t i) { return depth <= kInline ? inlineChain[i] : deepChain[i]; };
+  const Transform& top = *at(depth - 1);
+  World w{top.localPosition_, top.localRotation_, top.localScale_};
+  for (size_t i = depth - 1; i-- > 0;) {
+    const Transform& t = *at(i);
+    Vec2 scaled{t.localPosition_.x * w.scale.x, t.localPosition_.y * w.scale.y};
+    Vec2 turned = rotate(scaled, w.rotation);
+    w.position = {w.position.x + turned.x, w.position.y + turned.y,
+                  w.position.z + t.localPosition_.z * w.scale.z};
+    w.rotation = w.rotation + t.localRotation_;
+    w.scale = {w.scale.x * t.localScale_.x, w.scale.y * t.localScale_.y,
+               w.scale.z * t.localScale_.z};
+  }
+  return w;
 }
 
 Vec3 Transform::transformPoint(const Vec3& local) const {
-  Vec3 scale = lossyScale();
-  Vec2 scaled{local.x * scale.x, local.y * scale.y};
-  Vec2 turned = rotate(scaled, rotation());
-  Vec3 origin = position();
-  return {origin.x + turned.x, origin.y + turned.y, origin.z + local.z * scale.z};
+  World w = world();
+  Vec2 scaled{local.x * w.scale.x, local.y * w.scale.y};
+  Vec2 turned = rotate(scaled, w.rotation);
+  return {w.position.x + turned.x, w.position.y + turned.y, w.position.z + local.z * w.scale.z};
 }
 
-Vec3 Transform::inverseTransformPoint(const Vec3& world) const {
-  Vec3 origin = position();
-  Vec2 turned = rotate(Vec2{world.x - origin.x, world.y - origin.y}, -rotation());
-  Vec3 scale = lossyScale();
-  return {safeDivide(turned.x, scale.x), safeDivide(turned.y, scale.y),
-          safeDivide(world.z - origin.z, scale.z)};
+Vec3 Transform::inverseTransformPoint(const Vec3& worldPoint) const {
+  World w = world();
+  Vec2 turned = rotate(Vec2{worldPoint.x - w.position.x, worldPoint.y - w.position.y}, -w.rotation);
+  return {safeDivide(turned.x, w.scale.x), safeDivide(turned.y, w.scale.y),
+          safeDivide(worldPoint.z - w.position.z, w.scale.z)};
 }
 
-Vec3 Transform::position() const {
-  Transform* p = parent();
-  return p ? p->transformPoint(localPosition_) : localPosition_;
+Vec3 Transform::position() const { return parent_ ? world().position : localPosition_; }
+
+void Transform::setPosition(const Vec3& p) {
+  localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+  ++version_;
 }
 
-void Transform::setPosition(const Vec3& world) {
-  Transform* p = parent();
-  localPosition_ = p ? p->inverseTransformPoint(world) : world;
-}
-
-float Transform::rotation() const {
-  Transform* p = parent();
-  return p ? p->rotation() + localRotation_ : localRotation_;
-}
+float Transform::rotation() const { return parent_ ? world().rotation : localRotation_; }
 
 void Transform::setRotation(float degrees) {
-  Transform* p = parent();
-  localRotation_ = p ? degrees - p->rotation() : degrees;
+  localRotation_ = parent_ ? degrees - parent_->rotation() : degrees;
+  ++version_;
 }
 
-Vec3 Transform::lossyScale() const {
-  Transform* p = parent();
-  if (!p) return localScale_;
-  Vec3 ps = p->lossyScale();
-  return {ps.x * localScale_.x, ps.y * localScale_.y, ps.z * localScale_.z};
-}
+Vec3 Transform::lossyScale() const { return parent_ ? world().scale : localScale_; }
 
 void Transform::setParent(Transform* newParent, bool keepWorld) {
   owner_.setParent(newParent ? &newParent->gameObject() : nullptr, keepWorld);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Vec.h"
 
 namespace vt {
@@ -15,12 +17,21 @@ class Transform {
   GameObject& gameObject() const { return owner_; }
 
   const Vec3& localPosition() const { return localPosition_; }
-  void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+  void setLocalPosition(const Vec3& p) {
+    localPosition_ = p;
+    ++version_;
+  }
   /// Rotation about z in degrees, relative to the parent.
   float localRotation() const { return localRotation_; }
-  void setLocalRotation(float degrees) { localRotation_ = degrees; }
+  void setLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    ++version_;
+  }
   const Vec3& localScale() const { return localScale_; }
-  void setLocalScale(const Vec3& s) { localScale_ = s; }
+  void setLocalScale(const Vec3& s) {
+    localScale_ = s;
+    ++version_;
+  }
 
   /// World position.
   Vec3 position() const;
@@ -38,15 +49,33 @@ class Transform {
   Vec3 inverseTransformPoint(const Vec3& world) const;
 
   /// The parent's transform, or null at the top.
-  Transform* parent() const;
+  Transform* parent() const { return parent_; }
+
+  /// Counts changes to the local values and to the parent (wraps after 2^32 changes). With
+  /// the versions of its ancestors it tells whether the world values may have moved.
+  uint32_t version() const { return version_; }
+  /// Records a change made outside the setters (a new parent).
+  void touch() { ++version_; }
   /// Re-parents the object; keeps its world position, rotation and scale unless told otherwise.
   void setParent(Transform* parent, bool keepWorld = true);
 
  private:
+  struct World {
+    Vec3 position;
+    float rotation;
+    Vec3 scale;
+  };
+  World world() const;
+
   GameObject& owner_;
   Vec3 localPosition_{};
   float localRotation_ = 0.0f;
   Vec3 localScale_{1.0f, 1.0f, 1.0f};
+  uint32_t version_ = 0;
+  // Mirrors the owner's parent (kept by GameObject), so that walks up the chain stay inline.
+  Transform* parent_ = nullptr;
+  friend class GameObject;
+  friend class Scene;
 };
 
 }  // namespace vt

@@ -9,7 +9,8 @@
 namespace vt {
 
 PathGrid::PathGrid()
-    : PathGrid({-20.0f, -40.0f}, {20.0f, 40.0f}, 0.25f, [](Vec2) { return true; }) {}
+    : PathGrid({-kDefaultHalfSize, -kDefaultHalfSize}, {kDefaultHalfSize, kDefaultHalfSize},
+               kDefaultCell, [](Vec2) { return true; }) {}
 
 PathGrid::PathGrid(Vec2 min, Vec2 max, float cellSize, const std::function<bool(Vec2)>& walkable)
     : min_(min), cellSize_(cellSize) {

@@ -15,8 +15,12 @@ namespace vt {
 /// both side cells free.
 class PathGrid {
  public:
-  /// The battle map bounds (x -20..20, y -40..40) in cells of 0.25, all walkable.
+  /// The engine's open field, for scenes that give no map: kDefaultHalfSize around the origin
+  /// in cells of kDefaultCell, all walkable.
   PathGrid();
+  /// Half the side of the default field, and its cell size, in world units.
+  static constexpr float kDefaultHalfSize = 32.0f;
+  static constexpr float kDefaultCell = 0.25f;
   /// A grid over [min, max] with cells of `cellSize`; a cell is walkable when `walkable` holds
   /// at its centre.
   PathGrid(Vec2 min, Vec2 max, float cellSize, const std::function<bool(Vec2)>& walkable);
@@ -68,8 +72,8 @@ class PathGrid {
  private:
   void prepare();
 
-  Vec2 min_{-20.0f, -40.0f};
-  float cellSize_ = 0.25f;
+  Vec2 min_{-kDefaultHalfSize, -kDefaultHalfSize};
+  float cellSize_ = kDefaultCell;
   int width_ = 0;
   int height_ = 0;
   std::vector<uint8_t> mask_;

@@ -24,7 +24,7 @@ float clampPriority(float p) { return std::clamp(p, 0.0f, 1.0f); }
 PathSystem::PathSystem() : EngineSystem({FramePhase::AfterUpdate, FrameRank::kPathAgents}) {}
 
 PathSystem::~PathSystem() {
-  for (int32_t s : active_) slots_[static_cast<size_t>(s)].agent->slot_ = -1;
+  for (int32_t s : agents_.taken()) agents_[s]->slot_ = -1;
 }
 
 void PathSystem::sceneUnloading() {
@@ -36,8 +36,8 @@ void PathSystem::sceneUnloading() {
 void PathSystem::setGrid(PathGrid grid) {
   grid_ = std::move(grid);
   customGrid_ = true;
-  for (int32_t s : active_) {
-    PathAgent& agent = *slots_[static_cast<size_t>(s)].agent;
+  for (int32_t s : agents_.taken()) {
+    PathAgent& agent = *agents_[s];
     if (agent.hasPath() && !agent.reached_) agent.request(false);
   }
 }
@@ -48,18 +48,8 @@ GridPathFinder::Result PathSystem::findPath(Vec2 from, Vec2 to, std::vector<Vec2
 
 void PathSystem::add(PathAgent& agent) {
   if (agent.slot_ >= 0) return;
-  int32_t slot;
-  if (!free_.empty()) {
-    slot = free_.back();
-    free_.pop_back();
-  } else {
-    slot = static_cast<int32_t>(slots_.size());
-    slots_.emplace_back();
-  }
-  Slot& s = slots_[static_cast<size_t>(slot)];
-  s.agent = &agent;
-  s.dense = static_cast<int32_t>(active_.size());
-  active_.push_back(slot);
+  int32_t slot = agents_.acquire();
+  agents_[slot] = &agent;
   agent.slot_ = slot;
   agent.checkPhase_ = slot % kSightCheckFrames;
 }
@@ -67,20 +57,13 @@ void PathSystem::add(PathAgent& agent) {
 void PathSystem::remove(PathAgent& agent) {
   int32_t slot = agent.slot_;
   if (slot < 0) return;
-  Slot& s = slots_[static_cast<size_t>(slot)];
-  int32_t moved = active_.back();
-  active_[static_cast<size_t>(s.dense)] = moved;
-  slots_[static_cast<size_t>(moved)].dense = s.dense;
-  active_.pop_back();
-  s.agent = nullptr;
-  s.dense = -1;
-  ++s.generation;  // queued requests for it are skipped
-  free_.push_back(slot);
+  agents_[slot] = nullptr;
+  agents_.release(slot);  // a new generation: queued requests for it are skipped
   agent.slot_ = -1;
 }
 
 void PathSystem::enqueue(PathAgent& agent, bool urgent) {
-  Request r{agent.slot_, slots_[static_cast<size_t>(agent.slot_)].generation};
+  Request r{agent.slot_, agents_.generation(agent.slot_)};
   (urgent ? urgent_ : queued_).push_back(r);
 }
 
@@ -98,9 +81,8 @@ void PathSystem::runSearches() {
     std::deque<Request>& from = urgent_.empty() ? queued_ : urgent_;
     Request r = from.front();
     from.pop_front();
-    const Slot& s = slots_[static_cast<size_t>(r.slot)];
-    if (!s.agent || s.generation != r.generation) continue;
-    PathAgent& agent = *s.agent;
+    if (!agents_.current(r.slot, r.generation) || !agents_[r.slot]) continue;
+    PathAgent& agent = *agents_[r.slot];
     // A plan asked for twice before it was made is made once.
     if (!agent.pending_ || !agent.hasDestination_) continue;
     Vec2 from2 = agent.transform().position().xy();
@@ -117,23 +99,35 @@ void PathSystem::indexNeighbours() {
   Vec2 size = grid_.max() - min;
   neighbourWidth_ = std::max(1, static_cast<int>(std::ceil(size.x / neighbourCell_)));
   neighbourHeight_ = std::max(1, static_cast<int>(std::ceil(size.y / neighbourCell_)));
-  size_t cells = static_cast<size_t>(neighbourWidth_) * static_cast<size_t>(neighbourHeight_);
-  cellStart_.assign(cells + 1, 0);
+  // Counted by row only (a few hundred rows, not every cell of the map), then ordered by cell
+  // within each row: the same order a count over every cell would give.
+  rowStart_.assign(static_cast<size_t>(neighbourHeight_) + 1, 0);
   agentCell_.resize(snapshots_.size());
   for (size_t i = 0; i < snapshots_.size(); ++i) {
     Vec2 p = snapshots_[i].position - min;
     int x = std::clamp(static_cast<int>(std::floor(p.x / neighbourCell_)), 0, neighbourWidth_ - 1);
     int y = std::clamp(static_cast<int>(std::floor(p.y / neighbourCell_)), 0, neighbourHeight_ - 1);
     agentCell_[i] = y * neighbourWidth_ + x;
-    ++cellStart_[static_cast<size_t>(agentCell_[i]) + 1];
+    ++rowStart_[static_cast<size_t>(y) + 1];
   }
-  for (size_t c = 1; c <= cells; ++c) cellStart_[c] += cellStart_[c - 1];
+  for (size_t r = 1; r < rowStart_.size(); ++r) rowStart_[r] += rowStart_[r - 1];
   byCell_.resize(snapshots_.size());
+  byCellKey_.resize(snapshots_.size());
   std::vector<int32_t>& fill = arrived_;  // reused as scratch before the arrivals are gathered
-  fill.assign(cellStart_.begin(), cellStart_.end() - 1);
+  fill.assign(rowStart_.begin(), rowStart_.end() - 1);
   for (size_t i = 0; i < snapshots_.size(); ++i) {
+    auto at = static_cast<size_t>(fill[static_cast<size_t>(agentCell_[i] / neighbourWidth_)]++);
     // Copies in cell order, so that the avoidance pass reads neighbours from one run of memory.
-    byCell_[static_cast<size_t>(fill[static_cast<size_t>(agentCell_[i])]++)] = snapshots_[i];
+    // Insertion keeps equal cells in snapshot order; rows hold few agents.
+    size_t rowBegin =
+        static_cast<size_t>(rowStart_[static_cast<size_t>(agentCell_[i] / neighbourWidth_)]);
+    while (at > rowBegin && byCellKey_[at - 1] > agentCell_[i]) {
+      byCell_[at] = byCell_[at - 1];
+      byCellKey_[at] = byCellKey_[at - 1];
+      --at;
+    }
+    byCell_[at] = snapshots_[i];
+    byCellKey_[at] = agentCell_[i];
   }
   fill.clear();
 }
@@ -159,9 +153,14 @@ Vec2 PathSystem::avoid(size_t self, Vec2 desired, float deltaTime, bool& pressed
   for (int y = y0; y <= y1; ++y) {
     // The cells of one row are one run of the cell-ordered copies.
     {
-      size_t row = static_cast<size_t>(y * neighbourWidth_);
-      int32_t end = cellStart_[row + static_cast<size_t>(x1) + 1];
-      for (int32_t k = cellStart_[row + static_cast<size_t>(x0)]; k < end; ++k) {
+      auto rowBegin = byCellKey_.begin() + rowStart_[static_cast<size_t>(y)];
+      auto rowEnd = byCellKey_.begin() + rowStart_[static_cast<size_t>(y) + 1];
+      int32_t row = y * neighbourWidth_;
+      auto end =
+          static_cast<int32_t>(std::upper_bound(rowBegin, rowEnd, row + x1) - byCellKey_.begin());
+      auto begin =
+          static_cast<int32_t>(std::lower_bound(rowBegin, rowEnd, row + x0) - byCellKey_.begin());
+      for (int32_t k = begin; k < end; ++k) {
         const Snapshot& them = byCell_[static_cast<size_t>(k)];
         if (them.index == static_cast<int32_t>(self)) continue;
         Vec2 d = them.position - me.position;
@@ -207,9 +206,9 @@ Vec2 PathSystem::avoid(size_t self, Vec2 desired, float deltaTime, bool& pressed
 }
 
 void PathSystem::moveAgents(float deltaTime) {
-  snapshots_.resize(active_.size());
-  for (size_t i = 0; i < active_.size(); ++i) {
-    const PathAgent& a = *slots_[static_cast<size_t>(active_[i])].agent;
+  snapshots_.resize(agents_.size());
+  for (size_t i = 0; i < agents_.size(); ++i) {
+    const PathAgent& a = *agents_[agents_.taken()[i]];
     bool moving = a.canMove && a.hasPath() && !a.reached_;
     snapshots_[i] = {static_cast<int32_t>(i),
                      a.transform().position().xy(),
@@ -225,8 +224,8 @@ void PathSystem::moveAgents(float deltaTime) {
   indexNeighbours();
   arrived_.clear();
 
-  for (size_t i = 0; i < active_.size(); ++i) {
-    PathAgent& agent = *slots_[static_cast<size_t>(active_[i])].agent;
+  for (size_t i = 0; i < agents_.size(); ++i) {
+    PathAgent& agent = *agents_[agents_.taken()[i]];
     const Snapshot& me = snapshots_[i];
     agent.velocity_ = {};
     if (!me.moving) continue;
@@ -266,7 +265,7 @@ void PathSystem::moveAgents(float deltaTime) {
       agent.reached_ = true;
       if (!agent.fired_) {
         agent.fired_ = true;
-        arrived_.push_back(active_[i]);
+        arrived_.push_back(agents_.taken()[i]);
       }
       continue;
     }
@@ -319,10 +318,11 @@ void PathSystem::moveAgents(float deltaTime) {
   arrived.swap(arrived_);
   std::vector<uint32_t> generations;
   generations.reserve(arrived.size());
-  for (int32_t slot : arrived) generations.push_back(slots_[static_cast<size_t>(slot)].generation);
+  for (int32_t slot : arrived) generations.push_back(agents_.generation(slot));
   for (size_t k = 0; k < arrived.size(); ++k) {
-    const Slot& s = slots_[static_cast<size_t>(arrived[k])];
-    if (s.agent && s.generation == generations[k]) s.agent->onDestinationReached();
+    if (agents_.current(arrived[k], generations[k]) && agents_[arrived[k]]) {
+      agents_[arrived[k]]->onDestinationReached();
+    }
   }
   arrived.clear();
   if (arrived_.empty()) arrived_.swap(arrived);

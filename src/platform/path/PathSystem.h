@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/core/SlotPool.h"
 #include "platform/core/Vec.h"
 #include "platform/path/GridPathFinder.h"
 #include "platform/path/PathGrid.h"
@@ -46,7 +47,7 @@ class PathSystem : public EngineSystem {
   int searchBudget = 40000;
 
   /// Registered agents.
-  size_t agentCount() const { return active_.size(); }
+  size_t agentCount() const { return agents_.size(); }
   /// Plans waiting for a later frame.
   size_t pendingSearches() const { return urgent_.size() + queued_.size(); }
   /// Plans made, and the work they took, in the last frame.
@@ -56,11 +57,6 @@ class PathSystem : public EngineSystem {
  private:
   friend class PathAgent;
 
-  struct Slot {
-    PathAgent* agent = nullptr;
-    uint32_t generation = 1;
-    int32_t dense = -1;
-  };
   struct Request {
     int32_t slot;
     uint32_t generation;
@@ -88,9 +84,7 @@ class PathSystem : public EngineSystem {
   PathGrid grid_;
   bool customGrid_ = false;
   GridPathFinder finder_;
-  std::vector<Slot> slots_;
-  std::vector<int32_t> free_;
-  std::vector<int32_t> active_;
+  SlotPool<PathAgent*> agents_;
   std::deque<Request> urgent_;
   std::deque<Request> queued_;
   std::vector<Vec2> scratch_;
@@ -100,8 +94,10 @@ class PathSystem : public EngineSystem {
 
   // Agents by cell for the avoidance pass, rebuilt each frame.
   std::vector<Snapshot> snapshots_;
-  std::vector<int32_t> cellStart_;
+  // Where each row of neighbour cells starts in byCell_, and each copy's cell.
+  std::vector<int32_t> rowStart_;
   std::vector<Snapshot> byCell_;
+  std::vector<int32_t> byCellKey_;
   std::vector<int32_t> agentCell_;
   float neighbourCell_ = 0.5f;
   float maxRadius_ = 0.0f;

@@ -16,6 +16,8 @@ class BoxCollider2D : public Collider2D {
 
   /// The box in the world at `pose`.
   WorldShape placeShape(const WorldPose& pose) const override;
+  /// The box's size.
+  Vec2 shapeSize() const override { return size; }
 };
 
 }  // namespace vt

@@ -44,7 +44,7 @@ void BroadphaseGrid::configure(Vec2 min, Vec2 max, float cellSize) {
 }
 
 void BroadphaseGrid::place(int32_t id, const Bounds2D& box, int32_t group) {
-  if (fine_.width == 0) configure({-20.0f, -40.0f}, {20.0f, 40.0f}, 0.5f);
+  assert(fine_.width > 0 && "configure the physics grid first");
   if (static_cast<size_t>(id) >= placed_.size()) placed_.resize(static_cast<size_t>(id) + 1);
   remove(id);
   Placed& p = placed_[static_cast<size_t>(id)];

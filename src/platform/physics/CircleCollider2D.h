@@ -15,6 +15,8 @@ class CircleCollider2D : public Collider2D {
 
   /// The circle in the world at `pose`.
   WorldShape placeShape(const WorldPose& pose) const override;
+  /// The radius, as x.
+  Vec2 shapeSize() const override { return {radius, 0.0f}; }
 };
 
 }  // namespace vt

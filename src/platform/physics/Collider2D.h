@@ -38,6 +38,8 @@ class Collider2D : public Component {
 
   /// The shape at `pose` (the pose of this collider's object).
   virtual WorldShape placeShape(const WorldPose& pose) const = 0;
+  /// What placeShape reads besides the pose and offset: a circle's radius (x), a box's size.
+  virtual Vec2 shapeSize() const = 0;
 
  protected:
   Collider2D() = default;

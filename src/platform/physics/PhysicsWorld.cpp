@@ -4,6 +4,7 @@
 #include <bit>
 #include <cassert>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 #include "platform/core/GameObject.h"
@@ -36,31 +37,33 @@ bool isInside(const GameObject& object, const GameObject& ancestor) {
   return false;
 }
 
-template <class T>
-void removeDense(std::vector<int32_t>& dense, int32_t at, T& slots) {
-  int32_t moved = dense.back();
-  dense[static_cast<size_t>(at)] = moved;
-  slots[static_cast<size_t>(moved)].dense = at;
-  dense.pop_back();
-}
-
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() : EngineSystem({FramePhase::FixedStep, FrameRank::kPhysics}) {
-  grid_.configure({-20.0f, -40.0f}, {20.0f, 40.0f}, 0.5f);
+  gridBounds_ = {{-kDefaultHalfSize, -kDefaultHalfSize}, {kDefaultHalfSize, kDefaultHalfSize}};
+  grid_.configure(gridBounds_.min, gridBounds_.max, kDefaultCell);
+}
+
+void PhysicsWorld::sceneUnloading() {
+  if (!customGrid_) return;
+  setGridBounds({-kDefaultHalfSize, -kDefaultHalfSize}, {kDefaultHalfSize, kDefaultHalfSize},
+                kDefaultCell);
+  customGrid_ = false;
 }
 
 PhysicsWorld::~PhysicsWorld() {
   // The engine tears scenes down before its services, so everything has unregistered; clear
   // what might be left so that no component keeps a slot into a world that is gone.
-  for (int32_t s : activeColliders_) colliderSlots_[static_cast<size_t>(s)].collider->slot_ = -1;
-  for (int32_t s : activeBodies_) bodySlots_[static_cast<size_t>(s)].body->slot_ = -1;
+  for (int32_t s : colliders_.taken()) colliders_[s].collider->slot_ = -1;
+  for (int32_t s : bodies_.taken()) bodies_[s].body->slot_ = -1;
   for (FixedJoint2D* j : joints_) j->slot_ = -1;
 }
 
 void PhysicsWorld::setGridBounds(Vec2 min, Vec2 max, float cellSize) {
   grid_.configure(min, max, cellSize);
-  for (int32_t slot : activeColliders_) moved_[static_cast<size_t>(slot)] = 1;
+  gridBounds_ = {min, max};
+  customGrid_ = true;
+  for (int32_t slot : colliders_.taken()) moved_[static_cast<size_t>(slot)] = 1;
 }
 
 Rigidbody2D* PhysicsWorld::nearestBody(const GameObject& object) {
@@ -76,21 +79,27 @@ Rigidbody2D* PhysicsWorld::nearestBody(const GameObject& object) {
   return nullptr;
 }
 
+namespace {
+
+bool sameShape(const WorldShape& a, const WorldShape& b) {
+  return a.kind == b.kind && a.center == b.center && a.radius == b.radius &&
+         a.halfSize == b.halfSize && a.cosine == b.cosine && a.sine == b.sine &&
+         a.axisAligned == b.axisAligned;
+}
+
+}  // namespace
+
 // Registration ------------------------------------------------------------------------------
 
 void PhysicsWorld::addCollider(Collider2D& collider) {
   if (collider.slot_ >= 0) return;
-  int32_t slot;
-  if (!freeColliderSlots_.empty()) {
-    slot = freeColliderSlots_.back();
-    freeColliderSlots_.pop_back();
-  } else {
-    slot = static_cast<int32_t>(colliderSlots_.size());
-    colliderSlots_.emplace_back();
+  int32_t slot = colliders_.acquire();
+  if (hot_.size() < colliders_.capacity()) {
     hot_.emplace_back();
     moved_.push_back(1);
+    changed_.push_back(1);
   }
-  ColliderSlot& s = colliderSlots_[static_cast<size_t>(slot)];
+  ColliderSlot& s = colliders_[slot];
   s.collider = &collider;
   s.body = -1;
   s.resolveBody = true;
@@ -99,8 +108,9 @@ void PhysicsWorld::addCollider(Collider2D& collider) {
   s.chain = 0;
   s.pairs = 0;
   s.fat = {};  // a reused slot must not keep the last collider's box
-  s.dense = static_cast<int32_t>(activeColliders_.size());
-  activeColliders_.push_back(slot);
+  s.stamp = {};
+  s.stamp.depth = PoseStamp::kDepth + 1;  // never equal: place it at the first step
+  s.offset = {std::numeric_limits<float>::quiet_NaN(), 0.0f};
   collider.slot_ = slot;
 }
 
@@ -112,51 +122,33 @@ void PhysicsWorld::removeCollider(Collider2D& collider) {
   std::vector<Ended> ended;
   // Pairs are sorted by their lower slot, so none past this slot's own run can name it.
   uint64_t past = keyOf(slot + 1, 0);
-  for (size_t i = 0; i < pairs_.size() && colliderSlots_[static_cast<size_t>(slot)].pairs > 0 &&
-                     pairs_[i].key < past;
-       ++i) {
+  for (size_t i = 0; i < pairs_.size() && colliders_[slot].pairs > 0 && pairs_[i].key < past; ++i) {
     Pair& p = pairs_[i];
     if (p.first < 0 || (p.first != slot && p.second != slot)) continue;
     if (p.touching) {
       ended.push_back(endedOf(p));
       --touching_;
     }
-    --colliderSlots_[static_cast<size_t>(p.first)].pairs;
-    --colliderSlots_[static_cast<size_t>(p.second)].pairs;
+    --colliders_[p.first].pairs;
+    --colliders_[p.second].pairs;
     p.first = -1;
   }
   grid_.remove(slot);
-  ColliderSlot& s = colliderSlots_[static_cast<size_t>(slot)];
-  removeDense(activeColliders_, s.dense, colliderSlots_);
-  s.collider = nullptr;
-  s.dense = -1;
-  ++s.generation;
+  colliders_[slot].collider = nullptr;
+  colliders_.release(slot);
   hot_[static_cast<size_t>(slot)].collider = nullptr;
-  freeColliderSlots_.push_back(slot);
   collider.slot_ = -1;
   for (const Ended& e : ended) tellExits(e);
 }
 
 void PhysicsWorld::addBody(Rigidbody2D& body) {
   if (body.slot_ >= 0) return;
-  int32_t slot;
-  if (!freeBodySlots_.empty()) {
-    slot = freeBodySlots_.back();
-    freeBodySlots_.pop_back();
-  } else {
-    slot = static_cast<int32_t>(bodySlots_.size());
-    bodySlots_.emplace_back();
-  }
-  BodySlot& s = bodySlots_[static_cast<size_t>(slot)];
-  s.body = &body;
-  s.dense = static_cast<int32_t>(activeBodies_.size());
-  s.correction = {};
-  s.deepest = 0.0f;
-  activeBodies_.push_back(slot);
+  int32_t slot = bodies_.acquire();
+  bodies_[slot].body = &body;
   body.slot_ = slot;
   // Colliders on this object or below may now belong to this body.
-  for (int32_t c : activeColliders_) {
-    ColliderSlot& cs = colliderSlots_[static_cast<size_t>(c)];
+  for (int32_t c : colliders_.taken()) {
+    ColliderSlot& cs = colliders_[c];
     if (isInside(cs.collider->gameObject(), body.gameObject())) cs.resolveBody = true;
   }
 }
@@ -164,12 +156,8 @@ void PhysicsWorld::addBody(Rigidbody2D& body) {
 void PhysicsWorld::removeBody(Rigidbody2D& body) {
   int32_t slot = body.slot_;
   if (slot < 0) return;
-  BodySlot& s = bodySlots_[static_cast<size_t>(slot)];
-  removeDense(activeBodies_, s.dense, bodySlots_);
-  s.body = nullptr;
-  s.dense = -1;
-  ++s.generation;  // colliders that pointed here re-resolve at the next step
-  freeBodySlots_.push_back(slot);
+  bodies_[slot].body = nullptr;
+  bodies_.release(slot);  // a new generation: colliders that pointed here re-resolve
   body.slot_ = -1;
 }
 
@@ -203,8 +191,8 @@ void PhysicsWorld::step(float seconds) {
 }
 
 void PhysicsWorld::moveBodies(float seconds) {
-  for (int32_t slot : activeBodies_) {
-    Rigidbody2D& body = *bodySlots_[static_cast<size_t>(slot)].body;
+  for (int32_t slot : bodies_.taken()) {
+    Rigidbody2D& body = *bodies_[slot].body;
     body.translate(body.velocity * seconds);
     if (!body.freezeRotation && body.angularVelocity != 0.0f) {
       Transform& t = body.transform();
@@ -215,17 +203,23 @@ void PhysicsWorld::moveBodies(float seconds) {
 
 void PhysicsWorld::placeColliders() {
   movedSlots_.clear();
-  for (int32_t slot : activeColliders_) {
-    ColliderSlot& s = colliderSlots_[static_cast<size_t>(slot)];
+  for (int32_t slot : colliders_.taken()) {
+    ColliderSlot& s = colliders_[slot];
     HotSlot& hot = hot_[static_cast<size_t>(slot)];
     const Collider2D& collider = *s.collider;
-    WorldPose pose = WorldPose::of(collider.transform());
+    // Most colliders (organ cells) never move: their pose is composed again only on a change.
+    PoseStamp stamp = PoseStamp::of(collider.transform());
+    bool samePose = stamp == s.stamp;
+    if (!samePose) {
+      s.stamp = stamp;
+      s.pose = WorldPose::of(collider.transform());
+    }
+    const WorldPose& pose = s.pose;
     if (pose.chain != s.chain) {
       s.chain = pose.chain;
       s.resolveBody = true;
     }
-    if (!s.resolveBody && s.body >= 0 &&
-        bodySlots_[static_cast<size_t>(s.body)].generation != s.bodyGeneration) {
+    if (!s.resolveBody && s.body >= 0 && bodies_.generation(s.body) != s.bodyGeneration) {
       s.resolveBody = true;
     }
     if (s.resolveBody) {
@@ -235,13 +229,23 @@ void PhysicsWorld::placeColliders() {
       // Pairs are only sought between different bodies: a new body means new partners.
       if (now != s.body) moved_[static_cast<size_t>(slot)] = 1;
       s.body = now;
-      s.bodyGeneration = body ? bodySlots_[static_cast<size_t>(now)].generation : 0;
+      s.bodyGeneration = body ? bodies_.generation(now) : 0;
     }
-    s.shape = collider.placeShape(pose);
     uint8_t flags = collider.isTrigger ? kTrigger : 0;
-    if (s.body >= 0 && !bodySlots_[static_cast<size_t>(s.body)].body->isKinematic()) {
+    if (s.body >= 0 && !bodies_[s.body].body->isKinematic()) {
       flags |= kDynamic;
     }
+    bool changed = flags != hot.flags || s.body != hot.body;
+    // Placed from the same pose, offset and size, the shape is the one already kept.
+    Vec2 size = collider.shapeSize();
+    if (!samePose || !(collider.offset == s.offset) || !(size == s.size)) {
+      WorldShape shape = collider.placeShape(pose);
+      changed |= !sameShape(shape, s.shape);
+      s.shape = shape;
+      s.offset = collider.offset;
+      s.size = size;
+    }
+    changed_[static_cast<size_t>(slot)] = changed;
     hot.flags = flags;
     hot.body = s.body;
     hot.center = s.shape.center;
@@ -258,6 +262,7 @@ void PhysicsWorld::placeColliders() {
       moved_[static_cast<size_t>(slot)] = 1;
     }
     if (moved_[static_cast<size_t>(slot)]) {
+      changed_[static_cast<size_t>(slot)] = 1;
       grid_.place(slot, s.fat, s.body);
       movedSlots_.push_back(slot);
     }
@@ -272,7 +277,7 @@ void PhysicsWorld::updatePairs() {
       [this](int32_t a, int32_t b) { found_.push_back(a < b ? keyOf(a, b) : keyOf(b, a)); });
   // Key order. Slot numbers are small, so a radix sort over the bits in use does it in a few
   // passes: the key's halves are packed together first, then unpacked.
-  int slotBits = std::max(1, static_cast<int>(std::bit_width(colliderSlots_.size())));
+  int slotBits = std::max(1, static_cast<int>(std::bit_width(colliders_.capacity())));
   for (uint64_t& k : found_) k = ((k >> 32) << slotBits) | (k & 0xFFFFFFFFu);
   sorter_.sort(found_, 0, 2 * slotBits);
   uint64_t low = (uint64_t{1} << slotBits) - 1;
@@ -289,8 +294,8 @@ void PhysicsWorld::updatePairs() {
     return (moved_[static_cast<size_t>(p.first)] | moved_[static_cast<size_t>(p.second)]) != 0;
   };
   auto drop = [this](const Pair& p) {
-    --colliderSlots_[static_cast<size_t>(p.first)].pairs;
-    --colliderSlots_[static_cast<size_t>(p.second)].pairs;
+    --colliders_[p.first].pairs;
+    --colliders_[p.second].pairs;
     if (!p.touching) return;
     --touching_;
     events_.push_back({Event::Kind::Exit, static_cast<int32_t>(ended_.size())});
@@ -299,9 +304,9 @@ void PhysicsWorld::updatePairs() {
   auto join = [this](uint64_t key) {
     auto first = static_cast<int32_t>(key >> 32);
     auto second = static_cast<int32_t>(key & 0xFFFFFFFFu);
-    ++colliderSlots_[static_cast<size_t>(first)].pairs;
-    ++colliderSlots_[static_cast<size_t>(second)].pairs;
-    test(Pair{key, first, second, false, false, 0});
+    ++colliders_[first].pairs;
+    ++colliders_[second].pairs;
+    test(Pair{key, first, second, false, false, 0}, false);
   };
   size_t i = 0;
   size_t j = 0;
@@ -315,12 +320,12 @@ void PhysicsWorld::updatePairs() {
       if (movedSide(p)) {
         drop(p);
       } else {
-        test(p);
+        test(p, true);
       }
     } else if (i == pairs_.size() || found_[j] < pairs_[i].key) {
       join(found_[j++]);
     } else {
-      test(pairs_[i++]);
+      test(pairs_[i++], true);
       ++j;
     }
   }
@@ -328,10 +333,17 @@ void PhysicsWorld::updatePairs() {
   for (int32_t slot : movedSlots_) moved_[static_cast<size_t>(slot)] = 0;
 }
 
-void PhysicsWorld::test(const Pair& in) {
+void PhysicsWorld::test(const Pair& in, bool known) {
   // Written in place: changing a copy by bytes and then storing it whole stalls the CPU.
   auto at = static_cast<int32_t>(nextPairs_.size());
   Pair& p = nextPairs_.emplace_back(in);
+  // Tested at the last step with the same shapes, flags and bodies: the outcome stands. A
+  // touching solid pair is tested again, as it pushes its bodies apart each step.
+  if (known && !(p.touching && p.solid) && !changed_[static_cast<size_t>(p.first)] &&
+      !changed_[static_cast<size_t>(p.second)]) {
+    if (p.touching) events_.push_back({Event::Kind::Stay, at});
+    return;
+  }
   const HotSlot& a = hot_[static_cast<size_t>(p.first)];
   const HotSlot& b = hot_[static_cast<size_t>(p.second)];
   uint8_t flags = a.flags | b.flags;
@@ -347,8 +359,8 @@ void PhysicsWorld::test(const Pair& in) {
       float reach = a.radius + b.radius;
       overlap = (b.center - a.center).squaredLength() < reach * reach;
     } else {
-      const WorldShape& sa = colliderSlots_[static_cast<size_t>(p.first)].shape;
-      const WorldShape& sb = colliderSlots_[static_cast<size_t>(p.second)].shape;
+      const WorldShape& sa = colliders_[p.first].shape;
+      const WorldShape& sb = colliders_[p.second].shape;
       if (sa.bounds.overlaps(sb.bounds)) {
         overlap =
             solid ? ShapeOverlap::contact(sa, sb, normal, depth) : ShapeOverlap::overlaps(sa, sb);
@@ -384,7 +396,7 @@ void PhysicsWorld::test(const Pair& in) {
 void PhysicsWorld::pushApart(int32_t bodyA, int32_t bodyB, Vec2 normal, float depth) {
   auto movable = [this](int32_t body) {
     if (body < 0) return false;
-    const Rigidbody2D& rb = *bodySlots_[static_cast<size_t>(body)].body;
+    const Rigidbody2D& rb = *bodies_[body].body;
     return !rb.isKinematic() && !rb.positionFrozen();
   };
   bool m1 = movable(bodyA);
@@ -393,7 +405,7 @@ void PhysicsWorld::pushApart(int32_t bodyA, int32_t bodyB, Vec2 normal, float de
   float share1 = m1 && m2 ? 0.5f : (m1 ? 1.0f : 0.0f);
   // Pushes are summed per body and applied once all pairs are known.
   auto push = [this](int32_t body, Vec2 by, float d) {
-    BodySlot& s = bodySlots_[static_cast<size_t>(body)];
+    BodySlot& s = bodies_[body];
     if (s.deepest == 0.0f) pushedBodies_.push_back(body);
     s.correction += by;
     s.deepest = std::max(s.deepest, d);
@@ -404,7 +416,7 @@ void PhysicsWorld::pushApart(int32_t bodyA, int32_t bodyB, Vec2 normal, float de
 
 void PhysicsWorld::separateSolids() {
   for (int32_t slot : pushedBodies_) {
-    BodySlot& b = bodySlots_[static_cast<size_t>(slot)];
+    BodySlot& b = bodies_[slot];
     Vec2 move = b.correction;
     // Several contacts add up; never move further than the deepest one asks.
     float length = move.length();
@@ -426,10 +438,9 @@ void PhysicsWorld::separateSolids() {
 }
 
 Rigidbody2D* PhysicsWorld::bodyOf(int32_t colliderSlot) const {
-  const ColliderSlot& s = colliderSlots_[static_cast<size_t>(colliderSlot)];
+  const ColliderSlot& s = colliders_[colliderSlot];
   if (s.body < 0) return nullptr;
-  const BodySlot& b = bodySlots_[static_cast<size_t>(s.body)];
-  return b.generation == s.bodyGeneration ? b.body : nullptr;
+  return bodies_.current(s.body, s.bodyGeneration) ? bodies_[s.body].body : nullptr;
 }
 
 void PhysicsWorld::tellEnter(const Pair& p, const Contact* contact, bool toFirst) {
@@ -478,9 +489,14 @@ void PhysicsWorld::deliver() {
     }
     Collider2D& a = *colliderAt(p.first);
     Collider2D& b = *colliderAt(p.second);
-    a.gameObject().forEachComponent([&b](Component& k) { k.onTriggerStay2D(b); });
-    if (p.first < 0) continue;
-    b.gameObject().forEachComponent([&a](Component& k) { k.onTriggerStay2D(a); });
+    // Most objects have shown that nothing on them listens for stays.
+    if (a.gameObject().hearsStays()) {
+      a.gameObject().forEachComponent([&b](Component& k) { k.onTriggerStay2D(b); });
+      if (p.first < 0) continue;
+    }
+    if (b.gameObject().hearsStays()) {
+      b.gameObject().forEachComponent([&a](Component& k) { k.onTriggerStay2D(a); });
+    }
   }
 }
 
@@ -506,8 +522,8 @@ void PhysicsWorld::overlapPointAll(Vec2 point, std::vector<Collider2D*>& out) co
     Collider2D* collider;
   };
   std::vector<Hit> hits;
-  for (int32_t slot : activeColliders_) {
-    Collider2D* c = colliderSlots_[static_cast<size_t>(slot)].collider;
+  for (int32_t slot : colliders_.taken()) {
+    Collider2D* c = colliders_[slot].collider;
     WorldPose pose = WorldPose::of(c->transform());
     WorldShape shape = c->placeShape(pose);
     if (shape.bounds.contains(point) && ShapeOverlap::contains(shape, point)) {

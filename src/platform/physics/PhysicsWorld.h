@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/core/SlotPool.h"
 #include "platform/core/Vec.h"
 #include "platform/physics/BroadphaseGrid.h"
 #include "platform/physics/RadixSorter.h"
+#include "platform/physics/WorldPose.h"
 #include "platform/physics/WorldShape.h"
 
 namespace vt {
@@ -57,7 +59,17 @@ class PhysicsWorld : public EngineSystem {
   void step(float seconds);
 
   /// Sets the broadphase grid to cover [min, max] with fine cells of `cellSize` world units.
+  /// A scene gives its map's bounds when it is built; they hold until the scene goes, and then
+  /// the default field (kDefaultHalfSize around the origin) comes back. Shapes outside the grid
+  /// still meet, only slower.
   void setGridBounds(Vec2 min, Vec2 max, float cellSize);
+  /// The rectangle the broadphase grid covers now.
+  const Bounds2D& gridBounds() const { return gridBounds_; }
+  /// Half the side of the default grid, and its cell size, in world units.
+  static constexpr float kDefaultHalfSize = 32.0f;
+  static constexpr float kDefaultCell = 0.5f;
+  /// Back to the default grid when the scene that set its own goes.
+  void sceneUnloading() override;
 
   /// Every registered collider that contains `point` (inside or on its edge), placed from the
   /// transforms as they are now, ordered by world z ascending (nearest the camera first), then
@@ -69,9 +81,9 @@ class PhysicsWorld : public EngineSystem {
   Collider2D* overlapPoint(Vec2 point) const;
 
   /// Registered colliders.
-  size_t colliderCount() const { return activeColliders_.size(); }
+  size_t colliderCount() const { return colliders_.size(); }
   /// Registered bodies.
-  size_t bodyCount() const { return activeBodies_.size(); }
+  size_t bodyCount() const { return bodies_.size(); }
   /// Registered joints.
   size_t jointCount() const { return joints_.size(); }
   /// Pairs whose shapes overlapped at the last step.
@@ -89,16 +101,20 @@ class PhysicsWorld : public EngineSystem {
 
   struct ColliderSlot {
     Collider2D* collider = nullptr;
-    uint32_t generation = 1;
     int32_t body = -1;
     uint32_t bodyGeneration = 0;
     uint64_t chain = 0;
     bool resolveBody = true;
-    int32_t dense = -1;
     // Pair records naming this slot.
     int32_t pairs = 0;
     WorldShape shape;
     Bounds2D fat;
+    // The pose the shape was placed from, kept while the transform chain is unchanged.
+    PoseStamp stamp;
+    WorldPose pose;
+    // What the shape was placed from besides the pose (NaN at first: never equal).
+    Vec2 offset;
+    Vec2 size;
   };
   // What the pair pass reads of each collider every step, kept small and apart from the rest.
   struct HotSlot {
@@ -111,8 +127,6 @@ class PhysicsWorld : public EngineSystem {
   };
   struct BodySlot {
     Rigidbody2D* body = nullptr;
-    uint32_t generation = 1;
-    int32_t dense = -1;
     Vec2 correction;
     float deepest = 0.0f;
   };
@@ -155,7 +169,7 @@ class PhysicsWorld : public EngineSystem {
   void moveBodies(float seconds);
   void placeColliders();
   void updatePairs();
-  void test(const Pair& pair);
+  void test(const Pair& pair, bool known);
   void separateSolids();
   void deliver();
   void pushApart(int32_t bodyA, int32_t bodyB, Vec2 normal, float depth);
@@ -170,15 +184,14 @@ class PhysicsWorld : public EngineSystem {
   BroadphaseGrid grid_;
   std::vector<Pair> pairs_;
   int32_t touching_ = 0;
-  std::vector<ColliderSlot> colliderSlots_;
+  SlotPool<ColliderSlot> colliders_;
   std::vector<HotSlot> hot_;
   // Per slot: look for new partners at this step (new, left its fat box, or changed body).
   std::vector<uint8_t> moved_;
-  std::vector<int32_t> freeColliderSlots_;
-  std::vector<int32_t> activeColliders_;
-  std::vector<BodySlot> bodySlots_;
-  std::vector<int32_t> freeBodySlots_;
-  std::vector<int32_t> activeBodies_;
+  // Per slot: its shape, flags or body differ from the last step (a known pair of two
+  // unchanged colliders keeps its last outcome without a test).
+  std::vector<uint8_t> changed_;
+  SlotPool<BodySlot> bodies_;
   std::vector<FixedJoint2D*> joints_;
 
   // Per-step scratch, reused.
@@ -191,6 +204,8 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Contact> contacts_;
   std::vector<int32_t> pushedBodies_;
   uint32_t stepIndex_ = 0;
+  bool customGrid_ = false;
+  Bounds2D gridBounds_;
 };
 
 }  // namespace vt

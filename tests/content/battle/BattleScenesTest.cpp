@@ -180,9 +180,11 @@ TEST_F(BattleScenesTest, StagesKillTheirShareOfTheAuthoredOrgans) {
     engine.loadSceneNow("Stage" + std::to_string(c.stage));
     holdOrders();
     seconds(2.0);
+    // The stage's share dies by "bybullet"; the first cancer cell crushes cells of its own.
     int total = 0;
     for (const auto& ref : engine.find("organs")->getComponent<Bodycellmanager>()->allcelllist) {
-      total += ref->getComponent<Baseorgancell>()->iskilled ? 1 : 0;
+      const Baseorgancell& cell = *ref->getComponent<Baseorgancell>();
+      total += cell.iskilled && cell.killcategory == "bybullet" ? 1 : 0;
     }
     int expected = 0;
     for (const auto& [tag, count] : c.dead) {
@@ -287,7 +289,10 @@ TEST(BattleHeadless, AHardVirusSkirmishFillsTheBagAndReproducesByThrees) {
     std::string type = report["battle"]["commanded"][0]["antigentype"];
     EXPECT_EQ(type.rfind("v_", 0), 0u) << type;
     EXPECT_NE(type, "v_hiv");
-    EXPECT_EQ(report["pathogens"][type], 1);
+    // In five seconds the root may have burst its host, leaving three children.
+    int alive = report["pathogens"][type];
+    EXPECT_GE(alive, 1);
+    EXPECT_EQ(report["battle"]["commanded"][0]["alive_count"], alive);
     EXPECT_EQ(report["pathogens"]["v_hiv"], 0);
   }
 }

@@ -95,8 +95,8 @@ TEST(FramePipeline, TheStandardSetExistsFromTheStartInItsDeclaredOrder) {
 }
 
 TEST(FramePipeline, SystemsRunByPhaseThenRankThenOrderOfAdding) {
+  std::vector<std::string> log;  // outlives the engine, whose teardown still logs
   vt::Engine engine;
-  std::vector<std::string> log;
   // Added out of order on purpose.
   Logger render(log, "render", {vt::FramePhase::Render, 0});
   Logger afterB(log, "afterB", {vt::FramePhase::AfterUpdate, 7});
@@ -118,8 +118,8 @@ TEST(FramePipeline, SystemsRunByPhaseThenRankThenOrderOfAdding) {
 }
 
 TEST(FramePipeline, SceneNoticesReachEverySystemInFrameOrder) {
+  std::vector<std::string> log;  // outlives the engine, whose teardown still logs
   vt::Engine engine;
-  std::vector<std::string> log;
   Logger late(log, "late", {vt::FramePhase::Render, 0});
   Logger early(log, "early", {vt::FramePhase::Input, 0});
   engine.addSystem(&late);
@@ -154,8 +154,8 @@ TEST(FramePipeline, AServiceAddedFromAFrameHookJoinsAtTheNextFrame) {
 }
 
 TEST(FramePipeline, ASystemRemovedDuringAPassStopsAtOnceWithoutSkippingOthers) {
+  std::vector<std::string> log;  // outlives the engine, whose teardown still logs
   vt::Engine engine;
-  std::vector<std::string> log;
   Logger second(log, "second", {vt::FramePhase::AfterUpdate, 2});
   Logger third(log, "third", {vt::FramePhase::AfterUpdate, 3});
   struct Remover : Logger {

@@ -276,9 +276,12 @@ TEST(PathSystem, EachSceneStartsOnTheDefaultMapUnlessItSetsOne) {
   ASSERT_TRUE(f.engine->loadSceneNow("walled"));
   EXPECT_EQ(paths.grid().width(), 5);
   ASSERT_TRUE(f.engine->loadSceneNow("plain"));
-  EXPECT_EQ(paths.grid().width(), 160);  // x -20..20 in cells of 0.25
-  EXPECT_EQ(paths.grid().height(), 320);
-  EXPECT_TRUE(paths.grid().walkableAt({19.9f, -39.9f}));
+  // The engine's open field, not any game map.
+  const int side =
+      static_cast<int>(2.0f * vt::PathGrid::kDefaultHalfSize / vt::PathGrid::kDefaultCell);
+  EXPECT_EQ(paths.grid().width(), side);
+  EXPECT_EQ(paths.grid().height(), side);
+  EXPECT_TRUE(paths.grid().walkableAt({31.9f, -31.9f}));
 }
 
 }  // namespace

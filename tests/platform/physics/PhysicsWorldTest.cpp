@@ -264,3 +264,26 @@ TEST(PhysicsWorld, MovingCollidersMatchABruteForceCountEveryStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// The scene gives the grid its map; the engine knows none. Shapes far outside still meet.
+TEST(PhysicsWorld, EachSceneStartsOnTheDefaultGridUnlessItSetsOne) {
+  PhysicsFixture f;
+  vt::PhysicsWorld& world = f.world;
+  f.engine->scenes().registerScene("wide", [&world](vt::Scene&) {
+    world.setGridBounds({-100.0f, -10.0f}, {100.0f, 10.0f}, 1.0f);
+  });
+  f.engine->scenes().registerScene("plain", [](vt::Scene&) {});
+  ASSERT_TRUE(f.engine->loadSceneNow("wide"));
+  EXPECT_EQ(world.gridBounds().max, (vt::Vec2{100.0f, 10.0f}));
+  ASSERT_TRUE(f.engine->loadSceneNow("plain"));
+  const float half = vt::PhysicsWorld::kDefaultHalfSize;
+  EXPECT_EQ(world.gridBounds().min, (vt::Vec2{-half, -half}));
+  f.circle("a", {half * 3.0f, 0.0f}, 0.5f, true);
+  f.circle("b", {half * 3.0f + 0.6f, 0.0f}, 0.5f, true, PhysicsFixture::Body::Kinematic);
+  f.frame();
+  EXPECT_EQ(f.log, (std::vector<std::string>{"1 a+b", "1 b+a"}));
+}
+
+}  // namespace

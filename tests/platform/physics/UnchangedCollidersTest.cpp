@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsFixture.h"
+
+namespace {
+
+// Pairs of colliders that did not change keep their outcome without a new test; these cases
+// change one input at a time without moving any transform, and expect the same callbacks as
+// a full test would give.
+TEST(UnchangedColliders, AChangeOfShapeFlagOrBodyIsSeenWithoutAMove) {
+  struct Case {
+    const char* what;
+    void (*change)(vt::GameObject& a);
+    std::vector<std::string> expected;  // callbacks of the step after the change
+  };
+  const Case cases[] = {
+      {"radius shrinks apart",
+       [](vt::GameObject& a) { a.getComponent<vt::CircleCollider2D>()->radius = 0.1f; },
+       {"3 a-b", "3 b-a"}},
+      {"offset moves it away",
+       [](vt::GameObject& a) {
+         a.getComponent<vt::CircleCollider2D>()->offset = {5.0f, 0.0f};
+       },
+       {"3 a-b", "3 b-a"}},
+      {"both turn solid (nothing dynamic: no contact)",
+       [](vt::GameObject& a) {
+         a.getComponent<vt::CircleCollider2D>()->isTrigger = false;
+         vt::Engine::current().find("b")->getComponent<vt::CircleCollider2D>()->isTrigger = false;
+       },
+       {"3 a-b", "3 b-a"}},
+      {"a body of its own joins the same body as the other",
+       [](vt::GameObject& a) { a.setParent(vt::Engine::current().find("b")); },
+       {"3 a-b", "3 b-a"}},
+  };
+  for (const Case& c : cases) {
+    PhysicsFixture f;
+    vt::GameObject& a = f.circle("a", {0.0f, 0.0f}, 0.5f, true);
+    f.circle("b", {0.6f, 0.0f}, 0.5f, true, PhysicsFixture::Body::Kinematic);
+    f.frame();
+    f.frame();
+    EXPECT_EQ(f.log, (std::vector<std::string>{"1 a+b", "1 b+a", "2 a=b", "2 b=a"})) << c.what;
+    f.log.clear();
+    c.change(a);
+    f.frame();
+    EXPECT_EQ(f.log, c.expected) << c.what;
+  }
+}
+
+TEST(UnchangedColliders, StillPairsKeepStayingAndAMoveOfAnAncestorEndsThem) {
+  PhysicsFixture f;
+  vt::GameObject& holder = f.engine->createObject("holder");
+  f.circle("a", {0.0f, 0.0f}, 0.5f, true, PhysicsFixture::Body::None, &holder);
+  f.circle("b", {0.6f, 0.0f}, 0.5f, true, PhysicsFixture::Body::Kinematic);
+  for (int i = 0; i < 4; ++i) f.frame();
+  EXPECT_EQ(f.log.size(), 8u);
+  EXPECT_EQ(f.log.back(), "4 b=a");
+  f.log.clear();
+  // Only the parent moves: the child's pose must be placed again.
+  holder.transform().setLocalPosition({5.0f, 0.0f, 0.0f});
+  f.frame();
+  EXPECT_EQ(f.log, (std::vector<std::string>{"5 a-b", "5 b-a"}));
+}
+
+// Objects whose components do not override onTriggerStay2D stop being asked; one that does
+// keeps hearing, also when added later to an object that had gone deaf.
+class StayCounter : public vt::Component {
+ public:
+  void onTriggerStay2D(vt::Collider2D&) override { ++stays; }
+  int stays = 0;
+};
+
+TEST(UnchangedColliders, StaysReachOnlyThoseWhoListen) {
+  PhysicsFixture f;
+  vt::GameObject& deaf = f.engine->createObject("deaf");
+  deaf.addComponent<vt::CircleCollider2D>(0.5f).isTrigger = true;
+  vt::GameObject& b = f.circle("b", {0.6f, 0.0f}, 0.5f, true, PhysicsFixture::Body::Kinematic);
+  f.frame();
+  f.frame();
+  EXPECT_FALSE(deaf.hearsStays());
+  EXPECT_TRUE(b.hearsStays());  // its ContactLog listens
+  StayCounter& late = deaf.addComponent<StayCounter>();
+  EXPECT_TRUE(deaf.hearsStays());
+  f.frame();  // starts it
+  f.frame();
+  EXPECT_GE(late.stays, 1);
+  f.engine->destroy(&late);
+  EXPECT_FALSE(deaf.hearsStays());
+}
+
+}  // namespace
