@@ -6,7 +6,7 @@
 
 bool CancerRunner::conditionJudge(vt::GameObject* obj) const {
   Baseantiprt* b = obj ? obj->getComponent<Baseantiprt>() : nullptr;
-  return b && Identifiers::isCancer(b->antigentype) && b->varitiontype == "aooc" &&
+  return b && Identifiers::isCancer(b->antigentype) && b->varitiontype == Identifiers::aooc &&
          antidic.isKey(b->aooctype);
 }
 

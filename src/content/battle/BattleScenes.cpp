@@ -9,11 +9,15 @@
 #include "content/body/BodyBuilder.h"
 #include "content/body/OrganLabels.h"
 #include "content/body/OrganOutlines.h"
+#include "content/body/VitalsHud.h"
 #include "content/hud/BattleHud.h"
 #include "content/hud/MapHud.h"
+#include "content/hud/TutorialHud.h"
 #include "content/immune/ImmuneBattle.h"
 #include "content/immune/ImmuneDemo.h"
+#include "content/menus/OfferPanel.h"
 #include "control/Thecelltable.h"
+#include "control/TutorialController.h"
 #include "core/AudioEngineController.h"
 #include "core/BagController.h"
 #include "immune/immunecellprefabs.h"
@@ -87,10 +91,15 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
   engine.createObject("thecell").addComponent<Thecelltable>();
   engine.createObject("Prefabcontainer").addComponent<immunecellprefabs>();
   vt::GameObject& canvas = BattleInterface::buildCanvas();
+  BodyBuilder::buildBands(organs);
   MapControls::build(*engine.find("Main Camera"), canvas);
   MapHud::build(canvas);
   BattleHud::build(canvas, kind == Battle::Skirmish);
+  VitalsHud::build(canvas, organs);
+  OfferPanel::addBattleOffer(canvas);
+  if (kind == Battle::Tutorial) TutorialHud::build(canvas);
   ImmuneBattle::build(engine, canvas, engine.scene().name());
+  if (kind == Battle::Tutorial) TutorialHud::placeUnits(canvas, engine.find("lymph"));
   OrganLabels::build();
 
   vt::GameObject& antigen = engine.createObject("antigen");
@@ -110,6 +119,7 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
   mind.cancerprefab = resources.findTemplate("cancer");
   mind.groupprefab = resources.findTemplate("group");
   mind.win = canvas.findChild("win");
+  BodyBuilder::wireCommander(organs, mind);
   antigen.addComponent<Commando>();
   antigen.addComponent<virusRunner>();
   antigen.addComponent<CancerRunner>();
@@ -133,6 +143,9 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
     vt::GameObject& pathogen = engine.instantiate(*first, &antigen);
     pathogen.transform().setPosition(
         {BattleScenes::kTutorialPathogenX, BattleScenes::kTutorialPathogenY, 0.0f});
+    if (TutorialController* guide = canvas.getComponent<TutorialController>()) {
+      guide->firstanti = &pathogen;
+    }
   }
 }
 
