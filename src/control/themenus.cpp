@@ -214,7 +214,9 @@ void themenus::cellConditionHandler(vt::GameObject& click) {
   int price = Cellpropertys::priceOf(name);
   if (index < 0 || price < 0) return;
   if (button == "addmore") {
-    if (tutorialstep() == 19 && (name != "Bcell" || book->cellcountsdic["Bcell"] == 2)) return;
+    if (tutorialstep() == 19 &&
+        (name != Identifiers::panelbcell || book->cellcountsdic["Bcell"] == 2))
+      return;
     if (book->protein - static_cast<float>(price) >= 0.0f) {
       play("uisource");
       book->protein -= static_cast<float>(price);
@@ -294,7 +296,9 @@ void themenus::setRadarScale(float scale) {
   if (!book) return;
   for (const auto& ref : book->aliveimcelllist) {
     vt::GameObject* cell = ref.get();
-    if (!cell || (cell->name() != "Tcell" && cell->name() != "Bcell")) continue;
+    if (!cell ||
+        (cell->name() != Identifiers::paneltcell && cell->name() != Identifiers::panelbcell))
+      continue;
     for (vt::GameObject* child : cell->children()) {
       if (child && !child->isDestroyed() && child->name() == "Radar") {
         child->transform().setLocalScale({scale, scale, 1.0f});

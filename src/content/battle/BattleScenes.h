@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/core/Vec.h"
+
 namespace vt {
 class Engine;
 }
@@ -20,6 +22,11 @@ inline constexpr std::array<std::string_view, 10> kStageAntigen{
 /// it stays there, well out of reach of the band the dendritic cell catches later.
 inline constexpr float kTutorialPathogenX = -3.9f;
 inline constexpr float kTutorialPathogenY = -9.0f;
+
+/// The camera opens on the whole body, at the far end of the zoom (size 27), so the figure and
+/// its organs read at once; the player zooms and pans from there.
+inline constexpr vt::Vec3 kCameraStart{0.5f, -12.5f, -10.0f};
+inline constexpr float kCameraSize = 27.0f;
 
 /// Registers the eleven battle scenes (after the templates they use).
 void registerWith(vt::Engine& engine);

@@ -229,7 +229,11 @@ void BattleHud::build(vt::GameObject& canvas, bool skirmish) {
     table->channel = engine.find("Channel");
   }
   vt::GameObject* camera = engine.find("Main Camera");
-  if (camera && !camera->getComponent<vt::FogOfWar>()) camera->addComponent<vt::FogOfWar>();
+  if (camera && !camera->getComponent<vt::FogOfWar>()) {
+    // The fog hides pathogens outside the immune cells' sight; it only dims the body, so the
+    // organs stay readable under it.
+    camera->addComponent<vt::FogOfWar>().color = vt::Color::hex(0x12040C, 0.5f);
+  }
 
   // "Panel" holds the game's windows; another part of the HUD may have made it already.
   vt::GameObject* holder = canvas.findChild("Panel");
