@@ -220,7 +220,8 @@ TEST_F(TutorialScenario, AScriptPlaysTheTutorialToItsEnd) {
   vt::Vec2 high = fingertip("finger2");
   for (vt::GameObject* cell : bcells) {
     vt::Vec2 p = screenOf(cell->transform().position());
-    EXPECT_TRUE(p.x > low.x && p.x < high.x && p.y < low.y && p.y > high.y) << "between the tips";
+    EXPECT_TRUE(p.x > low.x && p.x < high.x && p.y < low.y && p.y > high.y)
+        << "between the tips " << at(low) << " " << at(high) << " cell " << at(p);
   }
   play("0.0 click Canvas/Panel/multiselection\n0.2 touches " + at(low) + " " + at(high) +
            "\n0.3 touches " + at(low) + " " + at(high) + "\n0.4 lift\n",
