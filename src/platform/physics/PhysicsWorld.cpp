@@ -254,10 +254,13 @@ void PhysicsWorld::placeColliders() {
     const Bounds2D& b = s.shape.bounds;
     if (!(b.min.x >= s.fat.min.x && b.min.y >= s.fat.min.y && b.max.x <= s.fat.max.x &&
           b.max.y <= s.fat.max.y)) {
-      // A quarter of the shape's size (within limits): large shapes, which are costly to look
-      // up again, get room to move; small ones in crowds keep fewer idle pairs.
+      // A tenth of the shape's size (within limits) for colliders on a body: room to move
+      // without a new look-up each step, yet few idle pairs in a crowd.
+      // Colliders without a body (organ cells) mostly stay put: a tight box keeps the moving
+      // crowd around them from holding idle pairs.
       Vec2 extent = b.size();
-      float margin = std::clamp(0.25f * std::max(extent.x, extent.y), 0.06f, 0.25f);
+      float margin =
+          s.body < 0 ? 0.0f : std::clamp(0.1f * std::max(extent.x, extent.y), 0.02f, 0.1f);
       s.fat = {b.min - Vec2{margin, margin}, b.max + Vec2{margin, margin}};
       moved_[static_cast<size_t>(slot)] = 1;
     }

@@ -24,8 +24,8 @@ class Rigidbody2D;
 ///
 /// One step (every 0.02 s of scaled time, before components' fixedUpdate): bodies move by
 /// their velocities, fixed joints place their objects, every collider is placed from its
-/// transform, the colliders that left their fat box (shape plus a margin of a quarter of its
-/// size, 0.06 to 0.25 units) look for new partners
+/// transform, the colliders that left their fat box (shape plus a margin of a tenth of its
+/// size, 0.02 to 0.1 units, none for a collider without a body) look for new partners
 /// in the grid, every pair of overlapping fat boxes is tested exactly, dynamic bodies are
 /// pushed out of solid colliders, then callbacks are delivered to the components of each
 /// collider's own object. Nothing is allocated per step once the lists have grown.
