@@ -5,6 +5,7 @@
 
 #include "app/RunReport.h"
 #include "app/RunSetup.h"
+#include "content/GameContent.h"
 #include "demos/DemoContent.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/core/Engine.h"
@@ -29,7 +30,11 @@ int runHeadless(const RunOptions& options) {
 
   RunReport report;
   int frames = options.frameLimit().value_or(kDefaultFrames);
+  // A lost battle ends the run one frame after the defeat, so the defeat panel is drawn.
+  bool ended = false;
   for (int i = 0; i < frames; ++i) {
+    if (ended) break;
+    ended = GameContent::runEnded(engine);
     auto begin = std::chrono::steady_clock::now();
     engine.frame(kFrameSeconds);
     auto end = std::chrono::steady_clock::now();

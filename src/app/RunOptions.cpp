@@ -147,6 +147,8 @@ std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& out) {
   app.add_option("--font", out.font, "Font file to use for all text");
   app.add_flag("--report-units", out.reportUnits,
                "Add every living immune cell and the camera to the report");
+  app.add_option("--ads-error", out.adsError,
+                 "Make the offline ad network fail every video load with TEXT");
   app.add_flag("--auto-dismiss", out.autoDismiss,
                "Close a campaign stage's opening notice once it has opened");
   app.footer(sceneFooter);

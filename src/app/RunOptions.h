@@ -28,11 +28,13 @@ struct RunOptions {
   bool autoDismiss = false;
   /// Adds the living immune cells (`units`) and the camera (`camera`) to the report.
   bool reportUnits = false;
+  /// The offline ad network fails every video load with this message (empty: it plays).
+  std::string adsError;
 
   /// Frames to run: --frames, else --seconds × 60, else none (run until quit).
   std::optional<int> frameLimit() const;
   /// The part of the options that the authored game reads.
-  LaunchSettings launch() const { return {autoDismiss, skirmish, difficulty}; }
+  LaunchSettings launch() const { return {autoDismiss, skirmish, difficulty, adsError}; }
 };
 
 /// Parses argv into options. On bad input returns the exit code to use (after printing one

@@ -13,6 +13,7 @@
 #include "body/stomachcontroller.h"
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
+#include "core/Identifiers.h"
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteAtlas.h"
 
@@ -144,7 +145,8 @@ void Baseorgancell::reportToOrgan(bool died) {
 void Baseorgancell::releaseParasite(std::string_view killtype) {
   vt::GameObject* virus = parasite.get();
   if (virus == nullptr) return;
-  if (killtype == Identifiers::causebullet && virus->name().find("v_yigan") != std::string::npos) {
+  if (killtype == Identifiers::causebullet &&
+      virus->name().find(Identifiers::yigan) != std::string::npos) {
     // A hepatitis B virus learns at once that its host was shot; it leaves at its next step.
     if (auto* behaviour = virus->getComponent<Hostedvirus>()) {
       behaviour->setCurrentVirusState("hostdie");

@@ -13,6 +13,7 @@
 #include "body/heartcontroller.h"
 #include "body/stomachcontroller.h"
 #include "core/Globaldatas.h"
+#include "core/Identifiers.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/DebugConsole.h"
 
@@ -37,15 +38,15 @@ constexpr std::array<std::string_view, 7> kCancer{"mind",    "LUNG",   "heart", 
                                                   "stomach", "kidney", "intestine"};
 
 constexpr std::array<std::pair<std::string_view, Keys>, 9> kCandidates{{
-    {"b_putao", kPutao},
-    {"b_youmen", kYoumen},
-    {"b_shuyi", kShuyi},
-    {"b_lianqiu", kLianqiu},
-    {"v_kuangquan", kKuangquan},
-    {"v_yigan", kYigan},
-    {"v_liugan", kLiugan},
-    {"v_kesa", kKesa},
-    {"o_cancer", kCancer},
+    {Identifiers::putao, kPutao},
+    {Identifiers::youmen, kYoumen},
+    {Identifiers::shuyi, kShuyi},
+    {Identifiers::lianqiu, kLianqiu},
+    {Identifiers::kuangquan, kKuangquan},
+    {Identifiers::yigan, kYigan},
+    {Identifiers::liugan, kLiugan},
+    {Identifiers::kesa, kKesa},
+    {Identifiers::cancer, kCancer},
 }};
 
 // The component of type T on `organ`, or null when the object or the component is missing.

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "body/KidneyCotroller.h"
+#include "body/Organcellstatus.h"
 
-/// Registers a kidney cell with its organ's `KidneyCotroller` when the cell starts.
-class Kidneycellstatus : public vt::Component {
- public:
-  /// Hands the cell to its organ controller.
-  void start() override;
-  /// Revives the cell (`Baseorgancell.lifeController(false, "")`).
-  void reBorn();
-};
+/// Registers a kidney cell (on the kidney's grandparent) with its organ's `KidneyCotroller` when
+/// the cell starts.
+class Kidneycellstatus : public Organcellstatus<KidneyCotroller, 2> {};

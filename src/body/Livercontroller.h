@@ -1,28 +1,27 @@
 #pragma once
 
-#include <vector>
+#include <string>
 
 #include "body/Organcontroller.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
 
-/// The liver's controller, on the liver's scene object; its cells are its children. Turns the life
-/// changes of those cells into the liver's health degree.
+/// The liver's controller, on the liver's scene object; its cells are its children. Its first
+/// loss below 0.9 brings up the HUD's medicine box; from (0.2, 0.3] on it never regenerates.
 class Livercontroller : public Organcontroller {
  public:
   /// A whole organ (health 1) with notice row 3.
-  Livercontroller() : Organcontroller(3) {}
+  Livercontroller();
 
-  /// The liver's organ cells in registration order; the organ registry hands out this very
-  /// list, not a copy.
-  std::vector<vt::Ref<vt::GameObject>> livercellslist;
+  /// The liver's organ cells in registration order (the registry's "liver" list).
+  CellList& livercellslist = cells();
   /// Size of `livercellslist`, at least 1.
-  int livercellcounts = 1;
+  int& livercellcounts = cellcounts;
+  /// The liver's name for its regeneration clock.
+  float& fcounts = regeneratecircle;
 
-  /// Appends the organ cell `obj` to `livercellslist`. Called by the cell's status component
-  /// when the cell starts; works before this component has started. Null is ignored.
-  void injectLivercells(vt::GameObject* obj);
-  /// Recomputes `health_degree` from `Globaldatas::aliveLiverCellCounts` after a life change of one
-  /// of the liver's cells. Called by the cell's life change, synchronously.
-  void calculateLivercellCounts();
+  /// The liver's name for the recomputation from `Globaldatas::aliveLiverCellCounts`.
+  void calculateLivercellCounts() { calculateLungcellCounts(); }
+
+ protected:
+  void specialAction(const Symptomband& band) override;
+  bool mayRegenerate() const override { return candivision; }
 };

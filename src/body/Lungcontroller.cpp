@@ -1,14 +1,19 @@
 #include "body/Lungcontroller.h"
 
-#include <algorithm>
-
 #include "body/Baseorgancell.h"
+#include "body/Lungcellstatus.h"
 #include "body/Lungmanager.h"
+#include "body/Organsignals.h"
+
+Lungmanager* Lungcontroller::manager() const {
+  vt::GameObject* lungs = gameObject().parent();
+  return lungs ? lungs->getComponent<Lungmanager>() : nullptr;
+}
 
 void Lungcontroller::injectLivercells(vt::GameObject* obj) {
   if (obj == nullptr) return;
-  lungcelllist.emplace_back(obj);
-  lungcellconuts = std::max<int>(1, static_cast<int>(lungcelllist.size()));
+  Organcontroller::injectLivercells(obj);
+  lungcellconuts = static_cast<int>(lungcelllist.size());
   const Baseorgancell* life = obj->getComponent<Baseorgancell>();
   if (life && !life->iskilled) ++alivecellcounts;
 }
@@ -19,9 +24,21 @@ void Lungcontroller::calculateLungcellCounts() {
     const Baseorgancell* life = cell ? cell->getComponent<Baseorgancell>() : nullptr;
     if (life && !life->iskilled) ++alivecellcounts;
   }
-  lungcellconuts = std::max<int>(1, static_cast<int>(lungcelllist.size()));
-  if (vt::GameObject* lungs = gameObject().parent()) {
-    if (Lungmanager* manager = lungs->getComponent<Lungmanager>()) manager->calculateHealthdegree();
+  if (Lungmanager* lungs = manager()) lungs->calculateHealthdegree();
+  lungcellconuts = recomputeHealthdegree(alivecellcounts);
+}
+
+void Lungcontroller::onHealthdegreeChanged() {
+  if (health_degree > 0.1f && health_degree <= 0.2f) {
+    Organsignals::darken(imgcomp.get(), health_degree);
   }
-  recomputeHealthdegree(alivecellcounts, lungcelllist.size());
+}
+
+bool Lungcontroller::mayRegenerate() const {
+  const Lungmanager* lungs = manager();
+  return lungs == nullptr || lungs->candivision;
+}
+
+void Lungcontroller::revive(vt::GameObject& cell) {
+  if (auto* status = cell.getComponent<Lungcellstatus>()) status->reBorn();
 }

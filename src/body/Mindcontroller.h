@@ -7,11 +7,13 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/ResourceRegistry.h"
 
 /// The brain's controller, on the scene object "organs/Brain"; its cells sit one level further
 /// down (under an intermediate object) and are sorted by tag into five functions: 0 word,
 /// 1 sport, 2 view, 3 mind, 4 feeling. The brain's health is the mean of the five functions'
-/// fractions of living cells.
+/// fractions of living cells; below 0.3 the body fails. Each function posts its own symptoms
+/// (never cleared); one dead brain cell is revived every 20 s, always.
 class Mindcontroller : public vt::Component {
  public:
   /// Takes `SCENESTARTTIME` from the engine clock; needs a running engine.
@@ -31,6 +33,20 @@ class Mindcontroller : public vt::Component {
   int organindex = 0;
   /// The result of the last health evaluation; 1 until the first.
   float showinghd = 1.0f;
+  /// Seconds (scaled) towards the next regeneration.
+  float regeneratecircle = 0.0f;
+  /// The object carrying the `Noticecontroller`; none: no notices.
+  vt::Ref<vt::GameObject> noticebox;
+  /// The battle HUD object (its `Bodyhud` raises the defeat panel); none: no panel.
+  vt::Ref<vt::GameObject> currentcanvas;
+  /// The defeat panel template handed to the HUD (may be null).
+  const vt::Template* diepanel = nullptr;
+
+  /// One frame of the regeneration clock: every 20 s the first dead cell, by function and
+  /// then list order, is revived.
+  void update() override;
+  /// "器官触发者大脑".
+  static constexpr const char* kDiecause = "器官触发者大脑";
 
   /// Registers a brain cell: lists it in `flatmindcelllist` and under the function of its tag,
   /// and counts it alive. Called by the cell's status component when the cell starts; works
@@ -52,7 +68,6 @@ class Mindcontroller : public vt::Component {
 
  protected:
   /// Runs inside every evaluation with the five function fractions and the health, before
-  /// `showinghd` is stored. The brain's symptom notices per function and its defeat check plug
-  /// in here; until they do, the health is only stored.
-  virtual void onBrainEvaluated(const std::array<float, 5>& /*fractions*/, float /*health*/) {}
+  /// `showinghd` is stored: the notices of each function's band, then the defeat below 0.3.
+  virtual void onBrainEvaluated(const std::array<float, 5>& fractions, float health);
 };

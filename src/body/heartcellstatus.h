@@ -1,12 +1,7 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "body/Organcellstatus.h"
+#include "body/heartcontroller.h"
 
 /// Registers a heart cell with its organ's `heartcontroller` when the cell starts.
-class heartcellstatus : public vt::Component {
- public:
-  /// Hands the cell to its organ controller.
-  void start() override;
-  /// Revives the cell (`Baseorgancell.lifeController(false, "")`).
-  void reBorn();
-};
+class heartcellstatus : public Organcellstatus<heartcontroller, 1> {};

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "body/Mindcontroller.h"
+#include "body/Organcellstatus.h"
 
-/// Registers a brain cell with its organ's `Mindcontroller` when the cell starts.
-class mindcellstatus : public vt::Component {
- public:
-  /// Hands the cell to its organ controller.
-  void start() override;
-  /// Revives the cell (`Baseorgancell.lifeController(false, "")`).
-  void reBorn();
-};
+/// Registers a brain cell (on its grandparent) with its organ's `Mindcontroller` when the cell
+/// starts.
+class mindcellstatus : public Organcellstatus<Mindcontroller, 2> {};

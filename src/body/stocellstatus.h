@@ -1,12 +1,7 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "body/Organcellstatus.h"
+#include "body/stomachcontroller.h"
 
 /// Registers a stomach cell with its organ's `stomachcontroller` when the cell starts.
-class stocellstatus : public vt::Component {
- public:
-  /// Hands the cell to its organ controller.
-  void start() override;
-  /// Revives the cell (`Baseorgancell.lifeController(false, "")`).
-  void reBorn();
-};
+class stocellstatus : public Organcellstatus<stomachcontroller, 1> {};

@@ -1,15 +1,21 @@
 #include "body/stomachcontroller.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "core/Globaldatas.h"
 
-void stomachcontroller::injectLivercells(vt::GameObject* obj) {
-  if (obj == nullptr) return;
-  stocelllist.emplace_back(obj);
-  stocellcounts = std::max<int>(1, static_cast<int>(stocelllist.size()));
-}
+namespace {
+using B = Symptomband;
+const std::vector<Symptomband> kBands{
+    {0.9f, 1.0f, B::Clear, {}},
+    {0.8f, 0.9f, B::Clear, {"abdominal distention"}},
+    {0.6f, 0.8f, 0, {"Acid reflux", "vomit"}},
+    {0.4f, 0.6f, B::Special, {"Hematemesis"}},
+    {0.3f, 0.4f, 0, {"Hematemesis"}},
+    {0.2f, 0.3f, B::Stopdivision, {}},
+    {0.1f, 0.2f, B::Clear | B::Coma | B::Darken, {}},
+};
+}  // namespace
 
-void stomachcontroller::calculateLungcellCounts() {
-  stocellcounts = recomputeHealthdegree(Globaldatas::aliveStoCellCounts, stocelllist.size());
-}
+stomachcontroller::stomachcontroller()
+    : Cancerorgan(4, {kBands, "器官触发者胃", &Globaldatas::aliveStoCellCounts}) {}

@@ -4,8 +4,10 @@
 #include "content/audio/GameSounds.h"
 #include "content/battle/BattleContent.h"
 #include "content/battle/BattleReport.h"
+#include "content/body/BodyReport.h"
 #include "content/menus/FaceScreen.h"
 #include "content/menus/MenuContent.h"
+#include "content/menus/OfferPanel.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/SceneLoader.h"
 
@@ -15,8 +17,11 @@ void registerAll(vt::Engine& engine, const LaunchSettings& options) {
   GameSounds::registerWith(engine);
   BattleContent::registerWith(engine, options);
   MenuContent::registerWith(engine);
+  OfferPanel::configure(engine, options.adsError);
   engine.service<vt::SceneLoader>().title = "Vantorra";
 }
+
+bool runEnded(vt::Engine& engine) { return BodyReport::defeated(engine); }
 
 void fillReport(vt::Engine& engine, nlohmann::json& report) {
   BattleReport::fill(engine, report);

@@ -11,4 +11,6 @@ struct LaunchSettings {
   std::string skirmish;
   /// The skirmish difficulty, 0 (easy) to 1 (hard).
   float difficulty = 0.0f;
+  /// When not empty, the offline ad network fails every video load with this message.
+  std::string adsError;
 };

@@ -1,29 +1,113 @@
 #pragma once
 
+#include <array>
+#include <functional>
+#include <map>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Vec.h"
 
-/// The tutorial's guide on "Canvas" of the tutorial scene. What the map gestures and the
-/// selection read and report: the current step, the reports that move it on, and the HUD's
-/// multi-select button handed over to it. The dialog, the step records and the gating of the
-/// other panels arrive with the tutorial.
+namespace vt {
+class Text;
+}
+class aiselect;
+
+/// The tutorial's guide on "Canvas" of the tutorial scene: 22 steps, each with a dialog text,
+/// a pointer aimed at what the step is about and a next button. Most later steps wait for the
+/// player's action, which the code that sees it reports through `receiveMsg`; until then the
+/// gestures, the selection of the two tutorial cells and the panels stay gated.
 class TutorialController : public vt::Component {
  public:
+  /// A value of a step record.
+  using Value = std::variant<bool, int, float, std::string, vt::Vec2>;
+  /// A step record: string keys to values ("name", "index", "des", "needshowpointter", ...).
+  using Record = std::map<std::string, Value>;
+
+  /// Number of steps.
+  static constexpr int kSteps = 22;
+  /// The fixed map point of step 16 (where the dendritic cell is sent).
+  static constexpr vt::Vec2 kPutaoCenter{-2.439f, -9.71f};
+
   /// The current step, -1 before the first.
   int currentstep = -1;
+  /// The 22 step records, at the position of their step number.
+  std::vector<Record> stepdes;
+  /// The dialog panel, its text and its next button.
+  vt::Ref<vt::GameObject> dialogpanel;
+  vt::Ref<vt::Text> dialogtext;
+  vt::Ref<vt::GameObject> nextimg;
+  /// The pointing arrow (a UI element anchored at the top-left of its full-screen parent).
+  vt::Ref<vt::GameObject> pointer;
+  /// Pictures of the arrow turned by 0, 45, ... 315 degrees (counter-clockwise, 0 points up);
+  /// the one nearest the turn is shown.
+  std::array<std::string, 8> pointersprites;
+  /// The arrow's current turn about z, degrees.
+  float pointerdeg = 0.0f;
+  /// The target ring on the map (last step) and the multi-select hint (step 20).
+  vt::Ref<vt::GameObject> circlemark;
+  vt::Ref<vt::GameObject> multiselect;
   /// The HUD's multi-select button, handed over by the HUD and kept hidden until its step.
   vt::Ref<vt::GameObject> multis;
+  /// The long-press circle "Toucher".
+  vt::Ref<vt::GameObject> toucher;
+  /// A UI object kept hidden during the tutorial (none when the HUD has nothing to hide).
+  vt::Ref<vt::GameObject> shrinkcomp;
+  /// The first macrophage, the first dendritic cell, the first pathogen and the lymph node.
+  vt::Ref<vt::GameObject> firstmacph;
+  vt::Ref<vt::GameObject> firstdentri;
+  vt::Ref<vt::GameObject> firstanti;
+  vt::Ref<vt::GameObject> lymph;
+  /// Called with the new step each time the guide moves on (the scene brings its pathogens).
+  std::function<void(int)> onstep;
   /// Whether the last step has been reported done.
   bool finished = false;
 
-  /// The player did what the step asks (reported by the code that saw it): false moves to the next
-  /// step, true ends the tutorial.
+  /// Fetches the long-press circle, marks the two tutorial cells, builds the records, shows
+  /// step 0 and switches off what the first steps must not use.
+  void start() override;
+
+  /// The player did what the step asks: false moves to the next step, true ends the tutorial.
   void receiveMsg(bool islast);
-  /// The current step.
-  int getCurrentStep() const { return currentstep; }
+  /// The next button: "uiclick", then moves on where the step allows it.
+  void handleClickOfNext();
+  /// Moves on from the current step by its rules; `autotrigger` is true for a report.
+  void setInstructionIndex(bool autotrigger);
+  /// Shows the current step: pointer, aim, hint, ring, text and next button.
+  void renderTheinstruct();
+  /// Shows or hides one of the named parts ("shrinkcomp" always hides, "movemap" switches the
+  /// map gestures).
+  void disableMethods(const std::string& type, bool value);
   /// Stores the HUD's multi-select button and hides it.
   void Setmultis(vt::GameObject* ms);
+  /// The current step.
+  int getCurrentStep() const { return currentstep; }
+  /// The first macrophage goes for the first pathogen.
+  void setFirstKill();
+  /// Turns `p` by `rtatdeg` and anchors it `offset` above the screen point of `target` (of
+  /// the step-16 map point when null).
+  void changePointTransform(vt::GameObject* p, float rtatdeg, vt::GameObject* target, float offset);
+  /// A y in reference units from the bottom to one from the top anchor of the pointer's parent.
+  float coordinatesConvert(float yvalue) const;
+  /// Builds the 22 step records from the translation table.
+  void initInstruction();
+  /// The first macrophage is "tu-ma", the first dendritic cell "tu-de".
+  void setsLymphCellType();
+  /// Names the first macrophage "Macrophages" and the first dendritic cell "Dendritic".
+  void fixCellName();
+
+  /// Whether record `r` holds `key`.
+  static bool has(const Record& r, const std::string& key) { return r.count(key) > 0; }
+  /// The bool under `key` (false when absent).
+  static bool flag(const Record& r, const std::string& key);
+
+ private:
+  aiselect* selectionOf(vt::GameObject* cell) const;
+  bool isSelected(vt::GameObject* cell) const;
+  void turnPointer(float degrees);
+  static void show(vt::GameObject* object, bool on);
 };

@@ -8,6 +8,7 @@
 #include "core/AudioEngineController.h"
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
+#include "core/Identifiers.h"
 #include "core/Language.h"
 #include "core/Medistack.h"
 #include "immune/Cellfactory.h"
@@ -28,7 +29,7 @@ Thecelltable* tableOf(const vt::Ref<vt::GameObject>& thecell) {
 
 bool inSkirmish() {
   Antigenmind* mind = Finder::Setatgmind();
-  return mind && mind->gamemode == "skirmish";
+  return mind && mind->gamemode == Identifiers::modeskirmish;
 }
 }  // namespace
 
@@ -55,12 +56,12 @@ void themenus::makeUseTranslation() {
 
 void themenus::InitMediPanel() {
   vt::Engine& engine = vt::Engine::current();
-  vt::GameObject* content = engine.findOneWithTag("medipanel");
-  const vt::Template* row = engine.resources().findTemplate("Antibiotic");
+  vt::GameObject* content = engine.findOneWithTag(Identifiers::tagmedipanel);
+  const vt::Template* row = engine.resources().findTemplate(Identifiers::antibiotic);
   if (content && row) {
     bool skirmish = inSkirmish();
     for (const auto& [name, price] : Globaldatas::medipricedic) {
-      if (name == "CT" && !skirmish) continue;
+      if (name == Identifiers::ct && !skirmish) continue;
       vt::GameObject& entry = engine.instantiate(*row, content);
       entry.setName(name);
       if (Medirow* view = entry.getComponent<Medirow>()) view->renderUI(name, 0);
@@ -213,15 +214,17 @@ void themenus::cellConditionHandler(vt::GameObject& click) {
   int price = Cellpropertys::priceOf(name);
   if (index < 0 || price < 0) return;
   if (button == "addmore") {
-    if (tutorialstep() == 19 && (name != "Bcell" || book->cellcountsdic["Bcell"] == 2)) return;
+    if (tutorialstep() == 19 &&
+        (name != Identifiers::panelbcell || book->cellcountsdic["Bcell"] == 2))
+      return;
     if (book->protein - static_cast<float>(price) >= 0.0f) {
       play("uisource");
       book->protein -= static_cast<float>(price);
       book->renderProtein();
       factory->Add(index, 4.0f, 8);
     } else {
-      // The protein offer of the rewarded videos hooks in here.
       play("uifailed");
+      if (onshortofmoney) onshortofmoney("protein");
     }
     return;
   }
@@ -293,7 +296,9 @@ void themenus::setRadarScale(float scale) {
   if (!book) return;
   for (const auto& ref : book->aliveimcelllist) {
     vt::GameObject* cell = ref.get();
-    if (!cell || (cell->name() != "Tcell" && cell->name() != "Bcell")) continue;
+    if (!cell ||
+        (cell->name() != Identifiers::paneltcell && cell->name() != Identifiers::panelbcell))
+      continue;
     for (vt::GameObject* child : cell->children()) {
       if (child && !child->isDestroyed() && child->name() == "Radar") {
         child->transform().setLocalScale({scale, scale, 1.0f});

@@ -19,8 +19,8 @@ namespace {
 constexpr std::string_view kTag = "language";
 constexpr std::string_view kStoreKey = "language";
 
-// The 123 keys of the translation table, in table order.
-constexpr std::array<std::string_view, 123> kKeys{
+// The 130 keys of the translation table, in table order.
+constexpr std::array<std::string_view, 130> kKeys{
     "menu0",
     "menu1",
     "menu2",
@@ -144,6 +144,14 @@ constexpr std::array<std::string_view, 123> kKeys{
     "language",
     "rewardsmoney",
     "rewardsprotein",
+    // The organs' names on the battle map.
+    "organ_brain",
+    "organ_lungs",
+    "organ_heart",
+    "organ_liver",
+    "organ_stomach",
+    "organ_kidneys",
+    "organ_intestine",
 };
 
 struct State {
@@ -310,7 +318,7 @@ std::string_view Language::shownName(std::string_view code) {
   return "";
 }
 
-const std::array<std::string_view, 123>& Language::keys() { return kKeys; }
+const std::array<std::string_view, 130>& Language::keys() { return kKeys; }
 
 void Language::useStore(vt::PersistentStore* store) { state().boundStore = store; }
 

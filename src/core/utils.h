@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Identifiers.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Vec.h"
 
@@ -14,9 +15,8 @@
 class utils {
  public:
   /// The ten antigen type ids in index order; never changed.
-  static inline const std::vector<std::string> antigentypelist{
-      "v_kesa",    "v_hiv",   "v_yigan", "v_kuangquan", "v_liugan",
-      "b_lianqiu", "b_putao", "b_shuyi", "b_youmen",    "o_cancer"};
+  static inline const std::vector<std::string> antigentypelist{Identifiers::antigentypes.begin(),
+                                                               Identifiers::antigentypes.end()};
   /// The six candidate kindling points (map units, z -0.02); never changed.
   static inline const std::vector<vt::Vec3> originkindlingplist{
       {-17.519f, -36.001f, -0.02f}, {-15.56f, -6.3f, -0.02f}, {-11.1f, 15.5f, -0.02f},

@@ -9,9 +9,11 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FogOfWar.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/SceneLoader.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toast.h"
+#include "platform/ui/Widgets.h"
 
 namespace {
 void setText(const vt::Ref<vt::Text>& text, const std::string& value) {
@@ -28,7 +30,12 @@ void GalleryController::clickMe() {
 
 void GalleryController::showToast() {
   audio().play("uisource");
-  vt::Engine::current().service<vt::Toast>().show("谢谢你的支持! Thank you! Спасибо!");
+  vt::Engine& engine = vt::Engine::current();
+  engine.service<vt::Toast>().show("谢谢你的支持! Thank you! Спасибо!");
+  // The toast's usual place is over the gallery's heading: show it above the image row.
+  if (vt::GameObject* panel = engine.find("Toast/Panel")) {
+    vt::Widgets::rect(*panel).place({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 150.0f}, {640.0f, 96.0f});
+  }
 }
 
 void GalleryController::toggleFog() {

@@ -4,7 +4,14 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "content/battle/BattleSprites.h"
+#include "content/immune/ImmuneSprites.h"
+#include "content/immune/ImmuneTemplates.h"
+#include "core/Identifiers.h"
 #include "demos/GalleryController.h"
 #include "demos/GalleryDrifter.h"
 #include "demos/GallerySprites.h"
@@ -14,6 +21,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/FogOfWar.h"
 #include "platform/render/FogRevealer.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -34,6 +42,47 @@ namespace W = vt::Widgets;
 const Color kPanel = Color::hex(0x140810, 0.72f);
 const Color kButton = Color::hex(0x9C2742);
 const Color kAccent = Color::hex(0x2E8C8A);
+
+// The gallery shows the battle's own pathogen pictures, coloured from the one palette.
+const std::string kStreptococcus =
+    BattleSprites::variationPath(Identifiers::lianqiu, Identifiers::common);
+const std::string kInfluenza =
+    BattleSprites::variationPath(Identifiers::liugan, Identifiers::common);
+
+// The scroll list's entries: each name with the picture of what it names.
+struct Entry {
+  const char* name;
+  std::string sprite;
+};
+
+std::vector<Entry> entries() {
+  std::vector<Entry> out;
+  const std::array<std::pair<const char*, std::string_view>, 5> cells{{
+      {"Macrophage", Identifiers::macrophage},
+      {"Natural killer", Identifiers::naturalkiller},
+      {"Dendritic cell", Identifiers::dendritic},
+      {"B cell", Identifiers::bcellpty},
+      {"T cell", Identifiers::tcellpty},
+  }};
+  for (const auto& [name, type] : cells) {
+    out.push_back({name, ImmuneSprites::cellPath(std::string(type))});
+  }
+  const std::array<std::pair<const char*, std::string_view>, 9> pathogens{{
+      {"Streptococcus", Identifiers::lianqiu},
+      {"Staphylococcus", Identifiers::putao},
+      {"Plague bacillus", Identifiers::shuyi},
+      {"Helicobacter", Identifiers::youmen},
+      {"Coxsackie virus", Identifiers::kesa},
+      {"Hepatitis B virus", Identifiers::yigan},
+      {"Rabies virus", Identifiers::kuangquan},
+      {"Influenza virus", Identifiers::liugan},
+      {"Cancer cell", Identifiers::cancer},
+  }};
+  for (const auto& [name, type] : pathogens) {
+    out.push_back({name, BattleSprites::variationPath(type, Identifiers::common)});
+  }
+  return out;
+}
 
 vt::SpriteRenderer& sprite(GameObject& parent, const std::string& name, const char* path,
                            vt::Vec3 at, int order) {
@@ -87,10 +136,9 @@ void buildMap(GalleryController& controller) {
   std::uniform_real_distribution<float> speed(-0.5f, 0.5f);
   for (int i = 0; i < 18; ++i) {
     bool virus = i % 2 == 1;
-    vt::SpriteRenderer& g =
-        sprite(germs, virus ? "influenza" : "streptococcus",
-               virus ? GallerySprites::kInfluenza : GallerySprites::kStreptococcus,
-               {place(random), placeY(random), 0.0f}, 2);
+    vt::SpriteRenderer& g = sprite(germs, virus ? "influenza" : "streptococcus",
+                                   (virus ? kInfluenza : kStreptococcus).c_str(),
+                                   {place(random), placeY(random), 0.0f}, 2);
     g.hiddenByFog = true;
     GalleryDrifter& drift = g.gameObject().addComponent<GalleryDrifter>();
     drift.velocity = {speed(random), speed(random)};
@@ -196,30 +244,26 @@ void buildInterface(GalleryController& controller, GameObject& canvasObject) {
   vt::ScrollList& list = W::scrollList(canvasObject, "List");
   W::rect(list.gameObject()).stretchTop(760.0f, 330.0f, 16.0f, 16.0f);
   GameObject& content = *list.content.get();
-  const std::array<const char*, 6> kinds = {"Macrophage", "Natural killer", "Dendritic cell",
-                                            "B cell",     "T cell",         "Neutrophil"};
+  const std::vector<Entry> kinds = entries();
   for (int i = 0; i < 24; ++i) {
     std::string name = "Item" + std::to_string(i + 1);
+    const Entry& entry = kinds[static_cast<size_t>(i) % kinds.size()];
     vt::Button& item =
-        W::button(content, name, std::to_string(i + 1) + ". " + kinds[i % kinds.size()],
+        W::button(content, name, std::to_string(i + 1) + ". " + entry.name,
                   i % 2 ? Color::hex(0x5A1A2C, 0.9f) : Color::hex(0x6E2236, 0.9f), 28.0f);
     W::rect(item.gameObject()).sizeDelta = {0.0f, 64.0f};
     vt::Text& text = *item.gameObject().findChild("Text")->getComponent<vt::Text>();
     text.alignment = vt::Text::Align::Left;
     GameObject& icon = W::element(item.gameObject(), "Icon");
-    icon.addComponent<vt::Image>(i % 3 == 0   ? GallerySprites::kMacrophage
-                                 : i % 3 == 1 ? GallerySprites::kInfluenza
-                                              : GallerySprites::kStreptococcus)
-        .preserveAspect = true;
+    icon.addComponent<vt::Image>(entry.sprite).preserveAspect = true;
     icon.getComponent<vt::Image>()->raycastTarget = false;
     W::rect(icon).place({1.0f, 0.5f}, {1.0f, 0.5f}, {-16.0f, 0.0f}, {80.0f, 52.0f});
   }
 
   GameObject& icons = W::panel(canvasObject, "Images", kPanel);
   W::rect(icons).stretchTop(1102.0f, 120.0f, 16.0f, 16.0f);
-  const std::array<const char*, 5> pictures = {GallerySprites::kCell, GallerySprites::kMacrophage,
-                                               GallerySprites::kStreptococcus,
-                                               GallerySprites::kInfluenza, "ui/knob"};
+  const std::array<std::string, 5> pictures = {GallerySprites::kCell, GallerySprites::kMacrophage,
+                                               kStreptococcus, kInfluenza, "ui/knob"};
   for (size_t i = 0; i < pictures.size(); ++i) {
     GameObject& image = W::element(icons, std::string("Image") + std::to_string(i + 1));
     vt::Image& picture = image.addComponent<vt::Image>(pictures[i]);
@@ -231,6 +275,11 @@ void buildInterface(GalleryController& controller, GameObject& canvasObject) {
 
 void build() {
   vt::Engine& engine = vt::Engine::current();
+  BattleSprites::ensurePainted(engine);
+  // The immune cells' pictures come with the first battle; the gallery may come first.
+  if (!engine.resources().find<vt::Sprite>(ImmuneSprites::kLymph)) {
+    ImmuneSprites::paint(engine, &ImmuneTemplates::radarRadius);
+  }
   GameObject& canvasObject = W::canvas("Canvas");
   GalleryController& controller = canvasObject.addComponent<GalleryController>();
   buildMap(controller);

@@ -51,35 +51,6 @@ void registerWith(vt::Engine& engine) {
     p.highlight(c, 56.0f, 0.6f);
   });
 
-  // Streptococcus: a short chain of four beads.
-  atlas.paint(kStreptococcus, 160, 64, kPixelsPerUnit, [](Painter& p) {
-    for (int i = 0; i < 4; ++i) {
-      Vec2 c{26.0f + i * 36.0f, 32.0f + (i % 2 ? 4.0f : -4.0f)};
-      p.halo(c, 18.0f, 0.35f);
-    }
-    for (int i = 0; i < 4; ++i) {
-      Vec2 c{26.0f + i * 36.0f, 32.0f + (i % 2 ? 4.0f : -4.0f)};
-      p.fillCircle(c, 18.0f, Color::hex(0x4E8A2C));
-      p.fillCircle(c, 15.0f, Color::hex(0x7CC24A));
-      p.highlight(c, 16.0f, 0.55f);
-    }
-  });
-
-  // Influenza: a sphere ringed with spikes.
-  atlas.paint(kInfluenza, 112, 112, kPixelsPerUnit, [](Painter& p) {
-    Vec2 c{56.0f, 56.0f};
-    p.halo(c, 36.0f, 0.4f);
-    for (int i = 0; i < 16; ++i) {
-      float a = i * 2.0f * kPi / 16.0f;
-      Vec2 d{std::cos(a), std::sin(a)};
-      p.line(c + d * 30.0f, c + d * 46.0f, 4.0f, Color::hex(0xC9A2E8));
-      p.fillCircle(c + d * 47.0f, 5.0f, Color::hex(0xE4C8FF));
-    }
-    p.fillCircle(c, 33.0f, Color::hex(0x7A4FA8));
-    p.fillCircle(c, 29.0f, Color::hex(0x9C6BD0));
-    p.highlight(c, 30.0f, 0.6f);
-  });
-
   // A faint backdrop of branching vessels.
   atlas.paint(kVessels, 512, 512, 32.0f, [](Painter& p) {
     std::minstd_rand random(11);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/Identifiers.h"
 #include "immune/ImmuneAudio.h"
 #include "immune/Immunecellbook.h"
 #include "immune/Immuneselection.h"
@@ -12,9 +13,10 @@
 #include "platform/core/GameObject.h"
 
 namespace {
-constexpr std::array<std::string_view, 9> kLearnable{"v_yigan",  "v_kuangquan", "v_kesa",
-                                                     "v_liugan", "b_lianqiu",   "b_youmen",
-                                                     "b_shuyi",  "b_putao",     "o_cancer"};
+constexpr std::array<std::string_view, 9> kLearnable{
+    Identifiers::yigan,  Identifiers::kuangquan, Identifiers::kesa,
+    Identifiers::liugan, Identifiers::lianqiu,   Identifiers::youmen,
+    Identifiers::shuyi,  Identifiers::putao,     Identifiers::cancer};
 
 // The tutorial's first dendritic cell reports its capture and its return.
 void tellTutorialIfFirst(vt::GameObject& cell) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/Finder.h"
+#include "core/Identifiers.h"
 #include "pathogens/Antigenmind.h"
 #include "pathogens/Baseantiprt.h"
 #include "platform/core/Engine.h"
@@ -20,8 +21,8 @@ bool contains(const std::string& entry, std::string_view part) {
 }
 
 bool lasts(const std::string& entry) {
-  return contains(entry, "Febrifuge") || contains(entry, "Epinephrine") ||
-         contains(entry, "Betaloc");
+  return contains(entry, Identifiers::febrifuge) || contains(entry, Identifiers::epinephrine) ||
+         contains(entry, Identifiers::betaloc);
 }
 
 double now() { return vt::Engine::current().time().time; }
@@ -31,7 +32,7 @@ vt::GameObject* firstKillable(const AntigenTable& table) {
   for (const AntigenTable::Entry& entry : table) {
     vt::GameObject* anti = entry.second.get();
     const Baseantiprt* b = anti ? anti->getComponent<Baseantiprt>() : nullptr;
-    if (b && b->varitiontype != "dgrst") return anti;
+    if (b && b->varitiontype != Identifiers::dgrst) return anti;
   }
   return nullptr;
 }
@@ -75,15 +76,15 @@ void Medieffect::startWork() {
   for (size_t i = 0; i < mediusestack.size(); ++i) {
     std::string& entry = mediusestack[i];
     if (contains(entry, "_on")) continue;
-    if (contains(entry, "Antibiotic")) {
+    if (contains(entry, Identifiers::antibiotic)) {
       instantEffect(entry, kBacteria);
-    } else if (contains(entry, "Antivirotic")) {
+    } else if (contains(entry, Identifiers::antivirotic)) {
       instantEffect(entry, kViruses);
-    } else if (contains(entry, "Anticarcinogen")) {
+    } else if (contains(entry, Identifiers::anticarcinogen)) {
       instantEffect(entry, kCancer);
     } else if (lasts(entry)) {
       entry += "_on" + std::to_string(now());
-    } else if (contains(entry, "CT")) {
+    } else if (contains(entry, Identifiers::ct)) {
       switchFogOff();
       entry += "_done";
     }

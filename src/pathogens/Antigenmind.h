@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Identifiers.h"
 #include "pathogens/AntigenTable.h"
 #include "pathogens/Battlesetup.h"
 #include "platform/core/Component.h"
@@ -82,8 +83,11 @@ class Antigenmind : public vt::Component {
   std::vector<int> currentantigentypelist;
   /// Type index → type id.
   const std::array<std::string, 10> antigentypelist{
-      "v_kesa",    "v_hiv",   "v_yigan", "v_kuangquan", "v_liugan",
-      "b_lianqiu", "b_putao", "b_shuyi", "b_youmen",    "o_cancer"};
+      std::string(Identifiers::kesa),   std::string(Identifiers::hiv),
+      std::string(Identifiers::yigan),  std::string(Identifiers::kuangquan),
+      std::string(Identifiers::liugan), std::string(Identifiers::lianqiu),
+      std::string(Identifiers::putao),  std::string(Identifiers::shuyi),
+      std::string(Identifiers::youmen), std::string(Identifiers::cancer)};
 
   /// Where killed pathogens are parked (map units; the pathogen keeps its z).
   static constexpr float parkx = 1.8f;

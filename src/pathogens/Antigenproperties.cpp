@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/Identifiers.h"
+
 namespace {
 struct Named {
   std::string_view id;
@@ -9,16 +11,16 @@ struct Named {
 };
 
 std::array<Named, 10> records() {
-  return {{{"v_kesa", &Antigenproperties::v_kesa},
-           {"v_hiv", &Antigenproperties::v_hiv},
-           {"v_yigan", &Antigenproperties::v_yigan},
-           {"v_kuangquan", &Antigenproperties::v_kuangquan},
-           {"v_liugan", &Antigenproperties::v_liugan},
-           {"b_lianqiu", &Antigenproperties::b_lianqiu},
-           {"b_putao", &Antigenproperties::b_putao},
-           {"b_shuyi", &Antigenproperties::b_shuyi},
-           {"b_youmen", &Antigenproperties::b_youmen},
-           {"o_cancer", &Antigenproperties::o_cancer}}};
+  return {{{Identifiers::kesa, &Antigenproperties::v_kesa},
+           {Identifiers::hiv, &Antigenproperties::v_hiv},
+           {Identifiers::yigan, &Antigenproperties::v_yigan},
+           {Identifiers::kuangquan, &Antigenproperties::v_kuangquan},
+           {Identifiers::liugan, &Antigenproperties::v_liugan},
+           {Identifiers::lianqiu, &Antigenproperties::b_lianqiu},
+           {Identifiers::putao, &Antigenproperties::b_putao},
+           {Identifiers::shuyi, &Antigenproperties::b_shuyi},
+           {Identifiers::youmen, &Antigenproperties::b_youmen},
+           {Identifiers::cancer, &Antigenproperties::o_cancer}}};
 }
 }  // namespace
 

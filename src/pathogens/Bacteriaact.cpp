@@ -2,6 +2,7 @@
 
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
+#include "core/Identifiers.h"
 #include "core/utils.h"
 #include "pathogens/Antigenmind.h"
 #include "pathogens/Bacteriabullet.h"
@@ -61,12 +62,12 @@ void Bacteriaact::process(int currentallivecounts, const std::string& bygroup) {
   Baseantiprt* own = Setbst();
   if (!own || own->mystate == "assembling") return;
   float r = draw();
-  bool i = own->varitiontype == "intelligent";
+  bool i = own->varitiontype == Identifiers::intelligent;
   bool g = bygroup == "yes";
   int c = currentallivecounts;
 
   const CellList* targets = &chooseTargets();
-  if (own->varitiontype == "aooc") targets = &own->aooclist;
+  if (own->varitiontype == Identifiers::aooc) targets = &own->aooclist;
 
   bool allowed = aliveOfType() < static_cast<size_t>(Globaldatas::MAX_bacteria) &&
                  reproductionDraw(r, c, i, g) && own->canGenerateJudge();

@@ -5,6 +5,7 @@
 
 #include "body/Baseorgancell.h"
 #include "core/Finder.h"
+#include "core/Identifiers.h"
 #include "core/Immunecamp.h"
 #include "pathogens/Baseantiprt.h"
 #include "platform/core/Engine.h"
@@ -44,7 +45,7 @@ std::string_view Bacteriabullet::leadingLetters(std::string_view name) {
 bool Bacteriabullet::aoocMatch(const vt::GameObject& other) const {
   vt::GameObject* shooter = gun.get();
   Baseantiprt* b = shooter ? shooter->getComponent<Baseantiprt>() : nullptr;
-  if (!b || b->varitiontype != "aooc") return false;
+  if (!b || b->varitiontype != Identifiers::aooc) return false;
   return b->aooctype.find(leadingLetters(other.name())) != std::string::npos;
 }
 

@@ -26,9 +26,14 @@ class Baseantiprt : public vt::Component, public Aooctarget {
   /// The parent's variation type; "" for a first-generation pathogen.
   std::string parentvari;
   /// Variations a bacterium, a virus and a cancer cell can have.
-  std::vector<std::string> varitiontypelist_b{"common", "intelligent", "velocity", "aooc", "dgrst"};
-  std::vector<std::string> varitiontypelist_v{"common", "aooc", "dgrst"};
-  std::vector<std::string> varitiontypelist_o{"intelligent", "aooc", "dgrst"};
+  std::vector<std::string> varitiontypelist_b{Identifiers::variationtypes.begin(),
+                                              Identifiers::variationtypes.end()};
+  std::vector<std::string> varitiontypelist_v{std::string(Identifiers::common),
+                                              std::string(Identifiers::aooc),
+                                              std::string(Identifiers::dgrst)};
+  std::vector<std::string> varitiontypelist_o{std::string(Identifiers::intelligent),
+                                              std::string(Identifiers::aooc),
+                                              std::string(Identifiers::dgrst)};
   /// The one of the three lists that fits this pathogen's kind.
   std::vector<std::string> currentvaritionlist;
   /// Instance id of the macrophage whose tentacle holds it; 0 = none.

@@ -6,13 +6,15 @@
 
 bool CancerRunner::conditionJudge(vt::GameObject* obj) const {
   Baseantiprt* b = obj ? obj->getComponent<Baseantiprt>() : nullptr;
-  return b && Identifiers::isCancer(b->antigentype) && b->varitiontype == "aooc" &&
+  return b && Identifiers::isCancer(b->antigentype) && b->varitiontype == Identifiers::aooc &&
          antidic.isKey(b->aooctype);
 }
 
 void CancerRunner::addAntigen(vt::GameObject* obj) {
   if (!obj) return;
-  antidic.append(conditionJudge(obj) ? obj->getComponent<Baseantiprt>()->aooctype : "common", obj);
+  antidic.append(conditionJudge(obj) ? obj->getComponent<Baseantiprt>()->aooctype
+                                     : std::string(Identifiers::common),
+                 obj);
 }
 
 void CancerRunner::deleteAntigen(vt::GameObject* obj) { antidic.remove(obj); }

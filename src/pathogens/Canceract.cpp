@@ -46,7 +46,7 @@ void Canceract::superInit() {
 
 void Canceract::firstAoocToOrganAction() {
   Baseantiprt* b = bst.get();
-  if (b && b->varitiontype == "aooc" && b->parentvari != "aooc") Moving(true);
+  if (b && b->varitiontype == Identifiers::aooc && b->parentvari != Identifiers::aooc) Moving(true);
 }
 
 void Canceract::Moving(bool isaoocroot) {
@@ -105,7 +105,7 @@ void Canceract::process() {
   if (!antigenmind) antigenmind = Finder::Setatgmind();
   if (!bst) bst = gameObject().getComponent<Baseantiprt>();
   Baseantiprt* b = bst.get();
-  bool aooc = b && b->varitiontype == "aooc";
+  bool aooc = b && b->varitiontype == Identifiers::aooc;
   bool reproduce = !aooc || movingstate == "reached";
   bool move = aooc && movingstate.empty();
   if (aooc && movingstate == "inpathfinding") return;

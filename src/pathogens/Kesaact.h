@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/Identifiers.h"
 #include "pathogens/VriusGenerality.h"
 
 /// The coxsackie virus's behaviour ("v_kesa"): its hosts are the commander's intestine cells.
 class Kesaact : public VriusGenerality {
  public:
-  Kesaact() : VriusGenerality("v_kesa") {}
+  Kesaact() : VriusGenerality(std::string(Identifiers::kesa)) {}
 
  protected:
   const CellList* homeList() override;

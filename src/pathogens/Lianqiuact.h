@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Identifiers.h"
 #include "pathogens/Bacteriaact.h"
 
 /// The streptococcus's behaviour ("b_lianqiu"): it attacks the lungs, the heart and the kidneys.
@@ -10,7 +11,7 @@ class Lianqiuact : public Bacteriaact {
   CellList heartcelllist;
   CellList kdncelllist;
 
-  Lianqiuact() : Bacteriaact("b_lianqiu") {}
+  Lianqiuact() : Bacteriaact(std::string(Identifiers::lianqiu)) {}
 
  protected:
   void fillHomeLists(Antigenmind& mind) override;

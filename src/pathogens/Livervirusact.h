@@ -1,6 +1,7 @@
 #pragma once
 
 #include "body/Livercontroller.h"
+#include "core/Identifiers.h"
 #include "pathogens/VriusGenerality.h"
 
 /// The hepatitis B virus's behaviour ("v_yigan"): its hosts are the liver controller's cells.
@@ -9,7 +10,7 @@ class Livervirusact : public VriusGenerality {
   /// The liver controller, taken at start.
   vt::Ref<Livercontroller> liver;
 
-  Livervirusact() : VriusGenerality("v_yigan") {}
+  Livervirusact() : VriusGenerality(std::string(Identifiers::yigan)) {}
 
  protected:
   const CellList* homeList() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Identifiers.h"
 #include "pathogens/Bacteriaact.h"
 
 /// The staphylococcus's behaviour ("b_putao"): it attacks the brain, the heart and the
@@ -11,7 +12,7 @@ class Putaoact : public Bacteriaact {
   CellList heartcelllist;
   CellList itstncelllist;
 
-  Putaoact() : Bacteriaact("b_putao") {}
+  Putaoact() : Bacteriaact(std::string(Identifiers::putao)) {}
 
  protected:
   void fillHomeLists(Antigenmind& mind) override;

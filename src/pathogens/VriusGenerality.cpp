@@ -47,7 +47,7 @@ void VriusGenerality::initTempList() {
   const CellList* home = homeList();
   if (!home) return;
   Baseantiprt* b = Setprt();
-  templiverlist = b && b->varitiontype == "aooc" ? b->aooclist : *home;
+  templiverlist = b && b->varitiontype == Identifiers::aooc ? b->aooclist : *home;
 }
 
 void VriusGenerality::onEnable() {

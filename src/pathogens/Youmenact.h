@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Identifiers.h"
 #include "pathogens/Bacteriaact.h"
 #include "platform/core/Ref.h"
 
@@ -13,7 +14,7 @@ class Youmenact : public Bacteriaact {
   /// The commander, taken when the component starts.
   vt::Ref<Antigenmind> atmd;
 
-  Youmenact() : Bacteriaact("b_youmen") {}
+  Youmenact() : Bacteriaact(std::string(Identifiers::youmen)) {}
 
  protected:
   void fillHomeLists(Antigenmind& mind) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "body/Mindcontroller.h"
+#include "core/Identifiers.h"
 #include "pathogens/VriusGenerality.h"
 
 /// The rabies virus's behaviour ("v_kuangquan"): its hosts are the brain's cells, all five
@@ -10,7 +11,7 @@ class kuangquanact : public VriusGenerality {
   /// The brain controller, taken at start.
   vt::Ref<Mindcontroller> mind;
 
-  kuangquanact() : VriusGenerality("v_kuangquan") {}
+  kuangquanact() : VriusGenerality(std::string(Identifiers::kuangquan)) {}
 
  protected:
   const CellList* homeList() override;

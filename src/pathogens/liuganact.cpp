@@ -1,5 +1,6 @@
 #include "pathogens/liuganact.h"
 
+#include "core/Identifiers.h"
 #include "core/SourceLoader.h"
 #include "pathogens/Antigenmind.h"
 #include "pathogens/Baseantiprt.h"
@@ -16,6 +17,6 @@ void liuganact::chooseSearchList() {
                                      : &mind->intestinecelllist;
   if (aliveOfType() < fewforlungs) list = &mind->lungcelllist;
   Baseantiprt* b = Setprt();
-  if (b && b->varitiontype == "aooc") list = &b->aooclist;
+  if (b && b->varitiontype == Identifiers::aooc) list = &b->aooclist;
   templiverlist = *list;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Identifiers.h"
 #include "pathogens/VriusGenerality.h"
 
 /// The influenza virus's behaviour ("v_liugan"): at every search it picks the lungs, the
@@ -9,7 +10,7 @@ class liuganact : public VriusGenerality {
   /// Below this many living influenza viruses every search looks at the lungs.
   static constexpr int fewforlungs = 20;
 
-  liuganact() : VriusGenerality("v_liugan") {}
+  liuganact() : VriusGenerality(std::string(Identifiers::liugan)) {}
 
  protected:
   /// None: the hosts are chosen at each search.

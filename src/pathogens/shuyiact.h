@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Identifiers.h"
 #include "pathogens/Bacteriaact.h"
 
 /// The plague bacillus's behaviour ("b_shuyi"): it attacks the lungs, and the brain cells
@@ -12,7 +13,7 @@ class shuyiact : public Bacteriaact {
   /// Brain cells authored on the template; no operation fills it.
   CellList braincelllist;
 
-  shuyiact() : Bacteriaact("b_shuyi") { finishinit = true; }
+  shuyiact() : Bacteriaact(std::string(Identifiers::shuyi)) { finishinit = true; }
 
  protected:
   void fillHomeLists(Antigenmind& mind) override;

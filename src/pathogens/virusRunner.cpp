@@ -6,22 +6,25 @@
 
 bool virusRunner::conditionJudge(vt::GameObject* obj) const {
   Baseantiprt* b = obj ? obj->getComponent<Baseantiprt>() : nullptr;
-  return b && Identifiers::isVirus(b->antigentype) && b->varitiontype == "aooc" &&
+  return b && Identifiers::isVirus(b->antigentype) && b->varitiontype == Identifiers::aooc &&
          antidic.isKey(b->aooctype);
 }
 
 void virusRunner::addAntigen(vt::GameObject* obj) {
   if (!obj) return;
-  antidic.append(conditionJudge(obj) ? obj->getComponent<Baseantiprt>()->aooctype : "common", obj);
+  antidic.append(conditionJudge(obj) ? obj->getComponent<Baseantiprt>()->aooctype
+                                     : std::string(Identifiers::common),
+                 obj);
 }
 
 void virusRunner::deleteAntigen(vt::GameObject* obj) { antidic.remove(obj); }
 
 bool virusRunner::isHomeKey(const std::string& antitype, const std::string& key) {
-  if (antitype == "v_kesa") return key == "intestinecell";
-  if (antitype == "v_yigan") return key == "livercell";
-  if (antitype == "v_kuangquan") return key == "wordcell_sportscell_viewcell_mindcell_feelingcell";
-  if (antitype == "v_liugan")
+  if (antitype == Identifiers::kesa) return key == "intestinecell";
+  if (antitype == Identifiers::yigan) return key == "livercell";
+  if (antitype == Identifiers::kuangquan)
+    return key == "wordcell_sportscell_viewcell_mindcell_feelingcell";
+  if (antitype == Identifiers::liugan)
     return key == "lungcell" || key == "stocell" || key == "intestinecell";
   return false;
 }

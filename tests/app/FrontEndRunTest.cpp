@@ -33,7 +33,10 @@ struct MenuScriptRun {
 TEST(FrontEndRun, MenuToTheFirstStageIsReported) {
   MenuScriptRun run(
       "0.5 click Canvas/Frame/menu/campaign\n"
-      "2.0 click Canvas/Frame/list/Content/stage0\n",
+      "2.0 click Canvas/Frame/list/Content/stage0\n"
+      // The first press of the visit brings the video offer; the second starts the stage.
+      "2.5 click Canvas/adpanel/card/cancel\n"
+      "3.0 click Canvas/Frame/list/Content/stage0\n",
       14.0);
   ASSERT_EQ(run.code, 0);
   EXPECT_EQ(run.report["scene"], "Stage0");

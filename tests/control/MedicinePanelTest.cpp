@@ -131,11 +131,13 @@ TEST_F(MedicinePanel, BoxButtonOpensAndClosesAndGivesGesturesBack) {
 }
 
 TEST_F(MedicinePanel, TutorialKeepsTheMapUntilStepNine) {
-  open("Stage1");
+  open("Stage0");
   movemap& map = *engine().find("Main Camera")->getComponent<movemap>();
-  TutorialController& tutorial = engine().find("Canvas")->addComponent<TutorialController>();
+  TutorialController& tutorial = *engine().find("Canvas")->getComponent<TutorialController>();
+  while (tutorial.currentstep < 8) click("Canvas/tutorial/dialogpanel/nextimg");
   for (int step : {8, 9}) {
-    tutorial.currentstep = step;
+    if (step == 9) click("Canvas/tutorial/dialogpanel/nextimg");
+    ASSERT_EQ(tutorial.currentstep, step);
     click("Canvas/Panel/medicine");
     click("Canvas/Panel/mdcpanel/close");
     run->frames(15);

@@ -36,6 +36,7 @@ class MenuFlow : public MenuRun {
 };
 
 TEST_F(MenuFlow, CampaignStageWonLeadsBackWithTheNextStageOpen) {
+  offersUsedUpToday();
   engine().store().setInt("stage", 1);
   open("Face");
   frames(2);
@@ -78,6 +79,7 @@ TEST_F(MenuFlow, LockedStageRefusesAndLoadsNothing) {
 }
 
 TEST_F(MenuFlow, SkirmishChoiceTravelsInTheBag) {
+  offersUsedUpToday();
   open("Face");
   frames(2);
   click("Canvas/Frame/menu/skirmish");
@@ -104,6 +106,7 @@ TEST_F(MenuFlow, SkirmishChoiceTravelsInTheBag) {
 }
 
 TEST_F(MenuFlow, SkirmishWithoutAChoiceIsAnEasyBacteriaBattle) {
+  offersUsedUpToday();
   open("Skirmishface");
   frames(2);
   click("Canvas/Frame/start");
@@ -163,6 +166,7 @@ TEST_F(MenuFlow, VolumeIsAppliedStoredAndRestored) {
 }
 
 TEST_F(MenuFlow, MenuMusicRunsOnAcrossTheMenusAndRestartsAfterASkirmish) {
+  offersUsedUpToday();
   open("Face");
   frames(2);
   EXPECT_EQ(played("mainscene", Kind::Loop), 1);

@@ -11,6 +11,7 @@
 #include "BattleBooks.h"
 #include "ScenarioRun.h"
 #include "content/battle/BattleContent.h"
+#include "content/body/BodyReport.h"
 #include "core/Globaldatas.h"
 #include "pathogens/Antigenmind.h"
 #include "pathogens/Baseantiprt.h"
@@ -73,6 +74,9 @@ TEST_P(BacteriaBattleScenario, TenMinutesKeepTheBooksAndTheSceneBounded) {
   int groupsMarched = 0;
 
   run.seconds(600, [&](int second) {
+    // The books are watched for the whole ten minutes: a lost battle, which stops the game
+    // behind its panel, is played on.
+    if (BodyReport::defeated(engine)) engine.time().timeScale = 1.0f;
     checkOrganCounters(engine);
     checkPathogenBooks(engine, mind);
     checkBacteriaCaps(mind);

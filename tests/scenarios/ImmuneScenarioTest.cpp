@@ -9,8 +9,10 @@
 
 #include "ImmuneRun.h"
 #include "body/Baseorgancell.h"
+#include "body/Livercontroller.h"
 #include "control/themenus.h"
 #include "core/Globaldatas.h"
+#include "frontend/Offerquota.h"
 #include "immune/Bbullet.h"
 #include "immune/Cellgenerator.h"
 #include "immune/Mbullets.h"
@@ -162,6 +164,8 @@ TEST(ImmuneScenario, NotEnoughProteinQueuesNothingAndExactlyEnoughDoes) {
   run.noIncome();
   run.seconds(kSettle);
   run.book().protein = 4.0f;
+  // Today's video offers are used up: the refused press brings no offer panel over the list.
+  run.engine().store().setString(Offerquota::today(Offerquota::kBattle), "1");
   std::string script = run.tapLymph(0.1);
   script += ImmuneRun::click(0.5, "Macrophages", "addmore");
   script += ImmuneRun::click(0.6, "Naturalkiller", "addmore");
@@ -270,6 +274,9 @@ TEST(ImmuneScenario, TCellKillsARecognisedCancerCellAndAnInfectedLiverCell) {
 
   // Sent to the liver, it kills an infected cell that hides a virus, and leaves one without.
   vt::Engine& engine = run.engine();
+  // The liver regenerates its first dead cell every 20 s, which would bring the host back
+  // before it is looked at.
+  engine.find("organs/Liver")->getComponent<Livercontroller>()->candivision = false;
   std::vector<vt::GameObject*> liver = engine.findWithTag("livercell");
   ASSERT_GE(liver.size(), 2u);
   vt::GameObject* infected = liver.front();

@@ -1,5 +1,7 @@
 // Medicines bought and used through the HUD in whole battles.
 #include "body/Baseorgancell.h"
+#include "body/Bodycontroller.h"
+#include "body/heartcontroller.h"
 #include "content/hud/BattleHud.h"
 #include "control/BattleHudSupport.h"
 #include "pathogens/Antigenmind.h"
@@ -60,6 +62,10 @@ TEST_F(MedicineScenario, FebrifugeHoldsTheTemperatureFor120Seconds) {
   // A failing body: the worst organ at 0.25 makes a 42 degree fever.
   table().channel = vt::Ref<vt::GameObject>();
   vt::GameObject* heart = engine().find("organs/Heart");
+  // The fever and the heart's arrest would send the brain-damage bands through the brain and
+  // lose the battle (which stops the game) before the dose runs out: this test is the dose's.
+  heart->getComponent<heartcontroller>()->thekiller2 = vt::Ref<vt::GameObject>();
+  engine().find("Canvas")->getComponent<Bodycontroller>()->killer = vt::Ref<vt::GameObject>();
   int killed = 0;
   int total = static_cast<int>(heart->children().size());
   for (vt::GameObject* cell : heart->children()) {
@@ -80,6 +86,7 @@ TEST_F(MedicineScenario, FebrifugeHoldsTheTemperatureFor120Seconds) {
   // Checked every second: the shown temperature stays 36.5 while the dose acts.
   while (engine().time().time - start < 119.0) {
     run->frames(60);
+    ASSERT_EQ(engine().time().timeScale, 1.0f) << "the battle stopped";
     if (engine().time().time - start > 2.5) {
       ASSERT_EQ(shown.text, "36.5\u00B0") << engine().time().time - start;
     }

@@ -13,6 +13,7 @@
 #include "BattleBooks.h"
 #include "ScenarioRun.h"
 #include "content/battle/BattleContent.h"
+#include "content/body/BodyReport.h"
 #include "pathogens/Antigenmind.h"
 #include "pathogens/Baseantiprt.h"
 #include "pathogens/CancerRunner.h"
@@ -118,6 +119,8 @@ TEST_P(VirusCancerBattleScenario, TenMinutesGrowTowardsTheCapAndKeepTheBooks) {
   size_t organcells = 0;
 
   run.seconds(600, [&](int second) {
+    // A lost battle, which stops the game behind its panel, is played on for the ten minutes.
+    if (BodyReport::defeated(engine)) engine.time().timeScale = 1.0f;
     if (index < 0) {
       // The battle's type is known once the set-up has run.
       index = commandedType(mind);

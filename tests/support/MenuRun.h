@@ -10,6 +10,7 @@
 #include "content/LaunchSettings.h"
 #include "content/battle/BattleContent.h"
 #include "core/Language.h"
+#include "frontend/Offerquota.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/DeviceLanguage.h"
 #include "platform/core/Engine.h"
@@ -46,6 +47,10 @@ class MenuRun : public testing::Test {
   }
 
   vt::Engine& engine() { return *engine_; }
+  // Today's menu video offers are used up: a press on a stage starts it at once.
+  void offersUsedUpToday() {
+    engine_->store().setString(Offerquota::today(Offerquota::kMenu), "1");
+  }
   vt::AudioSystem& audio() { return engine_->service<vt::AudioSystem>(); }
 
   void open(const std::string& scene) { ASSERT_TRUE(engine_->loadSceneNow(scene)); }

@@ -6,9 +6,10 @@
 #include "content/battle/BattleTemplates.h"
 #include "content/battle/NoticeAutoDismiss.h"
 #include "content/battle/SkirmishLaunch.h"
-#include "content/immune/ImmuneBattle.h"
+#include "content/body/BodyBuilder.h"
 #include "content/hud/BattleHud.h"
 #include "content/hud/MapHud.h"
+#include "content/immune/ImmuneBattle.h"
 #include "content/menus/MenuContent.h"
 #include "core/BagController.h"
 #include "core/Finder.h"
@@ -34,6 +35,7 @@ void BattleContent::registerWith(vt::Engine& engine, const LaunchSettings& optio
   MapHud::registerWith(engine);
   BattleHud::registerWith(engine);
   BattleScenes::registerWith(engine);
+  BodyBuilder::registerWith(engine);
   ImmuneBattle::registerWith(engine);
   if (options.autoDismiss) engine.addService<NoticeAutoDismiss>().arm();
   if (std::optional<int> type = SkirmishLaunch::classIndex(options.skirmish)) {

@@ -2,10 +2,15 @@
 
 #include <memory>
 
+#include "content/battle/BattleSprites.h"
+#include "core/Identifiers.h"
+#include "core/Language.h"
 #include "frontend/stagenoticeevents.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widgets.h"
@@ -59,6 +64,11 @@ ControllerPtr controllerAt(const char* path) {
 }  // namespace
 
 void BattleInterface::registerWith(vt::Engine& engine) {
+  // The notice's round plate: a soft disc with a pale rim, white-based to be tinted.
+  engine.service<vt::SpriteAtlas>().paint(kNoticePlate, 200, 200, 128.0f, [](vt::Painter& p) {
+    p.fillCircle({100.0f, 100.0f}, 96.0f, vt::Color::white());
+    p.ring({100.0f, 100.0f}, 94.0f, 5.0f, vt::Color::hex(0xFFB8C8));
+  });
   engine.resources().add<ControllerPtr>(kNoticeAnimation, noticeController());
   engine.resources().add<ControllerPtr>(kVictoryAnimation, victoryController());
 }
@@ -73,15 +83,41 @@ vt::GameObject& BattleInterface::buildCanvas() {
   return canvas;
 }
 
-vt::GameObject& BattleInterface::buildStageNotice(vt::GameObject& canvas) {
-  vt::GameObject& panel = vt::Widgets::panel(canvas, "stagenotice");
-  vt::Widgets::rect(panel).sizeDelta = {640.0f, 560.0f};
+vt::GameObject& BattleInterface::buildStageNotice(vt::GameObject& canvas, std::string_view titlekey,
+                                                  std::string_view antigen) {
+  vt::GameObject& panel =
+      vt::Widgets::panel(canvas, "stagenotice", vt::Color::hex(0x1A0812, 0.97f));
+  vt::Widgets::rect(panel).sizeDelta = {640.0f, 700.0f};
   panel.addComponent<stagenoticeevents>();
   // The opening runs on real time: the panel must finish opening whatever the time scale.
   vt::Animator& animator = panel.addComponent<vt::Animator>(controllerAt(kNoticeAnimation));
   animator.unscaledTime = true;
+
+  // A coloured band across the top holds the title.
+  vt::GameObject& band = vt::Widgets::panel(panel, "band", vt::Color::hex(0x9C2742, 0.85f));
+  vt::Widgets::rect(band).stretchTop(0.0f, 96.0f);
+  std::string title = titlekey.empty() ? std::string() : Language::getTextTranslate(titlekey);
+  vt::Text& heading = vt::Widgets::text(band, "title", title, 40.0f);
+  vt::Widgets::rect(heading.gameObject()).stretch(28.0f, 8.0f, 28.0f, 8.0f);
+  heading.wrap = false;
+
+  // The stage's pathogen on a round plate, large enough to learn its shape.
+  vt::GameObject& plate = vt::Widgets::element(panel, "plate");
+  plate.addComponent<vt::Image>(kNoticePlate).color = vt::Color::hex(0x2A0610, 0.9f);
+  vt::Widgets::rect(plate).place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -118.0f}, {200.0f, 200.0f});
+  if (!antigen.empty()) {
+    vt::GameObject& picture = vt::Widgets::element(plate, "picture");
+    vt::Image& image =
+        picture.addComponent<vt::Image>(BattleSprites::variationPath(antigen, Identifiers::common));
+    image.preserveAspect = true;
+    vt::Widgets::rect(picture).stretch(22.0f, 22.0f, 22.0f, 22.0f);
+  }
+
+  // Wraps before it shrinks: the longest notices run to five lines.
   vt::Text& text = vt::Widgets::text(panel, "text", "", 32.0f);
-  vt::Widgets::rect(text.gameObject()).stretch(44.0f, 130.0f, 44.0f, 44.0f);
+  text.alignment = vt::Text::Align::Top;
+  text.minimumScale = 0.95f;
+  vt::Widgets::rect(text.gameObject()).stretch(44.0f, 140.0f, 44.0f, 340.0f);
   vt::Button& close =
       vt::Widgets::button(panel, "close", "\u00D7", vt::Color::hex(0x9C2742), 56.0f);
   vt::Widgets::rect(close.gameObject())

@@ -5,8 +5,10 @@
 
 #include "body/ChannelController.h"
 #include "body/Mindcontroller.h"
-#include "content/immune/ImmuneBattle.h"
+#include "content/body/BodyReport.h"
 #include "content/hud/HudReport.h"
+#include "content/hud/TutorialHud.h"
+#include "content/immune/ImmuneBattle.h"
 #include "content/pathogens/InfectionReport.h"
 #include "core/BagController.h"
 #include "core/Finder.h"
@@ -75,8 +77,10 @@ void BattleReport::fill(vt::Engine& engine, nlohmann::json& report) {
   report["pathogens"] = alive;
   report["dead_pool"] = dead;
   organs(report);
+  BodyReport::fill(engine, report);
   InfectionReport::fill(report);
   HudReport::fill(engine, report);
+  TutorialHud::fill(engine, report);
   ImmuneBattle::report(engine, report);
 
   nlohmann::json battle;

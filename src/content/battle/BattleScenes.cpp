@@ -7,11 +7,17 @@
 #include "content/battle/BattleSprites.h"
 #include "content/battle/MapControls.h"
 #include "content/body/BodyBuilder.h"
+#include "content/body/OrganLabels.h"
+#include "content/body/OrganOutlines.h"
+#include "content/body/VitalsHud.h"
 #include "content/hud/BattleHud.h"
 #include "content/hud/MapHud.h"
+#include "content/hud/TutorialHud.h"
 #include "content/immune/ImmuneBattle.h"
 #include "content/immune/ImmuneDemo.h"
+#include "content/menus/OfferPanel.h"
 #include "control/Thecelltable.h"
+#include "control/TutorialController.h"
 #include "core/AudioEngineController.h"
 #include "core/BagController.h"
 #include "immune/immunecellprefabs.h"
@@ -38,16 +44,12 @@ constexpr float kPathCell = 0.25f;
 // Side of a physics broadphase cell, in map units.
 constexpr float kPhysicsCell = 0.5f;
 
-// The camera opens on the organs; the player zooms and pans from there.
-constexpr vt::Vec3 kCameraStart{0.5f, -13.0f, -10.0f};
-constexpr float kCameraSize = 20.0f;
-
 void buildCamera() {
   vt::GameObject& camera = vt::Engine::current().createObject("Main Camera");
   camera.setTag("MainCamera");
-  camera.transform().setPosition(kCameraStart);
+  camera.transform().setPosition(BattleScenes::kCameraStart);
   vt::Camera& view = camera.addComponent<vt::Camera>();
-  view.orthographicSize = kCameraSize;
+  view.orthographicSize = BattleScenes::kCameraSize;
   view.background = vt::Color::hex(0x3A0A14);
 }
 
@@ -85,13 +87,20 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
   buildMap();
   vt::GameObject& organs = BodyBuilder::buildOrgans();
   BodyBuilder::buildChannel(organs);
+  OrganOutlines::build();
   engine.createObject("thecell").addComponent<Thecelltable>();
   engine.createObject("Prefabcontainer").addComponent<immunecellprefabs>();
   vt::GameObject& canvas = BattleInterface::buildCanvas();
+  BodyBuilder::buildBands(organs);
   MapControls::build(*engine.find("Main Camera"), canvas);
   MapHud::build(canvas);
   BattleHud::build(canvas, kind == Battle::Skirmish);
+  VitalsHud::build(canvas, organs);
+  OfferPanel::addBattleOffer(canvas);
+  if (kind == Battle::Tutorial) TutorialHud::build(canvas);
   ImmuneBattle::build(engine, canvas, engine.scene().name());
+  if (kind == Battle::Tutorial) TutorialHud::placeUnits(canvas, engine.find("lymph"));
+  OrganLabels::build();
 
   vt::GameObject& antigen = engine.createObject("antigen");
   Antigenmind& mind = antigen.addComponent<Antigenmind>();
@@ -110,6 +119,7 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
   mind.cancerprefab = resources.findTemplate("cancer");
   mind.groupprefab = resources.findTemplate("group");
   mind.win = canvas.findChild("win");
+  BodyBuilder::wireCommander(organs, mind);
   antigen.addComponent<Commando>();
   antigen.addComponent<virusRunner>();
   antigen.addComponent<CancerRunner>();
@@ -117,7 +127,10 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
   if (kind == Battle::Campaign) {
     StageConfiguation& stage = antigen.addComponent<StageConfiguation>();
     stage.sceneindex = std::string(sceneindex);
-    vt::GameObject& notice = BattleInterface::buildStageNotice(canvas);
+    std::string noticekey = stage.noticekey();
+    std::string titlekey =
+        noticekey.ends_with("notice") ? noticekey.substr(0, noticekey.size() - 6) : std::string();
+    vt::GameObject& notice = BattleInterface::buildStageNotice(canvas, titlekey, sceneindex);
     stage.stagenotice_panel = &notice;
     stage.text = notice.findChild("text")->getComponent<vt::Text>();
     vt::Ref<StageConfiguation> handler = &stage;
@@ -130,6 +143,9 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
     vt::GameObject& pathogen = engine.instantiate(*first, &antigen);
     pathogen.transform().setPosition(
         {BattleScenes::kTutorialPathogenX, BattleScenes::kTutorialPathogenY, 0.0f});
+    if (TutorialController* guide = canvas.getComponent<TutorialController>()) {
+      guide->firstanti = &pathogen;
+    }
   }
 }
 

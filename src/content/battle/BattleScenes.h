@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/core/Vec.h"
+
 namespace vt {
 class Engine;
 }
@@ -19,6 +21,11 @@ inline constexpr std::array<std::string_view, 10> kStageAntigen{
 /// Where the tutorial's first pathogen, a staphylococcus, waits.
 inline constexpr float kTutorialPathogenX = -2.439f;
 inline constexpr float kTutorialPathogenY = -9.71f;
+
+/// The camera opens on the whole body, at the far end of the zoom (size 27), so the figure and
+/// its organs read at once; the player zooms and pans from there.
+inline constexpr vt::Vec3 kCameraStart{0.5f, -12.5f, -10.0f};
+inline constexpr float kCameraSize = 27.0f;
 
 /// Registers the eleven battle scenes (after the templates they use).
 void registerWith(vt::Engine& engine);

@@ -11,6 +11,7 @@
 #include "content/battle/BattleMap.h"
 #include "content/battle/VesselPainter.h"
 #include "content/body/OrganCellSprites.h"
+#include "content/body/OrganOutlines.h"
 #include "content/pathogens/BacteriaSprites.h"
 #include "content/pathogens/CancerSprites.h"
 #include "content/pathogens/VirusSprites.h"
@@ -56,14 +57,27 @@ void paintBody(vt::SpriteAtlas& atlas) {
     };
     float w = static_cast<float>(width);
     float h = static_cast<float>(height);
-    // A soft translucent pink with a brighter membrane at the edge.
-    p.fillShape(
-        0, 0, w, h, [&](Vec2 px) { return bodyDistance(toWorld(px)) * kBodyPixelsPerUnit; },
-        Color::hex(0xF08AA0, 0.26f));
-    p.fillShape(
-        0, 0, w, h,
-        [&](Vec2 px) { return (bodyDistance(toWorld(px)) + 0.35f) * kBodyPixelsPerUnit; },
-        Color::hex(0xD9637E, 0.42f));
+    auto distance = [&](float offset) {
+      return [&, offset](Vec2 px) {
+        return (bodyDistance(toWorld(px)) - offset) * kBodyPixelsPerUnit;
+      };
+    };
+    // A soft dark shadow outside the outline, so the figure stands off the maroon.
+    for (int k = 4; k >= 1; --k) {
+      p.fillShape(0, 0, w, h, distance(0.22f * static_cast<float>(k)), Color::hex(0x14020A, 0.12f));
+    }
+    // A soft translucent pink over the vessels, deepening a little towards the middle.
+    p.fillShape(0, 0, w, h, distance(0.0f), Color::hex(0xF29AB0, 0.2f));
+    p.fillShape(0, 0, w, h, distance(-1.6f), Color::hex(0xE07A96, 0.08f));
+    // A glossy membrane at the edge: a bright band with a fainter glow inside it.
+    auto band = [&](float from, float to) {
+      return [&, from, to](Vec2 px) {
+        float d = bodyDistance(toWorld(px));
+        return std::max(d - to, from - d) * kBodyPixelsPerUnit;
+      };
+    };
+    p.fillShape(0, 0, w, h, band(-0.9f, -0.3f), Color::hex(0xFFB4C6, 0.16f));
+    p.fillShape(0, 0, w, h, band(-0.32f, 0.0f), Color::hex(0xFFC8D4, 0.62f));
   });
 }
 
@@ -93,6 +107,7 @@ void ensurePainted(vt::Engine& engine) {
   paintVessels(atlas);
   paintBody(atlas);
   OrganCellSprites::registerWith(engine);
+  OrganOutlines::paint(engine);
   BacteriaSprites::paint(engine);
   VirusSprites::paint(engine);
   CancerSprites::paint(engine);

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "content/pathogens/BacteriaSprites.h"
 #include "content/battle/BattleSprites.h"
+#include "content/pathogens/BacteriaSprites.h"
 #include "control/Unitpathagent.h"
 #include "core/Identifiers.h"
 #include "pathogens/Baseantiprt.h"

@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "core/Finder.h"
-#include "stage/StageConfiguation.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
+#include "stage/StageConfiguation.h"
 
 void NoticeAutoDismiss::afterUpdate(float /*deltaTime*/) {
   if (!armed_) return;

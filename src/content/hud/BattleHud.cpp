@@ -11,6 +11,7 @@
 #include "control/Thecelltable.h"
 #include "control/floatbrain.h"
 #include "control/themenus.h"
+#include "core/Identifiers.h"
 #include "medicine/Medieffect.h"
 #include "medicine/Medigenerator.h"
 #include "medicine/medicine.h"
@@ -92,7 +93,8 @@ vt::GameObject& buildMedicinePanel(vt::GameObject& panel, themenus& menus) {
   vt::Widgets::rect(mdc).place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -56.0f}, {700.0f, 1130.0f});
   vt::ScrollList& list = vt::Widgets::scrollList(mdc, "list");
   vt::Widgets::rect(list.gameObject()).stretch(20.0f, 150.0f, 20.0f, 100.0f);
-  if (vt::GameObject* content = list.content.get()) content->setTag("medipanel");
+  if (vt::GameObject* content = list.content.get())
+    content->setTag(std::string(Identifiers::tagmedipanel));
   vt::Ref<themenus> handler = &menus;
   vt::Button& use = vt::Widgets::button(mdc, "Button", "use", Color::hex(0x2F8A4C), 40.0f);
   vt::Widgets::rect(use.gameObject())
@@ -208,7 +210,7 @@ void buildBrainButton(vt::GameObject& bigbrain, vt::GameObject* bodystate) {
 float BattleHud::shownTemperature(float fromhealth) {
   vt::GameObject* canvas = vt::Engine::current().find("Canvas");
   const Medistack* stack = canvas ? canvas->getComponent<Medistack>() : nullptr;
-  return stack && stack->isActive("Febrifuge") ? kFebrifugeTemperature : fromhealth;
+  return stack && stack->isActive(Identifiers::febrifuge) ? kFebrifugeTemperature : fromhealth;
 }
 
 void BattleHud::registerWith(vt::Engine& engine) {
@@ -223,12 +225,15 @@ void BattleHud::build(vt::GameObject& canvas, bool skirmish) {
   Thecelltable* table = thecell ? thecell->getComponent<Thecelltable>() : nullptr;
   if (table) {
     table->money = skirmish ? kSkirmishStartMoney : kStartMoney;
-    table->protein = kStartProtein;
     table->canvas = &canvas;
     table->channel = engine.find("Channel");
   }
   vt::GameObject* camera = engine.find("Main Camera");
-  if (camera && !camera->getComponent<vt::FogOfWar>()) camera->addComponent<vt::FogOfWar>();
+  if (camera && !camera->getComponent<vt::FogOfWar>()) {
+    // The fog hides pathogens outside the immune cells' sight; it only dims the body, so the
+    // organs stay readable under it.
+    camera->addComponent<vt::FogOfWar>().color = vt::Color::hex(0x12040C, 0.5f);
+  }
 
   // "Panel" holds the game's windows; another part of the HUD may have made it already.
   vt::GameObject* holder = canvas.findChild("Panel");

@@ -16,9 +16,8 @@ inline constexpr float kFebrifugeTemperature = 36.5f;
 /// Where the brain button sits on the map, beside the head (map units).
 inline constexpr float kBrainButtonX = 7.4f;
 inline constexpr float kBrainButtonY = 0.5f;
-/// Starting money and protein of a battle.
+/// Starting money of a battle (the starting protein is the immune cells' content's).
 inline constexpr float kStartMoney = 450.0f;
-inline constexpr float kStartProtein = 30.0f;
 /// A skirmish starts richer: it is the only battle that sells CT (800).
 inline constexpr float kSkirmishStartMoney = 600.0f;
 

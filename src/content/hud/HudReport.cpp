@@ -60,7 +60,7 @@ nlohmann::json medicines(const themenus* menus, const Medieffect& stack) {
       int n = 0;
       for (const AntigenTable::Entry& entry : table) {
         const Baseantiprt* b = entry.second ? entry.second->getComponent<Baseantiprt>() : nullptr;
-        n += b && b->varitiontype == "dgrst" ? 1 : 0;
+        n += b && b->varitiontype == Identifiers::dgrst ? 1 : 0;
       }
       resistant[mind->antigentypelist[static_cast<size_t>(index)]] = n;
     }

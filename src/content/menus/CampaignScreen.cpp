@@ -4,6 +4,7 @@
 #include "content/menus/MenuLook.h"
 #include "content/menus/MenuSprites.h"
 #include "content/menus/MenuTemplates.h"
+#include "content/menus/OfferPanel.h"
 #include "core/Language.h"
 #include "frontend/CompaignManager.h"
 #include "platform/core/Engine.h"
@@ -49,6 +50,7 @@ void build() {
   manager.itemprefab = engine.resources().findTemplate(MenuTemplates::kLevelitem);
   manager.scrollContent = list.content.get();
   manager.thelock = &lock;
+  OfferPanel::addMenuOffer(canvas, "menu_compain");
 }
 
 }  // namespace

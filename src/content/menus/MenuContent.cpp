@@ -4,6 +4,7 @@
 #include "content/menus/FaceScreen.h"
 #include "content/menus/MenuSprites.h"
 #include "content/menus/MenuTemplates.h"
+#include "content/menus/OfferPanel.h"
 #include "content/menus/OutcomePanels.h"
 #include "content/menus/SceneTrail.h"
 #include "content/menus/SettingScreen.h"
@@ -27,6 +28,7 @@ void registerWith(vt::Engine& engine) {
   MenuSprites::registerWith(engine);
   MenuTemplates::registerWith(engine);
   OutcomePanels::registerWith(engine);
+  OfferPanel::registerWith(engine);
   FaceScreen::registerWith(engine);
   CampaignScreen::registerWith(engine);
   SkirmishScreen::registerWith(engine);
@@ -41,6 +43,7 @@ void fillReport(vt::Engine& engine, nlohmann::json& report) {
   }
   report["scenes"] = scenes;
   report["store"] = engine.store().values();
+  OfferPanel::fill(report);
   if (!report.contains("language")) report["language"] = Language::currentlg;
 }
 

@@ -5,6 +5,7 @@
 #include "content/menus/MenuLook.h"
 #include "content/menus/MenuSprites.h"
 #include "content/menus/MenuTemplates.h"
+#include "content/menus/OfferPanel.h"
 #include "core/BagController.h"
 #include "core/Language.h"
 #include "frontend/Skirmishcontroller.h"
@@ -74,6 +75,7 @@ void build() {
   start.onClick.connect(setup, [handler] {
     if (handler) handler->handleClickOfGotoNext();
   });
+  OfferPanel::addMenuOffer(canvas, "menu_skirmish");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/battle/BattleSprites.h"
+#include "content/pathogens/PathogenPalette.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/SpriteAtlas.h"
@@ -48,9 +49,9 @@ void bead(Painter& p, Vec2 at, float radius, const Color& c) {
 
 void chain(Painter& p, const Color& c) {
   for (int k = 0; k < 4; ++k) {
-    float y = kCentre.y + (static_cast<float>(k) - 1.5f) * 17.0f;
-    float x = kCentre.x + (k % 2 == 0 ? -2.0f : 2.0f);
-    bead(p, {x, y}, 9.5f, c);
+    float y = kCentre.y + (static_cast<float>(k) - 1.5f) * 19.0f;
+    float x = kCentre.x + (k % 2 == 0 ? -2.5f : 2.5f);
+    bead(p, {x, y}, 10.5f, c);
   }
 }
 
@@ -80,8 +81,8 @@ void spiral(Painter& p, const Color& c) {
     float t = static_cast<float>(k) / 24.0f;
     spine.push_back({kCentre.x + 9.0f * std::sin(t * 11.0f - 0.5f), 12.0f + t * 54.0f});
   }
-  for (size_t k = 1; k < spine.size(); ++k) p.line(spine[k - 1], spine[k], 15.0f, rim(c));
-  for (size_t k = 1; k < spine.size(); ++k) p.line(spine[k - 1], spine[k], 11.5f, c);
+  for (size_t k = 1; k < spine.size(); ++k) p.line(spine[k - 1], spine[k], 17.5f, rim(c));
+  for (size_t k = 1; k < spine.size(); ++k) p.line(spine[k - 1], spine[k], 13.5f, c);
   Vec2 tail = spine.back();
   for (int f = -1; f <= 1; ++f) {
     Vec2 at = tail;
@@ -89,7 +90,7 @@ void spiral(Painter& p, const Color& c) {
       float t = static_cast<float>(k) / 6.0f;
       Vec2 next{tail.x + static_cast<float>(f) * 7.0f * t + 3.0f * std::sin(t * 7.0f),
                 tail.y + t * 24.0f};
-      p.line(at, next, 2.2f, rim(c).withAlpha(0.85f));
+      p.line(at, next, 3.0f, rim(c).withAlpha(0.9f));
       at = next;
     }
   }
@@ -129,10 +130,10 @@ void shieldRing(Painter& p) {
 
 const std::array<Type, 4>& types() {
   static const std::array<Type, 4> table{{
-      {"b_lianqiu", Color::hex(0xA77BEA), chain},
-      {"b_putao", Color::hex(0xE8A24C), cluster},
-      {"b_shuyi", Color::hex(0xD8CDB8), rod},
-      {"b_youmen", Color::hex(0x46C6C0), spiral},
+      {"b_lianqiu", PathogenPalette::baseColour("b_lianqiu"), chain},
+      {"b_putao", PathogenPalette::baseColour("b_putao"), cluster},
+      {"b_shuyi", PathogenPalette::baseColour("b_shuyi"), rod},
+      {"b_youmen", PathogenPalette::baseColour("b_youmen"), spiral},
   }};
   return table;
 }
@@ -140,10 +141,10 @@ const std::array<Type, 4>& types() {
 const std::array<Variation, 5>& variations() {
   static const std::array<Variation, 5> table{{
       {"common", Color::clear()},
-      {"intelligent", Color::hex(0x4C86FF)},
-      {"velocity", Color::hex(0xF5DC3C)},
-      {"aooc", Color::hex(0xE448C8)},
-      {"dgrst", Color::hex(0x4CCB5A)},
+      {"intelligent", PathogenPalette::variationColour("intelligent")},
+      {"velocity", PathogenPalette::variationColour("velocity")},
+      {"aooc", PathogenPalette::variationColour("aooc")},
+      {"dgrst", PathogenPalette::variationColour("dgrst")},
   }};
   return table;
 }
@@ -213,7 +214,7 @@ void paint(vt::Engine& engine) {
       Painter painter(upright);
       paintBacterium(painter, type, variation);
       atlas.add(BattleSprites::variationPath(type.id, variation.id), facingRight(upright),
-                kPixelsPerUnit);
+                kBodyPixelsPerUnit);
     }
   }
   for (const char* projectile :

@@ -15,8 +15,11 @@ class Engine;
 /// Projectiles are small dark-red pellets shaped after their bacterium.
 namespace BacteriaSprites {
 
-/// Sprites are drawn at about twice their shown size: 160 pixels make one map unit.
+/// Projectiles are drawn at about twice their shown size: 160 pixels make one map unit.
 inline constexpr float kPixelsPerUnit = 160.0f;
+/// Bacteria are shown larger than their collider (96 pixels make one map unit), so that each
+/// silhouette still reads at the farthest zoom, where a map unit is 18 screen pixels.
+inline constexpr float kBodyPixelsPerUnit = 96.0f;
 
 /// "bullet/<projectile>", the resource path of a projectile sprite ("bullet/lianqiu_bullet").
 std::string bulletPath(std::string_view projectile);

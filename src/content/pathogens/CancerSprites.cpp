@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "content/battle/BattleSprites.h"
+#include "content/pathogens/PathogenPalette.h"
 #include "content/pathogens/VirusSprites.h"
 #include "core/Identifiers.h"
 #include "platform/core/Engine.h"
@@ -21,7 +22,7 @@ constexpr int kSize = 96;
 constexpr float kPixelsPerUnit = 120.0f;
 constexpr Vec2 kCentre{48.0f, 48.0f};
 constexpr float kRadius = 29.0f;
-const Color kPurple = Color::hex(0x8E4FC4);
+const Color kPurple = PathogenPalette::baseColour(Identifiers::cancer);
 
 std::string_view lookOf(std::string_view suffix) {
   if (suffix == Identifiers::common) return Identifiers::intelligent;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/battle/BattleSprites.h"
+#include "content/pathogens/PathogenPalette.h"
 #include "core/Identifiers.h"
 #include "pathogens/Infectedcellmark.h"
 #include "platform/core/Engine.h"
@@ -139,11 +140,11 @@ struct Type {
 
 const std::array<Type, 5>& types() {
   static const std::array<Type, 5> table{{
-      {Identifiers::kesa, Color::hex(0xFF7A70), icosahedron},
-      {Identifiers::yigan, Color::hex(0xDE8A2E), studdedSphere},
-      {Identifiers::kuangquan, Color::hex(0xE8DDB5), bullet},
-      {Identifiers::liugan, Color::hex(0xA9A0E0), spikedSphere},
-      {Identifiers::hiv, Color::hex(0x9A9A9A), plainSphere},
+      {Identifiers::kesa, PathogenPalette::baseColour(Identifiers::kesa), icosahedron},
+      {Identifiers::yigan, PathogenPalette::baseColour(Identifiers::yigan), studdedSphere},
+      {Identifiers::kuangquan, PathogenPalette::baseColour(Identifiers::kuangquan), bullet},
+      {Identifiers::liugan, PathogenPalette::baseColour(Identifiers::liugan), spikedSphere},
+      {Identifiers::hiv, PathogenPalette::baseColour(Identifiers::hiv), plainSphere},
   }};
   return table;
 }
@@ -173,11 +174,8 @@ void paintInfected(Painter& p, const Type& type) {
 }  // namespace
 
 Color variationColour(std::string_view variation, const Color& base) {
-  if (variation == Identifiers::intelligent) return Color::hex(0x4C86FF);
-  if (variation == Identifiers::velocity) return Color::hex(0xF5DC3C);
-  if (variation == Identifiers::aooc) return Color::hex(0xE448C8);
-  if (variation == Identifiers::dgrst) return Color::hex(0x4CCB5A);
-  return base;
+  Color marked = PathogenPalette::variationColour(variation);
+  return marked.a > 0.0f ? marked : base;
 }
 
 void paintVariationMark(Painter& p, std::string_view variation, Vec2 centre, float radius) {

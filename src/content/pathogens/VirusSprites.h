@@ -18,9 +18,9 @@ class Engine;
 /// dark core and the silhouette of the virus inside.
 namespace VirusSprites {
 
-/// Virus sprites are drawn at about twice their shown size: 160
-/// pixels a map unit.
-inline constexpr float kPixelsPerUnit = 160.0f;
+/// Virus sprites are shown at 0.8 map units (120 pixels a unit), so that each silhouette still
+/// reads at the farthest zoom, where a map unit is 18 screen pixels.
+inline constexpr float kPixelsPerUnit = 120.0f;
 
 /// The colour a variation gives a pathogen's body, or `base` for "common".
 vt::Color variationColour(std::string_view variation, const vt::Color& base);

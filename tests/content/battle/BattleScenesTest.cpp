@@ -9,16 +9,15 @@
 #include "app/RunOptions.h"
 #include "body/Baseorgancell.h"
 #include "body/Bodycellmanager.h"
-#include "content/battle/BattleScenes.h"
 #include "content/GameContent.h"
+#include "content/battle/BattleScenes.h"
 #include "content/battle/NoticeAutoDismiss.h"
 #include "control/Thecelltable.h"
 #include "control/Toucher.h"
-#include "stage/BattlefieldController.h"
+#include "core/Finder.h"
 #include "core/Globaldatas.h"
-#include "stage/StageConfiguation.h"
-#include "core/utils.h"
 #include "core/Language.h"
+#include "core/utils.h"
 #include "immune/immunecellprefabs.h"
 #include "pathogens/Antigenmind.h"
 #include "pathogens/Baseantiprt.h"
@@ -30,6 +29,8 @@
 #include "platform/core/TempDir.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "stage/BattlefieldController.h"
+#include "stage/StageConfiguation.h"
 #include "support/BattleFixture.h"
 
 namespace {
@@ -83,7 +84,11 @@ TEST_F(BattleScenesTest, EveryBattleSceneLoadsWithTheObjectsTheRulesLookFor) {
     }
     EXPECT_NE(engine.find("Canvas")->findChild("dot"), nullptr);
     EXPECT_NE(engine.find("thecell")->getComponent<Thecelltable>(), nullptr);
-    EXPECT_NE(engine.find("Toucher")->getComponent<Toucher>(), nullptr);
+    // The tutorial keeps the long-press circle switched off until its step.
+    vt::GameObject* circle = Finder::Setthetoucerobj();
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ(circle->activeSelf(), scene != "Stage0");
+    EXPECT_NE(circle->getComponent<Toucher>(), nullptr);
     EXPECT_NE(engine.find("Prefabcontainer")->getComponent<immunecellprefabs>(), nullptr);
     EXPECT_NE(antigen->getComponent<Commando>(), nullptr);
     EXPECT_NE(antigen->getComponent<virusRunner>(), nullptr);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vt {
+class Engine;
+class GameObject;
+}  // namespace vt
+
+/// The defeat panel template: a dark panel over the whole HUD with a flat pulse trace and the
+/// picture of the organ that failed, marked dead. Its look is the same in every language.
+namespace DefeatPanel {
+
+/// Resource path of the template.
+inline constexpr const char* kTemplate = "diepanel";
+
+/// Registers the template.
+void registerWith(vt::Engine& engine);
+/// Shows the organ named by a defeat cause ("器官触发者心脏", ...) on a panel made from the
+/// template.
+void showCause(vt::GameObject& panel, const std::string& cause);
+/// A defeat cause as the organs give it, the organ key it names and that organ's cell sprite.
+struct Cause {
+  std::string_view text;
+  std::string_view organ;
+  std::string_view sprite;
+};
+/// The cause with `text`, or null for another text.
+const Cause* findCause(std::string_view text);
+/// The organ cell sprite for a defeat cause; the brain's for an unknown one.
+std::string_view causeSprite(std::string_view cause);
+
+}  // namespace DefeatPanel
