@@ -1,7 +1,7 @@
-// The headless budget: ten minutes of game time of the first campaign stage (seed 1, its
-// opening notice closed as a player would), start-up, content and report included, as
-// `vantorra --headless --scene Stage1 --auto-dismiss --seconds 600 --seed 1` runs it. The
-// budget is three seconds.
+// The headless budget: ten minutes of game time of a campaign stage (seed 1, its opening
+// notice closed as a player would), start-up, content and report included, as
+// `vantorra --headless --scene Stage1 --auto-dismiss --seconds 600 --seed 1` runs it: the
+// first stage (bacteria) and the cancer stage (up to 800 cells). The budget is three seconds.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,10 +12,10 @@
 
 namespace {
 
-void BM_HeadlessStage1TenMinutes(benchmark::State& state) {
+void runTenMinutes(benchmark::State& state, const char* scene) {
   RunOptions options;
   options.headless = true;
-  options.scene = "Stage1";
+  options.scene = scene;
   options.seconds = 600.0;
   options.seed = 1;
   options.autoDismiss = true;
@@ -30,6 +30,11 @@ void BM_HeadlessStage1TenMinutes(benchmark::State& state) {
   state.counters["game_seconds"] = 600.0;
   vt::setLogEnabled(true);
 }
+
+void BM_HeadlessStage1TenMinutes(benchmark::State& state) { runTenMinutes(state, "Stage1"); }
 BENCHMARK(BM_HeadlessStage1TenMinutes)->Iterations(3)->Unit(benchmark::kSecond);
+
+void BM_HeadlessStage9TenMinutes(benchmark::State& state) { runTenMinutes(state, "Stage9"); }
+BENCHMARK(BM_HeadlessStage9TenMinutes)->Iterations(3)->Unit(benchmark::kSecond);
 
 }  // namespace
