@@ -13,7 +13,8 @@ void Diepanlcontroller::start() {
 }
 
 void Diepanlcontroller::update() {
-  loadtime += vt::Engine::current().time().deltaTime;
+  // Real time: a lost battle stands still (time scale 0) behind this panel.
+  loadtime += vt::Engine::current().time().unscaledDeltaTime;
   if (loadtime > kLockSeconds) enableclick = true;
 }
 

@@ -15,6 +15,7 @@
 #include "content/battle/BattleContent.h"
 #include "content/body/BodyReport.h"
 #include "core/Globaldatas.h"
+#include "frontend/Diepanlcontroller.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -68,6 +69,11 @@ TEST_F(BodyScenario, AnUnattendedStage1IsLostThroughAnOrganWithinFifteenMinutes)
     run.frames(120);
     EXPECT_EQ(engine.time().time, frozen);
     EXPECT_NE(engine.find("Canvas")->findChild("diepanel"), nullptr);
+    // The panel still lets the player leave after its 5 s, counted in real time.
+    run.frames(60 * 6);
+    const auto* panel = engine.find("Canvas")->getComponentInChildren<Diepanlcontroller>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->enableclick);
   }
 }
 

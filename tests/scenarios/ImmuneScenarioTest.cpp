@@ -355,3 +355,29 @@ TEST(ImmuneScenario, APathogenShotThatHitsAnImmuneCellRemovesItFromThePanel) {
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->getComponent<Cellgenerator>()->currentalivecounts->text, "1");
 }
+
+TEST(ImmuneScenario, AFeverInTheBattleSpeedsUpEveryLivingCell) {
+  ImmuneRun run("Stage1");
+  run.noIncome();
+  run.seconds(kSettle);
+  raise(run, {"Macrophages", "Naturalkiller"});
+  run.seconds(3.0);
+  Thecelltable& book = run.book();
+  ASSERT_EQ(book.aliveimcelllist.size(), 2u);
+  auto rates = [&] {
+    std::vector<float> out;
+    for (const auto& ref : book.aliveimcelllist) {
+      out.push_back(ref ? ref->getComponent<Specificcellfunction>()->speedrate : -1.0f);
+    }
+    return out;
+  };
+  // The temperature reaches the vital signs through the income cycle's hook: 40 degrees is a
+  // speed rate of 40 x 0.5 - 18 = 2 on every cell, and back to 1 below 38.
+  ASSERT_TRUE(book.ontempreture);
+  book.ontempreture(40.0f);
+  for (float rate : rates()) EXPECT_FLOAT_EQ(rate, 2.0f);
+  book.ontempreture(39.0f);
+  for (float rate : rates()) EXPECT_FLOAT_EQ(rate, 1.5f);
+  book.ontempreture(36.5f);
+  for (float rate : rates()) EXPECT_FLOAT_EQ(rate, 1.0f);
+}

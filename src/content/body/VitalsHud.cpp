@@ -52,6 +52,11 @@ void VitalsHud::build(vt::GameObject& canvas, vt::GameObject& organs) {
     table->ontempreture = [vitals](float celsius) {
       if (vitals) vitals->setStateValue("temperatures", celsius, "normal");
     };
+    // The temperature's speed factor reaches every living immune cell.
+    vt::Ref<Thecelltable> book = table;
+    body.changeImmuneCellSpeed = [book](float rate) {
+      if (book) book->changeImmuneCellSpeed(rate);
+    };
   }
 
   // The HUD's top bar shows the two values when it is there; otherwise they get a panel of
