@@ -34,15 +34,23 @@ void paintCancer(Painter& p, std::string_view look) {
   // The cancer cell keeps its purple when "intelligent"; other looks colour it.
   Color body =
       look == Identifiers::intelligent ? kPurple : VirusSprites::variationColour(look, kPurple);
+  // Lumpy and lopsided: a wobbly core with unequal lobes bulging on one diagonal, so that the
+  // outline stays irregular at the farthest zoom.
   const std::array<float, 4> wobble{0.16f, 0.1f, 0.07f, 0.05f};
-  p.halo(kCentre + Vec2{0.0f, 3.0f}, kRadius + 6.0f, 0.45f);
-  p.fillBlob(kCentre, kRadius + 2.5f, wobble, 0.7f, body.shade(-0.55f));
-  p.fillBlob(kCentre, kRadius, wobble, 0.7f, body);
-  // Blebs on the membrane.
-  for (Vec2 at : {Vec2{-22.0f, 14.0f}, Vec2{20.0f, 19.0f}, Vec2{24.0f, -12.0f}}) {
-    p.fillCircle(kCentre + at, 6.5f, body.shade(-0.5f));
-    p.fillCircle(kCentre + at, 5.0f, body.shade(0.08f));
-  }
+  struct Lobe {
+    Vec2 at;
+    float radius;
+  };
+  const std::array<Lobe, 4> lobes{{{{-19.0f, 15.0f}, 15.0f},
+                                   {{21.0f, -17.0f}, 13.0f},
+                                   {{-4.0f, -22.0f}, 9.0f},
+                                   {{14.0f, 20.0f}, 8.0f}}};
+  p.halo(kCentre + Vec2{0.0f, 3.0f}, kRadius + 9.0f, 0.45f);
+  p.fillBlob(kCentre, kRadius - 2.0f, wobble, 0.7f, body.shade(-0.55f));
+  for (const Lobe& lobe : lobes)
+    p.fillCircle(kCentre + lobe.at, lobe.radius + 2.5f, body.shade(-0.55f));
+  p.fillBlob(kCentre, kRadius - 4.5f, wobble, 0.7f, body);
+  for (const Lobe& lobe : lobes) p.fillCircle(kCentre + lobe.at, lobe.radius, body.shade(0.05f));
   // A dark nucleus far too large for the cell, with a bright nucleolus.
   p.fillEllipse(kCentre + Vec2{3.0f, 2.0f}, {17.0f, 14.0f}, 25.0f, Color::hex(0x1E0A30));
   p.fillEllipse(kCentre + Vec2{3.0f, 2.0f}, {14.5f, 11.5f}, 25.0f, Color::hex(0x351250));

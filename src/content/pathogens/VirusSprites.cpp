@@ -38,43 +38,52 @@ Vec2 polar(float angle, float radius) {
 // darker rim.
 using Silhouette = std::function<void(Painter&, Vec2 centre, float scale, const Color& c)>;
 
+// Small and sharp-cornered: a flat-topped hexagon, a third narrower than the other viruses, so
+// that its corners and its size still tell it from the round ones on screen.
 void icosahedron(Painter& p, Vec2 o, float s, const Color& c) {
-  std::array<Vec2, 6> outer;
-  for (size_t i = 0; i < outer.size(); ++i) {
-    outer[i] = o + polar(static_cast<float>(i) * kPi / 3.0f + kPi / 6.0f, 28.0f * s);
-  }
-  std::array<Vec2, 6> rim = outer;
-  for (size_t i = 0; i < rim.size(); ++i) {
-    rim[i] = o + polar(static_cast<float>(i) * kPi / 3.0f + kPi / 6.0f, 31.0f * s);
-  }
-  p.fillPolygon(rim, c.shade(-0.55f));
-  // Facets: a fan from an off-centre apex, lit from the upper left.
-  Vec2 apex = o + Vec2{-3.0f, -3.0f} * s;
-  const std::array<float, 6> light{-0.25f, 0.05f, 0.2f, 0.28f, 0.12f, -0.12f};
+  auto hexagon = [&](float radius) {
+    std::array<Vec2, 6> corners;
+    for (size_t i = 0; i < corners.size(); ++i) {
+      corners[i] = o + polar(static_cast<float>(i) * kPi / 3.0f, radius * s);
+    }
+    return corners;
+  };
+  std::array<Vec2, 6> outer = hexagon(26.0f);
+  p.fillPolygon(hexagon(29.5f), c.shade(-0.6f));
+  // Facets: a fan from an off-centre apex, lit strongly from the upper left.
+  Vec2 apex = o + Vec2{-2.5f, -2.5f} * s;
+  const std::array<float, 6> light{-0.1f, -0.4f, -0.25f, 0.3f, 0.42f, 0.12f};
   for (size_t i = 0; i < outer.size(); ++i) {
     std::array<Vec2, 3> facet{apex, outer[i], outer[(i + 1) % outer.size()]};
     p.fillPolygon(facet, c.shade(light[i]));
   }
-  // Facet edges.
-  for (const Vec2& corner : outer) p.line(apex, corner, 1.6f * s, c.shade(-0.4f).withAlpha(0.8f));
-  std::array<Vec2, 3> face{apex + Vec2{0.0f, -11.0f} * s, apex + Vec2{-10.0f, 6.0f} * s,
-                           apex + Vec2{10.0f, 6.0f} * s};
-  p.fillPolygon(face, c.shade(0.35f));
+  for (const Vec2& corner : outer) p.line(apex, corner, 2.0f * s, c.shade(-0.55f));
+  std::array<Vec2, 3> face{apex + Vec2{0.0f, -9.0f} * s, apex + Vec2{-8.0f, 5.0f} * s,
+                           apex + Vec2{8.0f, 5.0f} * s};
+  p.fillPolygon(face, c.shade(0.45f));
 }
 
+// A cog: six bold square studs around the sphere, wide enough apart for the gaps to show at
+// the farthest zoom.
 void studdedSphere(Painter& p, Vec2 o, float s, const Color& c) {
-  for (int i = 0; i < 14; ++i) {
-    Vec2 at = o + polar(static_cast<float>(i) * 2.0f * kPi / 14.0f, 27.0f * s);
-    p.fillCircle(at, 5.5f * s, c.shade(-0.55f));
-    p.fillCircle(at, 4.0f * s, c.shade(-0.1f));
+  constexpr int kStuds = 6;
+  auto stud = [&](Vec2 d, float half, float reach, const Color& colour) {
+    Vec2 across{-d.y * half * s, d.x * half * s};
+    Vec2 base = o + d * (16.0f * s);
+    Vec2 tip = o + d * (reach * s);
+    const std::array<Vec2, 4> corners{base - across, tip - across, tip + across, base + across};
+    p.fillPolygon(corners, colour);
+  };
+  for (int i = 0; i < kStuds; ++i) {
+    Vec2 d = polar(static_cast<float>(i) * 2.0f * kPi / kStuds + kPi / 6.0f, 1.0f);
+    stud(d, 7.0f, 36.0f, c.shade(-0.6f));
+    stud(d, 5.0f, 34.0f, c.shade(-0.05f));
   }
-  p.fillCircle(o, 26.0f * s, c.shade(-0.55f));
-  p.fillCircle(o, 24.0f * s, c);
-  // The core shows through as a darker inner sphere with studs on its face.
-  p.ring(o, 15.0f * s, 2.2f * s, c.shade(-0.3f));
-  for (Vec2 d : {Vec2{-9, -9}, Vec2{8, -10}, Vec2{11, 6}, Vec2{-6, 11}, Vec2{0, 0}}) {
-    p.fillCircle(o + d * s, 3.0f * s, c.shade(-0.35f));
-  }
+  p.fillCircle(o, 24.0f * s, c.shade(-0.6f));
+  p.fillCircle(o, 22.0f * s, c);
+  // The core shows through as a darker inner sphere.
+  p.ring(o, 13.0f * s, 2.4f * s, c.shade(-0.35f));
+  p.fillCircle(o, 4.0f * s, c.shade(-0.35f));
 }
 
 void bullet(Painter& p, Vec2 o, float s, const Color& c) {

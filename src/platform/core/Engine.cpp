@@ -81,6 +81,7 @@ void Engine::endBuild() {
 
 void Engine::registerComponent(Component& component) {
   ++liveComponents_;
+  ++componentsAdded_;
   updaters_.push_back(&component);
   fixedUpdaters_.push_back(&component);
   if (building()) {

@@ -7,6 +7,7 @@
 #include <limits>
 #include <tuple>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
@@ -248,16 +249,20 @@ void PhysicsWorld::placeColliders() {
     changed_[static_cast<size_t>(slot)] = changed;
     hot.flags = flags;
     hot.body = s.body;
+    hot.hears = collider.gameObject().hearsStays();
     hot.center = s.shape.center;
     hot.circle = s.shape.kind == WorldShape::Kind::Circle;
     hot.radius = s.shape.radius;
     const Bounds2D& b = s.shape.bounds;
     if (!(b.min.x >= s.fat.min.x && b.min.y >= s.fat.min.y && b.max.x <= s.fat.max.x &&
           b.max.y <= s.fat.max.y)) {
-      // A quarter of the shape's size (within limits): large shapes, which are costly to look
-      // up again, get room to move; small ones in crowds keep fewer idle pairs.
+      // A tenth of the shape's size (within limits) for colliders on a body: room to move
+      // without a new look-up each step, yet few idle pairs in a crowd.
+      // Colliders without a body (organ cells) mostly stay put: a tight box keeps the moving
+      // crowd around them from holding idle pairs.
       Vec2 extent = b.size();
-      float margin = std::clamp(0.25f * std::max(extent.x, extent.y), 0.06f, 0.25f);
+      float margin =
+          s.body < 0 ? 0.0f : std::clamp(0.1f * std::max(extent.x, extent.y), 0.02f, 0.1f);
       s.fat = {b.min - Vec2{margin, margin}, b.max + Vec2{margin, margin}};
       moved_[static_cast<size_t>(slot)] = 1;
     }
@@ -298,7 +303,8 @@ void PhysicsWorld::updatePairs() {
     --colliders_[p.second].pairs;
     if (!p.touching) return;
     --touching_;
-    events_.push_back({Event::Kind::Exit, static_cast<int32_t>(ended_.size())});
+    events_.push_back({Event::Kind::Exit, static_cast<int32_t>(ended_.size()),
+                       static_cast<int32_t>(nextPairs_.size())});
     ended_.push_back(endedOf(p));
   };
   auto join = [this](uint64_t key) {
@@ -306,7 +312,7 @@ void PhysicsWorld::updatePairs() {
     auto second = static_cast<int32_t>(key & 0xFFFFFFFFu);
     ++colliders_[first].pairs;
     ++colliders_[second].pairs;
-    test(Pair{key, first, second, false, false, 0}, false);
+    test(Pair{key, first, second, false, false, 0, false}, false);
   };
   size_t i = 0;
   size_t j = 0;
@@ -337,11 +343,12 @@ void PhysicsWorld::test(const Pair& in, bool known) {
   // Written in place: changing a copy by bytes and then storing it whole stalls the CPU.
   auto at = static_cast<int32_t>(nextPairs_.size());
   Pair& p = nextPairs_.emplace_back(in);
+  p.quiet = false;
   // Tested at the last step with the same shapes, flags and bodies: the outcome stands. A
   // touching solid pair is tested again, as it pushes its bodies apart each step.
   if (known && !(p.touching && p.solid) && !changed_[static_cast<size_t>(p.first)] &&
       !changed_[static_cast<size_t>(p.second)]) {
-    if (p.touching) events_.push_back({Event::Kind::Stay, at});
+    if (p.touching) pushStay(p, at);
     return;
   }
   const HotSlot& a = hot_[static_cast<size_t>(p.first)];
@@ -369,7 +376,7 @@ void PhysicsWorld::test(const Pair& in, bool known) {
   }
   if (p.touching && (!overlap || p.solid != solid)) {
     // Ended, or the trigger flag changed under it (then it begins anew below).
-    events_.push_back({Event::Kind::Exit, static_cast<int32_t>(ended_.size())});
+    events_.push_back({Event::Kind::Exit, static_cast<int32_t>(ended_.size()), at});
     ended_.push_back(endedOf(p));
     p.touching = false;
     p.told = 0;
@@ -381,15 +388,25 @@ void PhysicsWorld::test(const Pair& in, bool known) {
       p.solid = solid;
       ++touching_;
       if (solid) {
-        events_.push_back({Event::Kind::Collide, static_cast<int32_t>(contacts_.size())});
+        events_.push_back({Event::Kind::Collide, static_cast<int32_t>(contacts_.size()), at});
         contacts_.push_back({at, normal, (a.center + b.center) * 0.5f});
       } else {
-        events_.push_back({Event::Kind::Enter, at});
+        events_.push_back({Event::Kind::Enter, at, at});
       }
     } else if (!solid) {
-      events_.push_back({Event::Kind::Stay, at});
+      pushStay(p, at);
     }
     if (solid) pushApart(a.body, b.body, normal, depth);
+  }
+}
+
+void PhysicsWorld::pushStay(Pair& p, int32_t at) {
+  // Most stays have nobody listening on either side: they are only marked, and told after
+  // all should a listener be added during this step's callbacks.
+  if (hot_[static_cast<size_t>(p.first)].hears || hot_[static_cast<size_t>(p.second)].hears) {
+    events_.push_back({Event::Kind::Stay, at, at});
+  } else {
+    p.quiet = true;
   }
 }
 
@@ -466,37 +483,56 @@ void PhysicsWorld::tellEnter(const Pair& p, const Contact* contact, bool toFirst
 }
 
 void PhysicsWorld::deliver() {
+  // Only an added component can start listening for stays: until one is added, the quiet
+  // stays have nobody to tell; from then on they are told in their places.
+  const uint64_t added = events_.empty() ? 0 : Engine::current().componentsAdded();
+  bool listenersAdded = false;
+  size_t from = 0;
   for (size_t n = 0; n < events_.size(); ++n) {
     const Event e = events_[n];
+    if (listenersAdded) tellQuietStays(from, static_cast<size_t>(e.before));
+    from = static_cast<size_t>(e.before);
     if (e.kind == Event::Kind::Exit) {
       tellExits(ended_[static_cast<size_t>(e.index)]);
-      continue;
+    } else if (e.kind == Event::Kind::Stay) {
+      tellStays(pairs_[static_cast<size_t>(e.index)]);
+    } else {
+      const Contact* contact =
+          e.kind == Event::Kind::Collide ? &contacts_[static_cast<size_t>(e.index)] : nullptr;
+      // Earlier callbacks may have removed either side; its pairs are then marked ended. The
+      // list itself does not move during delivery.
+      Pair& p = pairs_[static_cast<size_t>(contact ? contact->pair : e.index)];
+      if (p.first >= 0) {
+        p.told |= 1;
+        tellEnter(p, contact, true);
+      }
+      if (p.first >= 0) {
+        p.told |= 2;
+        tellEnter(p, contact, false);
+      }
     }
-    const Contact* contact =
-        e.kind == Event::Kind::Collide ? &contacts_[static_cast<size_t>(e.index)] : nullptr;
-    auto at = static_cast<size_t>(contact ? contact->pair : e.index);
-    // Earlier callbacks may have removed either side; its pairs are then marked ended. The
-    // list itself does not move during delivery.
-    Pair& p = pairs_[at];
-    if (p.first < 0) continue;
-    if (e.kind != Event::Kind::Stay) {
-      p.told |= 1;
-      tellEnter(p, contact, true);
-      if (p.first < 0) continue;
-      p.told |= 2;
-      tellEnter(p, contact, false);
-      continue;
-    }
-    Collider2D& a = *colliderAt(p.first);
-    Collider2D& b = *colliderAt(p.second);
-    // Most objects have shown that nothing on them listens for stays.
-    if (a.gameObject().hearsStays()) {
-      a.gameObject().forEachComponent([&b](Component& k) { k.onTriggerStay2D(b); });
-      if (p.first < 0) continue;
-    }
-    if (b.gameObject().hearsStays()) {
-      b.gameObject().forEachComponent([&a](Component& k) { k.onTriggerStay2D(a); });
-    }
+    listenersAdded = listenersAdded || Engine::current().componentsAdded() != added;
+  }
+  if (listenersAdded) tellQuietStays(from, pairs_.size());
+}
+
+void PhysicsWorld::tellQuietStays(size_t from, size_t to) {
+  for (size_t i = from; i < to; ++i) {
+    if (pairs_[i].quiet) tellStays(pairs_[i]);
+  }
+}
+
+void PhysicsWorld::tellStays(Pair& p) {
+  if (p.first < 0) return;
+  Collider2D& a = *colliderAt(p.first);
+  Collider2D& b = *colliderAt(p.second);
+  // Most objects have shown that nothing on them listens for stays.
+  if (a.gameObject().hearsStays()) {
+    a.gameObject().forEachComponent([&b](Component& k) { k.onTriggerStay2D(b); });
+    if (p.first < 0) return;
+  }
+  if (b.gameObject().hearsStays()) {
+    b.gameObject().forEachComponent([&a](Component& k) { k.onTriggerStay2D(a); });
   }
 }
 

@@ -24,8 +24,8 @@ class Rigidbody2D;
 ///
 /// One step (every 0.02 s of scaled time, before components' fixedUpdate): bodies move by
 /// their velocities, fixed joints place their objects, every collider is placed from its
-/// transform, the colliders that left their fat box (shape plus a margin of a quarter of its
-/// size, 0.06 to 0.25 units) look for new partners
+/// transform, the colliders that left their fat box (shape plus a margin of a tenth of its
+/// size, 0.02 to 0.1 units, none for a collider without a body) look for new partners
 /// in the grid, every pair of overlapping fat boxes is tested exactly, dynamic bodies are
 /// pushed out of solid colliders, then callbacks are delivered to the components of each
 /// collider's own object. Nothing is allocated per step once the lists have grown.
@@ -124,6 +124,8 @@ class PhysicsWorld : public EngineSystem {
     int32_t body = -1;
     bool circle = false;
     uint8_t flags = 0;
+    // Something on its object listens for trigger stays (as of placing).
+    bool hears = false;
   };
   struct BodySlot {
     Rigidbody2D* body = nullptr;
@@ -140,6 +142,8 @@ class PhysicsWorld : public EngineSystem {
     bool solid;
     // Bit 0: the first side was told of the enter; bit 1: the second side.
     uint8_t told;
+    // A trigger stay this step that neither side listened for when the pair was tested.
+    bool quiet;
   };
   struct Ended {
     Collider2D* first;
@@ -152,6 +156,8 @@ class PhysicsWorld : public EngineSystem {
   struct Event {
     enum class Kind : uint8_t { Enter, Stay, Collide, Exit } kind;
     int32_t index;
+    // Pairs of this step's list before this event in key order.
+    int32_t before;
   };
   struct Contact {
     int32_t pair;
@@ -172,6 +178,9 @@ class PhysicsWorld : public EngineSystem {
   void test(const Pair& pair, bool known);
   void separateSolids();
   void deliver();
+  void pushStay(Pair& pair, int32_t at);
+  void tellStays(Pair& pair);
+  void tellQuietStays(size_t from, size_t to);
   void pushApart(int32_t bodyA, int32_t bodyB, Vec2 normal, float depth);
   Collider2D* colliderAt(int32_t slot) const { return hot_[static_cast<size_t>(slot)].collider; }
   Ended endedOf(const Pair& p) const {

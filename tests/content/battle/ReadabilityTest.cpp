@@ -221,12 +221,10 @@ TEST(Readability, EveryTypeKeepsItsOwnSilhouetteAtTheOpeningZoom) {
     // Big enough on screen to show a shape at all.
     EXPECT_GE(count(masks.back()), 30) << type;
   }
-  // Every bacterium against every other type. Among themselves the round viruses and the
-  // cancer cell (coxsackie, hepatitis B, the cancer cell) still overlap by 75-83 % at this size
-  // and are told apart by colour and mark only.
+  // Every type against every other: the round viruses and the cancer cell too, so that none is
+  // told apart by colour alone.
   for (size_t i = 0; i < masks.size(); ++i) {
     for (size_t j = i + 1; j < masks.size(); ++j) {
-      if (!Identifiers::isBacterium(types[i]) && !Identifiers::isBacterium(types[j])) continue;
       EXPECT_LT(overlap(masks[i], masks[j]), 0.7f) << types[i] << " and " << types[j];
     }
   }

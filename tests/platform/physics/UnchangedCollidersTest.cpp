@@ -87,4 +87,42 @@ TEST(UnchangedColliders, StaysReachOnlyThoseWhoListen) {
   EXPECT_FALSE(deaf.hearsStays());
 }
 
+// Stays nobody listens for are skipped; a listener added by an earlier callback of the same
+// step still hears the stays that come after it in that step.
+class AddsListener : public vt::Component {
+ public:
+  explicit AddsListener(std::vector<std::string>& log) : log_(log) {}
+  void onTriggerEnter2D(vt::Collider2D&) override {
+    vt::Engine::current().find("deaf2")->addComponent<ContactLog>(log_);
+  }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+TEST(UnchangedColliders, AListenerAddedDuringAStepHearsTheLaterStaysOfThatStep) {
+  PhysicsFixture f;
+  vt::GameObject& adder = f.engine->createObject("adder");
+  adder.transform().setPosition({10.0f, 0.0f, 0.0f});
+  adder.addComponent<vt::Rigidbody2D>().setKinematic(true);
+  adder.addComponent<vt::CircleCollider2D>(0.5f).isTrigger = true;
+  adder.addComponent<AddsListener>(f.log);
+  vt::GameObject& x = f.engine->createObject("x");
+  x.transform().setPosition({20.0f, 0.0f, 0.0f});
+  x.addComponent<vt::CircleCollider2D>(0.5f).isTrigger = true;
+  vt::GameObject& deaf1 = f.engine->createObject("deaf1");
+  deaf1.addComponent<vt::Rigidbody2D>().setKinematic(true);
+  deaf1.addComponent<vt::CircleCollider2D>(0.5f).isTrigger = true;
+  vt::GameObject& deaf2 = f.engine->createObject("deaf2");
+  deaf2.transform().setPosition({0.6f, 0.0f, 0.0f});
+  deaf2.addComponent<vt::CircleCollider2D>(0.5f).isTrigger = true;
+  for (int i = 0; i < 3; ++i) f.frame();
+  EXPECT_FALSE(deaf1.hearsStays());
+  EXPECT_FALSE(deaf2.hearsStays());
+  x.transform().setPosition({10.2f, 0.0f, 0.0f});
+  f.frame();
+  f.frame();
+  EXPECT_EQ(f.log, (std::vector<std::string>{"4 deaf2=deaf1", "5 deaf2=deaf1"}));
+}
+
 }  // namespace
