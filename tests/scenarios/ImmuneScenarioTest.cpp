@@ -15,6 +15,7 @@
 #include "frontend/Offerquota.h"
 #include "immune/Bbullet.h"
 #include "immune/Cellgenerator.h"
+#include "immune/Dcellspciialfn.h"
 #include "immune/Mbullets.h"
 #include "immune/Specificcellfunction.h"
 #include "pathogens/Antigenmind.h"
@@ -23,6 +24,7 @@
 #include "platform/path/PathAgent.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -380,4 +382,57 @@ TEST(ImmuneScenario, AFeverInTheBattleSpeedsUpEveryLivingCell) {
   for (float rate : rates()) EXPECT_FLOAT_EQ(rate, 1.5f);
   book.ontempreture(36.5f);
   for (float rate : rates()) EXPECT_FLOAT_EQ(rate, 1.0f);
+}
+
+TEST(ImmuneScenario, ADendriticCellRaisedAtTheNodeTeachesItAMarkerAndBCellsFollow) {
+  // The whole chain through the real panel and taps: raise a dendritic cell, let it seize a
+  // staphylococcus twice, tap it and then the node to send it home, and raise a B cell from the
+  // entry its marker unlocks, all within two minutes of battle.
+  ImmuneRun run("Stage1");
+  vt::Engine& engine = run.engine();
+  run.seconds(kSettle);
+  raise(run, {"Dendritic"});
+  run.seconds(1.5);
+  vt::GameObject* cell = firstCell(run.book(), "Dendritic");
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(engine.find(std::string(ImmuneRun::kContent) + "Bcell"), nullptr);
+  run.play("0.05 click Canvas/Panel/immunecellpanel/close\n");
+  run.seconds(0.6);
+  ASSERT_FALSE(run.panelOpen());
+
+  inertPathogen(run, "putao", beside(*cell, 0.2f, 0.0f));
+  inertPathogen(run, "putao", beside(*cell, -0.15f, 0.1f));
+  Dcellspciialfn& carrier = *cell->getComponent<Dcellspciialfn>();
+  for (int f = 0; f < 30 * 60 && carrier.mhc.empty(); ++f) run.frames(1);
+  ASSERT_EQ(carrier.mhc, "MHC_b_putao+common");
+  EXPECT_TRUE(Globaldatas::mhclist.empty());
+
+  // A tap on the carrier selects it; a tap on the node sends it home.
+  vt::Vec3 at = vt::Camera::main()->worldToScreen(cell->transform().position());
+  std::ostringstream tap;
+  tap << "0.05 press " << at.x << ' ' << at.y << "\n0.1 release\n";
+  run.play(tap.str() + run.tapLymph(0.4));
+  run.seconds(0.6);
+  EXPECT_FALSE(run.panelOpen());
+  vt::Ref<vt::GameObject> dendritic = cell;
+  for (int f = 0; f < 60 * 60 && Globaldatas::mhclist.empty(); ++f) run.frames(1);
+  ASSERT_EQ(Globaldatas::mhclist, std::vector<std::string>{"MHC_b_putao+common"});
+  run.seconds(1.0);
+  EXPECT_FALSE(dendritic) << "the carrier leaves the battle once it has faded";
+
+  run.openPanel();
+  ASSERT_NE(engine.find(std::string(ImmuneRun::kContent) + "Bcell"), nullptr);
+  raise(run, {"Bcell"});
+  run.seconds(1.5);
+  EXPECT_EQ(run.book().cellcountsdic["Bcell"], 1);
+  // The new B cell fires at a staphylococcus, whose marker the node now knows.
+  vt::GameObject* bcell = firstCell(run.book(), "Bcell");
+  ASSERT_NE(bcell, nullptr);
+  vt::Ref<vt::GameObject> target = &inertPathogen(run, "putao", beside(*bcell, 0.4f, 0.0f));
+  // Pathogens are named by their type when they are born; this one is placed by hand. Stage1
+  // breeds streptococci only, so no birth revives this one from the dead pool.
+  target->setName("b_putao");
+  run.seconds(4.0);
+  EXPECT_FALSE(target->activeInHierarchy());
+  EXPECT_LT(engine.time().time, 120.0);
 }
