@@ -49,25 +49,6 @@ void paintBand(vt::SpriteAtlas& atlas) {
   });
 }
 
-void paintHeart(Painter& p, Color colour) {
-  const float s = kIconPixels;
-  p.fillCircle({s * 0.33f, s * 0.38f}, s * 0.2f, colour);
-  p.fillCircle({s * 0.67f, s * 0.38f}, s * 0.2f, colour);
-  const std::array<Vec2, 4> tip{Vec2{s * 0.14f, s * 0.46f}, Vec2{s * 0.86f, s * 0.46f},
-                                Vec2{s * 0.5f, s * 0.88f}, Vec2{s * 0.14f, s * 0.46f}};
-  p.fillPolygon(tip, colour);
-  p.highlight({s * 0.36f, s * 0.4f}, s * 0.16f, 0.5f);
-}
-
-void paintThermometer(Painter& p) {
-  const float s = kIconPixels;
-  const Color glass = Color::hex(0xF2E8EC);
-  p.fillRoundedRect(s * 0.4f, s * 0.08f, s * 0.6f, s * 0.7f, s * 0.1f, glass);
-  p.fillCircle({s * 0.5f, s * 0.76f}, s * 0.16f, glass);
-  p.fillRoundedRect(s * 0.46f, s * 0.3f, s * 0.54f, s * 0.72f, s * 0.04f, Color::hex(0xE03444));
-  p.fillCircle({s * 0.5f, s * 0.76f}, s * 0.11f, Color::hex(0xE03444));
-}
-
 // A pulse trace: the life indicator (shown turned) and, flat, on the defeat panel.
 void paintTrace(Painter& p, float width, float height, bool flat, Color colour) {
   const float mid = height * 0.5f;
@@ -86,6 +67,7 @@ void paintTrace(Painter& p, float width, float height, bool flat, Color colour) 
 }  // namespace
 
 void ensurePainted(vt::Engine& engine) {
+  HudSprites::ensurePainted(engine);
   vt::SpriteAtlas& atlas = engine.service<vt::SpriteAtlas>();
   if (atlas.find(kBand)) return;
   const std::array<Bed, 9> beds{{{&OrganLayout::brain, 0xB8A4EC},
@@ -100,9 +82,6 @@ void ensurePainted(vt::Engine& engine) {
   for (const Bed& bed : beds) paintBed(atlas, bed);
   paintBand(atlas);
   const int icon = static_cast<int>(kIconPixels);
-  atlas.paint(kHeartIcon, icon, icon, kIconPixels,
-              [](Painter& p) { paintHeart(p, Color::hex(0xE8304A)); });
-  atlas.paint(kThermoIcon, icon, icon, kIconPixels, paintThermometer);
   atlas.paint(kLifeIcon, icon * 2, icon, kIconPixels, [](Painter& p) {
     paintTrace(p, kIconPixels * 2.0f, kIconPixels, false, Color::hex(0x6CF0A0));
   });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/hud/HudSprites.h"
+
 namespace vt {
 class Engine;
 }
@@ -11,14 +13,15 @@ namespace BodySprites {
 
 /// Resource paths.
 inline constexpr const char* kBand = "body/killer";
-inline constexpr const char* kHeartIcon = "hud/heart";
-inline constexpr const char* kThermoIcon = "hud/thermometer";
+/// The vital signs' icons are the HUD's own.
+inline constexpr const char* kHeartIcon = HudSprites::kHeart;
+inline constexpr const char* kThermoIcon = HudSprites::kThermometer;
 inline constexpr const char* kLifeIcon = "hud/life";
 inline constexpr const char* kFlatline = "hud/flatline";
 /// "organbed/" + the organ field's name ("Heart", "leftlung", ...).
 inline constexpr const char* kBedPrefix = "organbed/";
 
-/// Paints them unless they are painted already.
+/// Paints them (and the HUD's icons) unless they are painted already.
 void ensurePainted(vt::Engine& engine);
 
 }  // namespace BodySprites
