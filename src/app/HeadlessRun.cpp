@@ -30,7 +30,7 @@ int runHeadless(const RunOptions& options) {
 
   RunReport report;
   int frames = options.frameLimit().value_or(kDefaultFrames);
-  // A lost battle ends the run one frame after the defeat, so the defeat panel is drawn.
+  // A lost or won battle ends the run one frame after its end, so its panel is drawn.
   bool ended = false;
   for (int i = 0; i < frames; ++i) {
     if (ended) break;
@@ -39,6 +39,7 @@ int runHeadless(const RunOptions& options) {
     engine.frame(kFrameSeconds);
     auto end = std::chrono::steady_clock::now();
     report.addFrame(std::chrono::duration<double, std::milli>(end - begin).count());
+    report.observe(engine);
     if (engine.service<vt::Input>().quitRequested()) break;
   }
 

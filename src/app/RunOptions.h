@@ -26,6 +26,8 @@ struct RunOptions {
   std::string screenshot;
   std::string font;
   bool autoDismiss = false;
+  /// The autoplayer plays the player's side of every battle.
+  bool autoplay = false;
   /// Adds the living immune cells (`units`) and the camera (`camera`) to the report.
   bool reportUnits = false;
   /// The offline ad network fails every video load with this message (empty: it plays).

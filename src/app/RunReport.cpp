@@ -15,6 +15,10 @@ namespace {
 double rounded(double v) { return std::round(v * 1000.0) / 1000.0; }
 }  // namespace
 
+void RunReport::observe(vt::Engine& engine) {
+  if (!victoryTime_ && GameContent::victorious(engine)) victoryTime_ = engine.time().time;
+}
+
 nlohmann::json RunReport::build(vt::Engine& engine, const RunOptions& options) const {
   nlohmann::json report;
   report["scene"] = engine.scenes().activeName();
@@ -27,6 +31,8 @@ nlohmann::json RunReport::build(vt::Engine& engine, const RunOptions& options) c
   DemoContent::fillReport(engine, report);
   GameContent::fillReport(engine, report);
   if (options.reportUnits) UnitReport::fill(engine, report);
+  report["autoplay"] = options.autoplay;
+  if (victoryTime_ && report["outcome"] == "victory") report["victory_time"] = rounded(*victoryTime_);
   if (!options.omitFrameMs) {
     report["frame_ms"] = {{"median", rounded(frameMs_.percentile(0.5))},
                           {"p99", rounded(frameMs_.percentile(0.99))},

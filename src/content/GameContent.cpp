@@ -8,6 +8,7 @@
 #include "content/menus/FaceScreen.h"
 #include "content/menus/MenuContent.h"
 #include "content/menus/OfferPanel.h"
+#include "pathogens/Antigenmind.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/SceneLoader.h"
 
@@ -21,7 +22,13 @@ void registerAll(vt::Engine& engine, const LaunchSettings& options) {
   engine.service<vt::SceneLoader>().title = "Vantorra";
 }
 
-bool runEnded(vt::Engine& engine) { return BodyReport::defeated(engine); }
+bool runEnded(vt::Engine& engine) { return BodyReport::defeated(engine) || victorious(engine); }
+
+bool victorious(vt::Engine& engine) {
+  vt::GameObject* antigen = engine.find("antigen");
+  const Antigenmind* mind = antigen ? antigen->getComponent<Antigenmind>() : nullptr;
+  return mind && mind->haswin;
+}
 
 void fillReport(vt::Engine& engine, nlohmann::json& report) {
   BattleReport::fill(engine, report);

@@ -14,8 +14,11 @@ namespace GameContent {
 
 /// Registers scenes, templates and resources. Call once after the engine is made.
 void registerAll(vt::Engine& engine, const LaunchSettings& options);
-/// Whether the run's battle is over for good (the body failed); a headless run then ends.
+/// Whether the run's battle is over for good (the body failed, or the battle was won); a
+/// headless run then ends.
 bool runEnded(vt::Engine& engine);
+/// Whether the battle on screen has been won.
+bool victorious(vt::Engine& engine);
 /// Adds the game's state (outcome, pathogens, organs, ...) to the report.
 void fillReport(vt::Engine& engine, nlohmann::json& report);
 /// The battle shown when the game is started without a display.

@@ -8,6 +8,7 @@
 #include "content/immune/ImmuneTemplates.h"
 #include "control/Thecelltable.h"
 #include "control/themenus.h"
+#include "core/Finder.h"
 #include "core/Identifiers.h"
 #include "immune/Cellfactory.h"
 #include "immune/Cellpropertys.h"
@@ -100,8 +101,9 @@ void build(vt::Engine& engine, vt::GameObject& canvas, std::string_view scene) {
 }
 
 void report(vt::Engine& engine, nlohmann::json& out) {
+  // The defeat panel hides the cells' camp; its book still holds the battle's figures.
   vt::GameObject* camp = engine.find("thecell");
-  Thecelltable* book = camp ? camp->getComponent<Thecelltable>() : nullptr;
+  Thecelltable* book = camp ? camp->getComponent<Thecelltable>() : Finder::Settctb();
   if (!book) return;
   std::vector<lymphbig*> nodes;
   for (vt::GameObject* object : engine.findWithTag(Identifiers::taglymph)) {

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/core/Vec.h"
+#include "platform/input/InputEvent.h"
+
+namespace vt {
+class Engine;
+}
+
+/// The autoplayer's fingers: gestures turned into the raw input events a touch screen gives,
+/// fed to the engine's input one frame at a time. Positions are screen pixels (origin
+/// bottom-left, y up). Every press is written down, so a test can check that each one landed
+/// on the screen and on what it meant to press.
+class AutoplayHands {
+ public:
+  /// One press or touch the hands made: where, at which frame, and what it aimed at.
+  struct Press {
+    vt::Vec2 at;
+    int frame = 0;
+    std::string aim;
+  };
+
+  /// Whether a gesture is still under way.
+  bool busy() const { return !steps_.empty(); }
+  /// A short tap: down, held three frames without moving, up.
+  void tap(vt::Vec2 at, const std::string& aim);
+  /// A fast one-finger drag from `from` to `to` (a pan of the map), then up.
+  void drag(vt::Vec2 from, vt::Vec2 to);
+  /// Two fingers down at `a` and `b`, held still a few frames, lifted together.
+  void twoFingers(vt::Vec2 a, vt::Vec2 b, const std::string& aim);
+  /// Does nothing for `frames` frames.
+  void wait(int frames);
+
+  /// Pushes the events of this frame's step into the engine's input (for the next frame).
+  void act(vt::Engine& engine);
+
+  const std::vector<Press>& presses() const { return presses_; }
+
+ private:
+  struct Step {
+    std::vector<vt::InputEvent> events;
+    std::string aim;
+  };
+  void add(std::vector<vt::InputEvent> events, const std::string& aim = {});
+
+  std::deque<Step> steps_;
+  std::vector<Press> presses_;
+};

@@ -1,0 +1,382 @@
+#include "app/autoplay/Autoplayer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "app/autoplay/AutoplayEyes.h"
+#include "core/Globaldatas.h"
+#include "immune/Cellpropertys.h"
+#include "platform/core/Engine.h"
+
+namespace {
+// How often the player looks and decides (frames), and the pace of each kind of decision
+// (seconds of real time).
+constexpr int kThinkFrames = 6;
+constexpr double kOrderPause = 2.5;
+constexpr double kRaisePause = 4.0;
+constexpr double kCarrierPause = 6.0;
+// Protein that makes a trip to the lymph node worth it, and cells bought per trip at most.
+constexpr float kRaiseProtein = 12.0f;
+constexpr int kCellsPerTrip = 14;
+// Pixels a tap keeps from the player's own cells (a tap near one selects it) and from the
+// lymph node (a tap there opens its panel).
+constexpr float kCellClearance = 34.0f;
+constexpr float kNodeClearance = 48.0f;
+// Map units: the neighbourhood that makes a crowd, and "arrived".
+constexpr float kCrowdRadius = 2.5f;
+constexpr float kArrived = 2.5f;
+// Visible pathogens that make the battle's medicine worth its price.
+constexpr size_t kMedicineCrowd = 10;
+// A fever worth the febrifuge, in degrees, and a racing heart (beats per minute) worth betaloc:
+// from 130 on the heart is overloaded and stops 30 s later.
+constexpr float kFever = 40.0f;
+constexpr float kRacingHeart = 125.0f;
+
+constexpr const char* kImmuneClose = "Canvas/Panel/immunecellpanel/close";
+constexpr const char* kMedicineClose = "Canvas/Panel/mdcpanel/close";
+constexpr const char* kMedicineUse = "Canvas/Panel/mdcpanel/Button";
+constexpr const char* kMedicineBox = "Canvas/Panel/medicine";
+constexpr const char* kMultiSelect = "Canvas/Panel/multiselection";
+constexpr const char* kEntries =
+    "Canvas/Panel/immunecellpanel/immunecellscrollview/Viewport/Content/";
+
+// The patrol when nothing is in sight: the torso, then the limbs' ends, where pathogens gather
+// and spawn (map units).
+constexpr std::array<vt::Vec2, 12> kPatrol{{{-4.0f, -12.0f},
+                                            {6.0f, -12.0f},
+                                            {0.5f, 0.0f},
+                                            {-10.5f, 12.0f},
+                                            {13.0f, 14.0f},
+                                            {12.0f, -18.0f},
+                                            {15.0f, -22.0f},
+                                            {12.5f, -32.0f},
+                                            {0.0f, -28.0f},
+                                            {-15.5f, -35.5f},
+                                            {-14.5f, -6.5f},
+                                            {-4.0f, -22.0f}}};
+
+float distance(vt::Vec2 a, vt::Vec2 b) { return (a - b).length(); }
+
+std::string medicineFor(char enemy) {
+  if (enemy == 'b') return "Antibiotic";
+  if (enemy == 'v') return "Antivirotic";
+  if (enemy == 'o') return "Anticarcinogen";
+  return {};
+}
+}  // namespace
+
+void Autoplayer::sceneLoaded() {
+  lastOrder_ = lastRaise_ = lastMedicine_ = lastCarrier_ = -100.0;
+  lastFebrifuge_ = lastMain_ = lastBetaloc_ = lastEpinephrine_ = -1000.0;
+  purchases_ = 0;
+  medicine_.clear();
+  boughtDendritic_ = 0;
+  enemy_ = 0;
+  lastSeen_.clear();
+  patrol_ = 0;
+  lastPanCamera_.reset();
+}
+
+void Autoplayer::afterUpdate(float /*deltaTime*/) {
+  vt::Engine& engine = vt::Engine::current();
+  if (hands_.busy()) {
+    hands_.act(engine);
+    return;
+  }
+  if (engine.time().frameCount % kThinkFrames != 0) return;
+  now_ = engine.time().unscaledTime;
+  AutoplayEyes eyes(engine);
+  if (!eyes.inBattle() || eyes.battleOver()) return;
+  decide(eyes);
+  if (hands_.busy()) hands_.act(engine);
+}
+
+void Autoplayer::decide(AutoplayEyes& eyes) {
+  if (std::optional<std::string> cancel = eyes.offerCancel()) {
+    tapElement(eyes, *cancel, "offer cancel");
+    return;
+  }
+  if (eyes.noticeOpen()) {
+    if (std::optional<std::string> close = eyes.noticeClose()) tapElement(eyes, *close, "notice");
+    return;
+  }
+  // Paused by something else (the pause panel): nothing to do until it is closed.
+  if (vt::Engine::current().time().timeScale == 0.0f) return;
+  if (eyes.medicinePanelOpen()) {
+    if (!buyMedicine(eyes)) tapElement(eyes, kMedicineClose, "medicine close");
+    return;
+  }
+  if (eyes.immunePanelOpen()) {
+    if (!raiseCells(eyes)) tapElement(eyes, kImmuneClose, "immune close");
+    return;
+  }
+  for (const AutoplayEyes::Pathogen& seen : eyes.visiblePathogens()) {
+    if (!enemy_ && !seen.type.empty()) enemy_ = seen.type[0];
+  }
+  if (wantMedicine(eyes)) return;
+  if (sendCarriersHome(eyes)) return;
+  if (eyes.protein() >= kRaiseProtein && now_ - lastRaise_ > kRaisePause) {
+    std::optional<vt::Vec2> node = eyes.lymphNode();
+    if (node) {
+      vt::Vec2 at = eyes.toScreen(*node);
+      if (eyes.mapArea().contains(at) && eyes.onMap(at)) {
+        lastRaise_ = now_;
+        bought_ = 0;
+        hands_.tap(at, "lymph");
+        return;
+      }
+      panTowards(eyes, *node);
+      return;
+    }
+  }
+  orderArmy(eyes);
+}
+
+bool Autoplayer::tapElement(AutoplayEyes& eyes, const std::string& path, const std::string& aim) {
+  std::optional<vt::Vec2> at = eyes.pressable(path);
+  if (!at) {
+    ++misses_;
+    return false;
+  }
+  hands_.tap(*at, aim + " " + path);
+  return true;
+}
+
+std::string Autoplayer::nextKind(AutoplayEyes& eyes) {
+  int dendritic = 0;
+  for (const AutoplayEyes::Cell& cell : eyes.cells()) dendritic += cell.type == "dendritic";
+  if (dendritic + boughtDendritic_ < 2) return "Dendritic";
+  bool tcell = enemy_ != 'b' && eyes.panelOffers("Tcell");
+  bool bcell = eyes.panelOffers("Bcell");
+  static const std::array<const char*, 3> plain{"Naturalkiller", "Naturalkiller", "Macrophages"};
+  static const std::array<const char*, 4> withB{"Naturalkiller", "Bcell", "Naturalkiller",
+                                                "Macrophages"};
+  static const std::array<const char*, 4> withT{"Naturalkiller", "Tcell", "Macrophages", "Tcell"};
+  size_t n = static_cast<size_t>(purchases_);
+  if (tcell) return withT[n % withT.size()];
+  if (bcell) return withB[n % withB.size()];
+  return plain[n % plain.size()];
+}
+
+bool Autoplayer::raiseCells(AutoplayEyes& eyes) {
+  if (bought_ >= kCellsPerTrip) return false;
+  std::string kind = nextKind(eyes);
+  int price = Cellpropertys::priceOf(kind);
+  if (price < 0 || eyes.protein() < static_cast<float>(price)) return false;
+  if (!tapElement(eyes, kEntries + kind + "/addmore", "raise")) return false;
+  ++bought_;
+  ++purchases_;
+  if (kind == "Dendritic") ++boughtDendritic_;
+  return true;
+}
+
+bool Autoplayer::wantMedicine(AutoplayEyes& eyes) {
+  if (now_ - lastMedicine_ < 2.0) return false;
+  std::string wanted;
+  float money = eyes.money();
+  auto affordable = [&](const std::string& id) {
+    std::optional<float> price = Globaldatas::mediprice(id);
+    return price && money >= *price;
+  };
+  std::string main = medicineFor(enemy_);
+  float heart = eyes.heartbeat();
+  if (heart <= 0.0f && now_ - lastEpinephrine_ > 20.0 && affordable("Epinephrine")) {
+    // A stopped heart starts again only with epinephrine (then it races: betaloc next).
+    wanted = "Epinephrine";
+  } else if (heart >= kRacingHeart && now_ - lastBetaloc_ > 120.0 && affordable("Betaloc")) {
+    wanted = "Betaloc";
+  } else if (eyes.temperature() >= kFever && now_ - lastFebrifuge_ > 120.0 &&
+             affordable("Febrifuge")) {
+    wanted = "Febrifuge";
+  } else if (!main.empty() && now_ - lastMain_ > 30.0 && affordable(main) &&
+             eyes.visiblePathogens().size() >= kMedicineCrowd) {
+    wanted = main;
+  }
+  if (wanted.empty()) return false;
+  if (!tapElement(eyes, kMedicineBox, "medicine box")) return false;
+  medicine_ = wanted;
+  lastMedicine_ = now_;
+  return true;
+}
+
+bool Autoplayer::buyMedicine(AutoplayEyes& eyes) {
+  if (medicine_.empty()) return false;
+  std::optional<std::string> row = eyes.medicineRow(medicine_);
+  if (!row) {
+    medicine_.clear();
+    return false;
+  }
+  if (eyes.medicineCount(medicine_) == 0) {
+    std::optional<float> price = Globaldatas::mediprice(medicine_);
+    if (!price || eyes.money() < *price) {
+      medicine_.clear();
+      return false;
+    }
+    return tapElement(eyes, *row + "/addmore", "medicine buy");
+  }
+  if (!eyes.medicineMarked(medicine_)) return tapElement(eyes, *row + "/select", "medicine mark");
+  if (!tapElement(eyes, kMedicineUse, "medicine use")) return false;
+  if (medicine_ == "Febrifuge") {
+    lastFebrifuge_ = now_;
+  } else if (medicine_ == "Betaloc") {
+    lastBetaloc_ = now_;
+  } else if (medicine_ == "Epinephrine") {
+    lastEpinephrine_ = now_;
+    // The restarted heart races at once.
+    lastBetaloc_ = -1000.0;
+  } else {
+    lastMain_ = now_;
+  }
+  medicine_.clear();
+  return true;
+}
+
+bool Autoplayer::sendCarriersHome(AutoplayEyes& eyes) {
+  if (now_ - lastCarrier_ < kCarrierPause) return false;
+  std::optional<vt::Vec2> node = eyes.lymphNode();
+  if (!node) return false;
+  vt::Vec2 home = eyes.toScreen(*node);
+  if (!eyes.mapArea().contains(home) || !eyes.onMap(home)) return false;
+  for (const AutoplayEyes::Cell& cell : eyes.cells()) {
+    if (!cell.carrier || !cell.onScreen) continue;
+    // Already home: it fades into the node by itself.
+    if (distance(cell.world, *node) < 1.0f) continue;
+    vt::Vec2 at = eyes.toScreen(cell.world);
+    if (!eyes.onMap(at)) continue;
+    lastCarrier_ = now_;
+    hands_.tap(at, "carrier");
+    hands_.tap(home, "lymph home");
+    return true;
+  }
+  return false;
+}
+
+bool Autoplayer::panTowards(AutoplayEyes& eyes, vt::Vec2 world) {
+  vt::Rect area = eyes.mapArea();
+  vt::Rect inner{area.x + 40.0f, area.y + 40.0f, area.width - 80.0f, area.height - 80.0f};
+  vt::Vec2 at = eyes.toScreen(world);
+  if (inner.contains(at)) return false;
+  vt::Vec2 camera = eyes.cameraPosition();
+  // The camera stands at the edge of its bounds: nothing more to see that way.
+  if (lastPanCamera_ && distance(*lastPanCamera_, camera) < 0.05f) {
+    lastPanCamera_.reset();
+    return false;
+  }
+  vt::Vec2 centre = area.center();
+  vt::Vec2 delta = centre - at;
+  vt::Vec2 limit{area.width * 0.45f, area.height * 0.45f};
+  delta.x = std::clamp(delta.x, -limit.x, limit.x);
+  delta.y = std::clamp(delta.y, -limit.y, limit.y);
+  vt::Vec2 from = centre - delta * 0.5f;
+  for (float shift : {0.0f, 30.0f, -30.0f, 60.0f, -60.0f}) {
+    vt::Vec2 start{from.x + shift, from.y};
+    if (!eyes.onMap(start)) continue;
+    if (std::optional<vt::Vec2> node = eyes.lymphNode()) {
+      if (distance(eyes.toScreen(*node), start) < kNodeClearance) continue;
+    }
+    lastPanCamera_ = camera;
+    hands_.drag(start, start + delta);
+    return true;
+  }
+  return false;
+}
+
+std::optional<vt::Vec2> Autoplayer::chooseTarget(AutoplayEyes& eyes, vt::Vec2 army,
+                                                 bool haveArmy) {
+  std::vector<AutoplayEyes::Pathogen> seen = eyes.visiblePathogens();
+  vt::Vec2 from = haveArmy ? army : eyes.lymphNode().value_or(vt::Vec2{});
+  if (!seen.empty()) {
+    lastSeen_.clear();
+    size_t stride = std::max<size_t>(1, seen.size() / 150);
+    for (size_t i = 0; i < seen.size(); i += stride) lastSeen_.push_back(seen[i].world);
+    const AutoplayEyes::Pathogen* best = nullptr;
+    int bestCrowd = -1;
+    float bestDistance = 0.0f;
+    for (size_t i = 0; i < seen.size(); i += stride) {
+      int crowd = 0;
+      for (size_t j = 0; j < seen.size(); j += stride) {
+        crowd += distance(seen[i].world, seen[j].world) <= kCrowdRadius;
+      }
+      float d = distance(seen[i].world, from);
+      if (crowd > bestCrowd || (crowd == bestCrowd && d < bestDistance)) {
+        best = &seen[i];
+        bestCrowd = crowd;
+        bestDistance = d;
+      }
+    }
+    return best->world;
+  }
+  if (haveArmy) {
+    std::erase_if(lastSeen_, [&](vt::Vec2 p) { return distance(p, army) < kArrived; });
+  }
+  if (!lastSeen_.empty()) {
+    return *std::min_element(lastSeen_.begin(), lastSeen_.end(), [&](vt::Vec2 a, vt::Vec2 b) {
+      return distance(a, from) < distance(b, from);
+    });
+  }
+  if (haveArmy && distance(kPatrol[patrol_ % kPatrol.size()], army) < kArrived) ++patrol_;
+  return kPatrol[patrol_ % kPatrol.size()];
+}
+
+bool Autoplayer::orderArmy(AutoplayEyes& eyes) {
+  if (now_ - lastOrder_ < kOrderPause) return false;
+  std::vector<AutoplayEyes::Cell> cells = eyes.cells();
+  vt::Vec2 army{};
+  int fighters = 0;
+  for (const AutoplayEyes::Cell& cell : cells) {
+    if (cell.carrier || !cell.onScreen) continue;
+    army = army + cell.world;
+    ++fighters;
+  }
+  if (fighters == 0) {
+    lastOrder_ = now_;
+    return false;
+  }
+  army = army * (1.0f / static_cast<float>(fighters));
+  std::optional<vt::Vec2> target = chooseTarget(eyes, army, true);
+  if (!target) return false;
+  if (panTowards(eyes, (*target + army) * 0.5f)) return true;
+  lastOrder_ = now_;
+
+  // A tap point near the target that selects no cell and opens no panel.
+  vt::Vec2 aim = eyes.toScreen(*target);
+  std::optional<vt::Vec2> node = eyes.lymphNode();
+  vt::Rect area = eyes.mapArea();
+  std::optional<vt::Vec2> tapAt;
+  for (float radius : {0.0f, 20.0f, 40.0f}) {
+    for (int k = 0; k < (radius == 0.0f ? 1 : 8) && !tapAt; ++k) {
+      float angle = static_cast<float>(k) * 0.7853982f;
+      vt::Vec2 p{aim.x + radius * std::cos(angle), aim.y + radius * std::sin(angle)};
+      if (!area.contains(p) || !eyes.onMap(p)) continue;
+      if (node && distance(eyes.toScreen(*node), p) < kNodeClearance) continue;
+      bool nearCell = std::any_of(cells.begin(), cells.end(), [&](const AutoplayEyes::Cell& c) {
+        return distance(eyes.toScreen(c.world), p) < kCellClearance;
+      });
+      if (!nearCell) tapAt = p;
+    }
+    if (tapAt) break;
+  }
+  // The army already stands on the target.
+  if (!tapAt) return false;
+
+  // Corners of the selection rectangle: the map area's, where a finger reaches the map.
+  auto corner = [&](vt::Vec2 start, vt::Vec2 step) -> std::optional<vt::Vec2> {
+    for (int i = 0; i < 12; ++i) {
+      vt::Vec2 p = start + step * static_cast<float>(i);
+      if (eyes.onMap(p)) return p;
+    }
+    return std::nullopt;
+  };
+  std::optional<vt::Vec2> low = corner(area.min(), {6.0f, 6.0f});
+  std::optional<vt::Vec2> high = corner(area.max(), {-6.0f, -6.0f});
+  if (!low || !high) return false;
+  if (!tapElement(eyes, kMultiSelect, "multi-select")) return false;
+  hands_.wait(8);
+  hands_.twoFingers(*low, *high, "select all");
+  hands_.wait(4);
+  hands_.tap(*tapAt, "order");
+  // Marker carriers caught by the rectangle go home again right after.
+  lastCarrier_ = -100.0;
+  return true;
+}
