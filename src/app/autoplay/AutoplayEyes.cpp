@@ -7,6 +7,7 @@
 #include "body/Bodyhud.h"
 #include "control/Thecelltable.h"
 #include "core/Finder.h"
+#include "core/utils.h"
 #include "frontend/AdspanelController.h"
 #include "immune/Dcellspciialfn.h"
 #include "immune/Specificcellfunction.h"
@@ -20,6 +21,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "stage/BattlefieldController.h"
 #include "stage/StageConfiguation.h"
 
 namespace {
@@ -103,6 +105,19 @@ std::optional<std::string> AutoplayEyes::offerCancel() const {
 
 bool AutoplayEyes::immunePanelOpen() const { return shown(engine_, kImmunePanel); }
 bool AutoplayEyes::medicinePanelOpen() const { return shown(engine_, kMedicinePanel); }
+
+std::string AutoplayEyes::announcedEnemy() const {
+  vt::GameObject* antigen = engine_.find("antigen");
+  if (!antigen) return {};
+  if (const StageConfiguation* stage = antigen->getComponent<StageConfiguation>()) {
+    return stage->sceneindex;
+  }
+  if (const BattlefieldController* skirmish = antigen->getComponent<BattlefieldController>()) {
+    size_t index = static_cast<size_t>(skirmish->getFinalantiindex());
+    if (index < utils::antigentypelist.size()) return utils::antigentypelist[index];
+  }
+  return {};
+}
 
 float AutoplayEyes::money() const {
   Thecelltable* book = Finder::Settctb();

@@ -50,6 +50,9 @@ class AutoplayEyes {
   bool immunePanelOpen() const;
   bool medicinePanelOpen() const;
 
+  /// The pathogen type id the battle was announced with: the stage notice's, or the skirmish
+  /// class's pick; "" when unknown.
+  std::string announcedEnemy() const;
   /// The HUD's figures.
   float money() const;
   float protein() const;

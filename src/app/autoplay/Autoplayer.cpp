@@ -28,9 +28,9 @@ constexpr float kCrowdRadius = 2.5f;
 constexpr float kArrived = 2.5f;
 // Visible pathogens that make the battle's medicine worth its price.
 constexpr size_t kMedicineCrowd = 10;
-// A fever worth the febrifuge, in degrees, and a racing heart (beats per minute) worth betaloc:
+// A fever worth the febrifuge, in degrees (41 held for 40 s starts the fever band), and a racing heart (beats per minute) worth betaloc:
 // from 130 on the heart is overloaded and stops 30 s later.
-constexpr float kFever = 40.0f;
+constexpr float kFever = 40.8f;
 constexpr float kRacingHeart = 125.0f;
 
 constexpr const char* kImmuneClose = "Canvas/Panel/immunecellpanel/close";
@@ -111,8 +111,10 @@ void Autoplayer::decide(AutoplayEyes& eyes) {
     if (!raiseCells(eyes)) tapElement(eyes, kImmuneClose, "immune close");
     return;
   }
-  for (const AutoplayEyes::Pathogen& seen : eyes.visiblePathogens()) {
-    if (!enemy_ && !seen.type.empty()) enemy_ = seen.type[0];
+  // The stage's notice (or the skirmish's choice) said what the enemy is.
+  if (!enemy_) {
+    std::string announced = eyes.announcedEnemy();
+    if (!announced.empty()) enemy_ = announced[0];
   }
   if (wantMedicine(eyes)) return;
   if (sendCarriersHome(eyes)) return;
@@ -186,12 +188,12 @@ bool Autoplayer::wantMedicine(AutoplayEyes& eyes) {
     wanted = "Epinephrine";
   } else if (heart >= kRacingHeart && now_ - lastBetaloc_ > 120.0 && affordable("Betaloc")) {
     wanted = "Betaloc";
-  } else if (eyes.temperature() >= kFever && now_ - lastFebrifuge_ > 120.0 &&
-             affordable("Febrifuge")) {
-    wanted = "Febrifuge";
   } else if (!main.empty() && now_ - lastMain_ > 30.0 && affordable(main) &&
              eyes.visiblePathogens().size() >= kMedicineCrowd) {
     wanted = main;
+  } else if (eyes.temperature() >= kFever && now_ - lastFebrifuge_ > 120.0 &&
+             affordable("Febrifuge")) {
+    wanted = "Febrifuge";
   }
   if (wanted.empty()) return false;
   if (!tapElement(eyes, kMedicineBox, "medicine box")) return false;

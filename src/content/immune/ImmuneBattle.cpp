@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/battle/StageBalance.h"
 #include "content/immune/ImmunePanel.h"
 #include "content/immune/ImmuneSprites.h"
 #include "content/immune/ImmuneTemplates.h"
@@ -43,13 +44,7 @@ void fillContainer(vt::Engine& engine, immunecellprefabs& prefabs) {
 }
 }  // namespace
 
-// The tutorial gives enough protein for every cell its steps ask for, with room for mistakes;
-// campaign stages and the skirmish start leaner and live on the income.
-float startingProtein(std::string_view scene) {
-  if (scene == "Stage0") return 120.0f;
-  if (scene == "Battlefield") return 80.0f;
-  return 60.0f;
-}
+float startingProtein(std::string_view scene) { return StageBalance::startOf(scene).protein; }
 
 void registerWith(vt::Engine& engine) { ImmuneTemplates::registerWith(engine); }
 
