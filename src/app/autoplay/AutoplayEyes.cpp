@@ -4,9 +4,11 @@
 #include <functional>
 
 #include "body/Bodycontroller.h"
+#include "body/Baseorgancell.h"
 #include "body/Bodyhud.h"
 #include "control/Thecelltable.h"
 #include "core/Finder.h"
+#include "core/Identifiers.h"
 #include "core/utils.h"
 #include "frontend/AdspanelController.h"
 #include "immune/Dcellspciialfn.h"
@@ -224,6 +226,37 @@ std::vector<AutoplayEyes::Cell> AutoplayEyes::cells() const {
     seen.onScreen = area.contains(toScreen(seen.world));
     out.push_back(seen);
   }
+  return out;
+}
+
+std::vector<AutoplayEyes::Organ> AutoplayEyes::organs() const {
+  std::vector<Organ> out;
+  auto add = [&](const std::string& name, std::vector<std::string_view> tags) {
+    Organ organ{name, {}, 1.0f};
+    int total = 0;
+    int alive = 0;
+    for (std::string_view tag : tags) {
+      for (vt::GameObject* object : engine_.findWithTag(tag)) {
+        const Baseorgancell* cell = object->getComponent<Baseorgancell>();
+        if (!cell) continue;
+        vt::Vec3 at = object->transform().position();
+        organ.centre = organ.centre + vt::Vec2{at.x, at.y};
+        ++total;
+        alive += !cell->iskilled;
+      }
+    }
+    if (total == 0) return;
+    organ.centre = organ.centre * (1.0f / static_cast<float>(total));
+    organ.health = static_cast<float>(alive) / static_cast<float>(total);
+    out.push_back(organ);
+  };
+  add("lungs", {Identifiers::taglung});
+  add("heart", {Identifiers::tagheart});
+  add("stomach", {Identifiers::tagstomach});
+  add("liver", {Identifiers::tagliver});
+  add("kidneys", {Identifiers::tagkidney});
+  add("intestine", {Identifiers::tagintestine});
+  add("brain", {Identifiers::braintags.begin(), Identifiers::braintags.end()});
   return out;
 }
 

@@ -61,6 +61,14 @@ class AutoplayEyes {
 
   /// Pathogens a player can see: on the map area of the screen and not under the fog.
   std::vector<Pathogen> visiblePathogens() const;
+  /// An organ as its field of cells shows it: where it lies and how much of it is alive.
+  struct Organ {
+    std::string tag;
+    vt::Vec2 centre;
+    float health = 1.0f;
+  };
+  /// Every organ (the brain as one), in a fixed order.
+  std::vector<Organ> organs() const;
   /// The player's living immune cells (all of them; `onScreen` says which are seen).
   std::vector<Cell> cells() const;
   /// The lymph node's place on the map.

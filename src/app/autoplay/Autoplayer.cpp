@@ -32,6 +32,12 @@ constexpr size_t kMedicineCrowd = 10;
 // from 130 on the heart is overloaded and stops 30 s later.
 constexpr float kFever = 40.8f;
 constexpr float kRacingHeart = 125.0f;
+// Seconds between two looks at the organs, and the share of an organ's cells lost between two
+// looks that says it is under attack.
+constexpr double kOrganLook = 5.0;
+constexpr float kAttackLoss = 0.015f;
+// Map units around an attacked organ where its attackers are looked for.
+constexpr float kOrganReach = 5.0f;
 
 constexpr const char* kImmuneClose = "Canvas/Panel/immunecellpanel/close";
 constexpr const char* kMedicineClose = "Canvas/Panel/mdcpanel/close";
@@ -74,6 +80,10 @@ void Autoplayer::sceneLoaded() {
   boughtDendritic_ = 0;
   enemy_ = 0;
   lastSeen_.clear();
+  organsBefore_.clear();
+  organsNow_.clear();
+  organCentres_.clear();
+  lastOrganLook_ = -100.0;
   patrol_ = 0;
   lastPanCamera_.reset();
 }
@@ -116,6 +126,7 @@ void Autoplayer::decide(AutoplayEyes& eyes) {
     std::string announced = eyes.announcedEnemy();
     if (!announced.empty()) enemy_ = announced[0];
   }
+  watchOrgans(eyes);
   if (wantMedicine(eyes)) return;
   if (sendCarriersHome(eyes)) return;
   if (eyes.protein() >= kRaiseProtein && now_ - lastRaise_ > kRaisePause) {
@@ -133,6 +144,33 @@ void Autoplayer::decide(AutoplayEyes& eyes) {
     }
   }
   orderArmy(eyes);
+}
+
+void Autoplayer::watchOrgans(AutoplayEyes& eyes) {
+  if (now_ - lastOrganLook_ < kOrganLook) return;
+  lastOrganLook_ = now_;
+  std::vector<AutoplayEyes::Organ> organs = eyes.organs();
+  organsBefore_ = organsNow_;
+  organsNow_.clear();
+  organCentres_.clear();
+  for (const AutoplayEyes::Organ& organ : organs) {
+    organsNow_.push_back(organ.health);
+    organCentres_.push_back(organ.centre);
+  }
+  if (organsBefore_.size() != organsNow_.size()) organsBefore_ = organsNow_;
+}
+
+std::optional<vt::Vec2> Autoplayer::organUnderAttack() const {
+  std::optional<vt::Vec2> worst;
+  float worstLoss = kAttackLoss;
+  for (size_t i = 0; i < organsNow_.size(); ++i) {
+    float loss = organsBefore_[i] - organsNow_[i];
+    if (loss >= worstLoss) {
+      worstLoss = loss;
+      worst = organCentres_[i];
+    }
+  }
+  return worst;
 }
 
 bool Autoplayer::tapElement(AutoplayEyes& eyes, const std::string& path, const std::string& aim) {
@@ -189,7 +227,8 @@ bool Autoplayer::wantMedicine(AutoplayEyes& eyes) {
   } else if (heart >= kRacingHeart && now_ - lastBetaloc_ > 120.0 && affordable("Betaloc")) {
     wanted = "Betaloc";
   } else if (!main.empty() && now_ - lastMain_ > 30.0 && affordable(main) &&
-             eyes.visiblePathogens().size() >= kMedicineCrowd) {
+             (eyes.visiblePathogens().size() >= kMedicineCrowd ||
+              (organUnderAttack() && !eyes.visiblePathogens().empty()))) {
     wanted = main;
   } else if (eyes.temperature() >= kFever && now_ - lastFebrifuge_ > 120.0 &&
              affordable("Febrifuge")) {
@@ -288,6 +327,14 @@ std::optional<vt::Vec2> Autoplayer::chooseTarget(AutoplayEyes& eyes, vt::Vec2 ar
                                                  bool haveArmy) {
   std::vector<AutoplayEyes::Pathogen> seen = eyes.visiblePathogens();
   vt::Vec2 from = haveArmy ? army : eyes.lymphNode().value_or(vt::Vec2{});
+  if (std::optional<vt::Vec2> organ = organUnderAttack()) {
+    // Defend the organ that is losing cells: its nearest attacker in sight, else the organ.
+    std::erase_if(seen, [&](const AutoplayEyes::Pathogen& p) {
+      return distance(p.world, *organ) > kOrganReach;
+    });
+    if (seen.empty()) return *organ;
+    from = *organ;
+  }
   if (!seen.empty()) {
     lastSeen_.clear();
     size_t stride = std::max<size_t>(1, seen.size() / 150);

@@ -41,6 +41,9 @@ class Autoplayer : public vt::EngineSystem {
   bool panTowards(AutoplayEyes& eyes, vt::Vec2 world);
   std::optional<vt::Vec2> chooseTarget(AutoplayEyes& eyes, vt::Vec2 army, bool haveArmy);
   std::string nextKind(AutoplayEyes& eyes);
+  // Notes the organs' health every few seconds; the organ losing cells fastest, if any.
+  void watchOrgans(AutoplayEyes& eyes);
+  std::optional<vt::Vec2> organUnderAttack() const;
 
   AutoplayHands hands_;
   // Unscaled seconds of the last decisions of each kind.
@@ -66,6 +69,11 @@ class Autoplayer : public vt::EngineSystem {
   char enemy_ = 0;
   // Where pathogens were last seen, and the patrol's next point.
   std::vector<vt::Vec2> lastSeen_;
+  // Organ health a while ago and now (same order), and when it was last noted.
+  std::vector<float> organsBefore_;
+  std::vector<float> organsNow_;
+  std::vector<vt::Vec2> organCentres_;
+  double lastOrganLook_ = -100.0;
   size_t patrol_ = 0;
   int misses_ = 0;
 };

@@ -20,6 +20,11 @@ constexpr std::array<Start, 10> kStages{{{450.0f, 120.0f},
                                          {1000.0f, 100.0f},
                                          {1100.0f, 100.0f}}};
 constexpr Start kSkirmish{1000.0f, 100.0f};
+// The tutorial's node stands by the lungs, where its steps are laid out. In every other battle
+// it stands in the open torso left of the liver and kidneys, about ten units from every organ,
+// so that cells raised there reach any organ in about ten seconds.
+constexpr vt::Vec2 kTutorialNode{-3.3f, -11.4f};
+constexpr vt::Vec2 kBattleNode{-5.8f, -17.5f};
 }  // namespace
 
 Start startOf(std::string_view scene) {
@@ -28,6 +33,10 @@ Start startOf(std::string_view scene) {
     return kStages[static_cast<size_t>(scene[5] - '0')];
   }
   return kStages[1];
+}
+
+vt::Vec2 lymphNode(std::string_view scene) {
+  return scene == "Stage0" ? kTutorialNode : kBattleNode;
 }
 
 }  // namespace StageBalance

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/core/Vec.h"
+
 /// The authored balance of each battle scene: what the player starts with. The rules leave the
 /// starting money and protein to the scene; the values and the reasons for them are in
 /// docs/campaign.md.
@@ -16,5 +18,8 @@ struct Start {
 /// The start of battle scene `scene` ("Stage0" to "Stage9", "Battlefield"; any other scene,
 /// such as a demo, gets the first stage's).
 Start startOf(std::string_view scene);
+
+/// Where the lymph node of `scene` stands (map units).
+vt::Vec2 lymphNode(std::string_view scene);
 
 }  // namespace StageBalance

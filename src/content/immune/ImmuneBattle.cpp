@@ -75,7 +75,8 @@ void build(vt::Engine& engine, vt::GameObject& canvas, std::string_view scene) {
 
   vt::GameObject& node = engine.createObject("lymph");
   node.setTag(std::string(Identifiers::taglymph));
-  node.transform().setPosition({kLymphX, kLymphY, 0.0f});
+  vt::Vec2 place = StageBalance::lymphNode(scene);
+  node.transform().setPosition({place.x, place.y, 0.0f});
   node.addComponent<vt::CircleCollider2D>(kLymphTapRadius).isTrigger = true;
   node.addComponent<vt::SpriteRenderer>(ImmuneSprites::kLymph).sortingOrder = kLymphOrder;
   Cellfactory& factory = node.addComponent<Cellfactory>();
