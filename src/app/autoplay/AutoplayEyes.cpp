@@ -285,6 +285,21 @@ std::optional<vt::Vec2> AutoplayEyes::pressable(std::string_view path) const {
   return std::nullopt;
 }
 
+std::optional<std::pair<vt::Vec2, vt::Vec2>> AutoplayEyes::selectionCorners() const {
+  vt::Rect area = mapArea();
+  auto corner = [&](vt::Vec2 start, vt::Vec2 step) -> std::optional<vt::Vec2> {
+    for (int i = 0; i < 12; ++i) {
+      vt::Vec2 p = start + step * static_cast<float>(i);
+      if (onMap(p)) return p;
+    }
+    return std::nullopt;
+  };
+  std::optional<vt::Vec2> low = corner(area.min(), {6.0f, 6.0f});
+  std::optional<vt::Vec2> high = corner(area.max(), {-6.0f, -6.0f});
+  if (!low || !high) return std::nullopt;
+  return std::make_pair(*low, *high);
+}
+
 bool AutoplayEyes::onMap(vt::Vec2 at) const {
   vt::EventSystem* events = engine_.findService<vt::EventSystem>();
   vt::Vec2 size = screen();

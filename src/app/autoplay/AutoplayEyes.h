@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Vec.h"
@@ -88,6 +89,9 @@ class AutoplayEyes {
   /// The centre of the UI element at `path` when it is shown and is itself what a press there
   /// reaches (not covered, not clipped away); none otherwise.
   std::optional<vt::Vec2> pressable(std::string_view path) const;
+  /// Two points near the map area's bottom-left and top-right corners where fingers reach the
+  /// map: the corners of a selection rectangle over everything on screen.
+  std::optional<std::pair<vt::Vec2, vt::Vec2>> selectionCorners() const;
   /// Whether a press at `at` reaches the map (no interface element takes it).
   bool onMap(vt::Vec2 at) const;
   /// A medicine row's dose count and mark, as the row shows them.

@@ -30,6 +30,13 @@ void AutoplayHands::tap(vt::Vec2 at, const std::string& aim) {
   wait(4);
 }
 
+void AutoplayHands::hold(vt::Vec2 at, int frames, const std::string& aim) {
+  add({vt::InputEvent(Type::PointerMove, at), vt::InputEvent(Type::PointerDown, at)}, aim);
+  wait(frames);
+  add({vt::InputEvent(Type::PointerUp, at)});
+  wait(4);
+}
+
 void AutoplayHands::drag(vt::Vec2 from, vt::Vec2 to) {
   add({vt::InputEvent(Type::PointerMove, from), vt::InputEvent(Type::PointerDown, from)}, "pan");
   vt::Vec2 delta = to - from;

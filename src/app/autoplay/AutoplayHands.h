@@ -28,6 +28,8 @@ class AutoplayHands {
   bool busy() const { return !steps_.empty(); }
   /// A short tap: down, held three frames without moving, up.
   void tap(vt::Vec2 at, const std::string& aim);
+  /// A press held still for `frames` frames (a long press from 30 frames on), then up.
+  void hold(vt::Vec2 at, int frames, const std::string& aim);
   /// A fast one-finger drag from `from` to `to` (a pan of the map), then up.
   void drag(vt::Vec2 from, vt::Vec2 to);
   /// Two fingers down at `a` and `b`, held still a few frames, lifted together.

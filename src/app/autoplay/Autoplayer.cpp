@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/autoplay/AutoplayEyes.h"
+#include "app/autoplay/AutoplayTutorial.h"
 #include "core/Globaldatas.h"
 #include "immune/Cellpropertys.h"
 #include "platform/core/Engine.h"
@@ -86,6 +87,7 @@ void Autoplayer::sceneLoaded() {
   lastOrganLook_ = -100.0;
   patrol_ = 0;
   lastPanCamera_.reset();
+  tutorial_ = AutoplayTutorial();
 }
 
 void Autoplayer::afterUpdate(float /*deltaTime*/) {
@@ -113,6 +115,11 @@ void Autoplayer::decide(AutoplayEyes& eyes) {
   }
   // Paused by something else (the pause panel): nothing to do until it is closed.
   if (vt::Engine::current().time().timeScale == 0.0f) return;
+  // The tutorial leads until its last order is given.
+  if (AutoplayTutorial::active()) {
+    tutorial_.act(eyes, hands_, now_);
+    return;
+  }
   if (eyes.medicinePanelOpen()) {
     if (!buyMedicine(eyes)) tapElement(eyes, kMedicineClose, "medicine close");
     return;
@@ -409,20 +416,11 @@ bool Autoplayer::orderArmy(AutoplayEyes& eyes) {
   // The army already stands on the target.
   if (!tapAt) return false;
 
-  // Corners of the selection rectangle: the map area's, where a finger reaches the map.
-  auto corner = [&](vt::Vec2 start, vt::Vec2 step) -> std::optional<vt::Vec2> {
-    for (int i = 0; i < 12; ++i) {
-      vt::Vec2 p = start + step * static_cast<float>(i);
-      if (eyes.onMap(p)) return p;
-    }
-    return std::nullopt;
-  };
-  std::optional<vt::Vec2> low = corner(area.min(), {6.0f, 6.0f});
-  std::optional<vt::Vec2> high = corner(area.max(), {-6.0f, -6.0f});
-  if (!low || !high) return false;
+  std::optional<std::pair<vt::Vec2, vt::Vec2>> corners = eyes.selectionCorners();
+  if (!corners) return false;
   if (!tapElement(eyes, kMultiSelect, "multi-select")) return false;
   hands_.wait(8);
-  hands_.twoFingers(*low, *high, "select all");
+  hands_.twoFingers(corners->first, corners->second, "select all");
   hands_.wait(4);
   hands_.tap(*tapAt, "order");
   // Marker carriers caught by the rectangle go home again right after.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/autoplay/AutoplayHands.h"
+#include "app/autoplay/AutoplayTutorial.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Vec.h"
 
@@ -46,6 +47,7 @@ class Autoplayer : public vt::EngineSystem {
   std::optional<vt::Vec2> organUnderAttack() const;
 
   AutoplayHands hands_;
+  AutoplayTutorial tutorial_;
   // Unscaled seconds of the last decisions of each kind.
   double now_ = 0.0;
   double lastOrder_ = -100.0;

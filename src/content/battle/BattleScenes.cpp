@@ -146,6 +146,7 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
     if (TutorialController* guide = canvas.getComponent<TutorialController>()) {
       guide->firstanti = &pathogen;
     }
+    TutorialHud::placeBand(antigen);
   }
 }
 

@@ -291,10 +291,18 @@ void entry(vt::GameObject& root) {
 }
 }  // namespace
 
+// Shares of the fire distance at which cells notice pathogens, chosen for play: a natural killer
+// shoots from about 0.8 units, a B or T cell from about 1.5 (their shots fly to the target).
+constexpr float kKillerReach = 0.7f;
+constexpr float kMarkerReach = 0.35f;
+
 float reach(const std::string& type) {
   const Propertylist& figures = record(type);
   if (type == Identifiers::dendritic) return figures.firedistance * 0.24494897f;  // f × √0.06
-  if (type == Identifiers::naturalkiller) return figures.firedistance * 0.4f;
+  if (type == Identifiers::naturalkiller) return figures.firedistance * kKillerReach;
+  if (type == Identifiers::bcellpty || type == Identifiers::tcellpty) {
+    return figures.firedistance * kMarkerReach;
+  }
   return figures.firedistance * 0.2f;
 }
 
