@@ -20,6 +20,7 @@ constexpr double kCarrierPause = 6.0;
 // Protein that makes a trip to the lymph node worth it, and cells bought per trip at most.
 constexpr float kRaiseProtein = 12.0f;
 constexpr int kCellsPerTrip = 14;
+constexpr int kHuntingDendritic = 2;
 // Pixels a tap keeps from the player's own cells (a tap near one selects it) and from the
 // lymph node (a tap there opens its panel).
 constexpr float kCellClearance = 34.0f;
@@ -29,9 +30,16 @@ constexpr float kCrowdRadius = 2.5f;
 constexpr float kArrived = 2.5f;
 // Visible pathogens that make the battle's medicine worth its price.
 constexpr size_t kMedicineCrowd = 10;
-// A fever worth the febrifuge, in degrees (41 held for 40 s starts the fever band), and a racing heart (beats per minute) worth betaloc:
+// A fever worth the febrifuge, in degrees, and one that comes first (41 held for 40 s starts the
+// fever band that destroys the brain), and a racing heart (beats per minute) worth betaloc:
 // from 130 on the heart is overloaded and stops 30 s later.
-constexpr float kFever = 40.8f;
+constexpr float kFever = 40.0f;
+constexpr float kBurningFever = 41.0f;
+// Seconds between two doses of the battle's medicine: the survivors are mostly drug-resistant
+// until they have bred.
+constexpr double kMainPause = 45.0;
+// Seconds before a medicine that could not be marked or used is tried again.
+constexpr double kUnusablePause = 60.0;
 constexpr float kRacingHeart = 125.0f;
 // Seconds between two looks at the organs, and the share of an organ's cells lost between two
 // looks that says it is under attack.
@@ -78,6 +86,7 @@ void Autoplayer::sceneLoaded() {
   lastFebrifuge_ = lastMain_ = lastBetaloc_ = lastEpinephrine_ = -1000.0;
   purchases_ = 0;
   medicine_.clear();
+  unusable_.clear();
   boughtDendritic_ = 0;
   enemy_ = 0;
   lastSeen_.clear();
@@ -143,6 +152,7 @@ void Autoplayer::decide(AutoplayEyes& eyes) {
       if (eyes.mapArea().contains(at) && eyes.onMap(at)) {
         lastRaise_ = now_;
         bought_ = 0;
+        boughtDendritic_ = 0;
         hands_.tap(at, "lymph");
         return;
       }
@@ -168,12 +178,14 @@ void Autoplayer::watchOrgans(AutoplayEyes& eyes) {
 }
 
 std::optional<vt::Vec2> Autoplayer::organUnderAttack() const {
+  // Of the organs losing cells, the one with the least left: the worst organ sets the fever
+  // and the income, and fails first.
   std::optional<vt::Vec2> worst;
-  float worstLoss = kAttackLoss;
+  float worstHealth = 2.0f;
   for (size_t i = 0; i < organsNow_.size(); ++i) {
     float loss = organsBefore_[i] - organsNow_[i];
-    if (loss >= worstLoss) {
-      worstLoss = loss;
+    if (loss >= kAttackLoss && organsNow_[i] < worstHealth) {
+      worstHealth = organsNow_[i];
       worst = organCentres_[i];
     }
   }
@@ -191,9 +203,13 @@ bool Autoplayer::tapElement(AutoplayEyes& eyes, const std::string& path, const s
 }
 
 std::string Autoplayer::nextKind(AutoplayEyes& eyes) {
-  int dendritic = 0;
-  for (const AutoplayEyes::Cell& cell : eyes.cells()) dendritic += cell.type == "dendritic";
-  if (dendritic + boughtDendritic_ < 2) return "Dendritic";
+  // Two dendritic cells always hunt: after a dose of medicine only the drug-resistant are left,
+  // and the marker they give lets B and T cells hunt exactly those.
+  int hunting = 0;
+  for (const AutoplayEyes::Cell& cell : eyes.cells()) {
+    hunting += cell.type == "dendritic" && !cell.carrier;
+  }
+  if (hunting + boughtDendritic_ < kHuntingDendritic) return "Dendritic";
   bool tcell = enemy_ != 'b' && eyes.panelOffers("Tcell");
   bool bcell = eyes.panelOffers("Bcell");
   static const std::array<const char*, 3> plain{"Naturalkiller", "Naturalkiller", "Macrophages"};
@@ -224,6 +240,8 @@ bool Autoplayer::wantMedicine(AutoplayEyes& eyes) {
   float money = eyes.money();
   auto affordable = [&](const std::string& id) {
     std::optional<float> price = Globaldatas::mediprice(id);
+    auto blocked = unusable_.find(id);
+    if (blocked != unusable_.end() && now_ - blocked->second < kUnusablePause) return false;
     return price && money >= *price;
   };
   std::string main = medicineFor(enemy_);
@@ -233,7 +251,10 @@ bool Autoplayer::wantMedicine(AutoplayEyes& eyes) {
     wanted = "Epinephrine";
   } else if (heart >= kRacingHeart && now_ - lastBetaloc_ > 120.0 && affordable("Betaloc")) {
     wanted = "Betaloc";
-  } else if (!main.empty() && now_ - lastMain_ > 30.0 && affordable(main) &&
+  } else if (eyes.temperature() >= kBurningFever && now_ - lastFebrifuge_ > 120.0 &&
+             affordable("Febrifuge")) {
+    wanted = "Febrifuge";
+  } else if (!main.empty() && now_ - lastMain_ > kMainPause && affordable(main) &&
              (eyes.visiblePathogens().size() >= kMedicineCrowd ||
               (organUnderAttack() && !eyes.visiblePathogens().empty()))) {
     wanted = main;
@@ -263,8 +284,16 @@ bool Autoplayer::buyMedicine(AutoplayEyes& eyes) {
     }
     return tapElement(eyes, *row + "/addmore", "medicine buy");
   }
-  if (!eyes.medicineMarked(medicine_)) return tapElement(eyes, *row + "/select", "medicine mark");
-  if (!tapElement(eyes, kMedicineUse, "medicine use")) return false;
+  bool pressed = eyes.medicineMarked(medicine_)
+                     ? tapElement(eyes, kMedicineUse, "medicine use")
+                     : tapElement(eyes, *row + "/select", "medicine mark");
+  if (!pressed) {
+    // Something covers the row's mark or the use button: try another medicine meanwhile.
+    unusable_[medicine_] = now_;
+    medicine_.clear();
+    return false;
+  }
+  if (!eyes.medicineMarked(medicine_)) return true;
   if (medicine_ == "Febrifuge") {
     lastFebrifuge_ = now_;
   } else if (medicine_ == "Betaloc") {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,4 +79,6 @@ class Autoplayer : public vt::EngineSystem {
   double lastOrganLook_ = -100.0;
   size_t patrol_ = 0;
   int misses_ = 0;
+  // Medicines whose row could not be pressed, and when.
+  std::map<std::string, double> unusable_;
 };

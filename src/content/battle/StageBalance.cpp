@@ -1,6 +1,7 @@
 #include "content/battle/StageBalance.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace StageBalance {
@@ -12,31 +13,45 @@ namespace {
 constexpr std::array<Start, 10> kStages{{{450.0f, 120.0f},
                                          {1000.0f, 100.0f},
                                          {1000.0f, 100.0f},
+                                         {2500.0f, 200.0f},
+                                         {2500.0f, 200.0f},
                                          {1000.0f, 100.0f},
                                          {1000.0f, 100.0f},
                                          {1000.0f, 100.0f},
                                          {1000.0f, 100.0f},
-                                         {1000.0f, 100.0f},
-                                         {1000.0f, 100.0f},
-                                         {1100.0f, 100.0f}}};
+                                         {5000.0f, 600.0f}}};
 constexpr Start kSkirmish{1000.0f, 100.0f};
-// The tutorial's node stands by the lungs, where its steps are laid out. In every other battle
-// it stands in the open torso left of the liver and kidneys, about ten units from every organ,
-// so that cells raised there reach any organ in about ten seconds.
-constexpr vt::Vec2 kTutorialNode{-3.3f, -11.4f};
-constexpr vt::Vec2 kBattleNode{-5.8f, -17.5f};
+// Where the lymph node stands: near the organ the stage's pathogen goes for first, so that the
+// first cells meet the first colony in a few seconds. The tutorial's node stands by the lungs,
+// where its steps are laid out; by the lungs and heart (lungs first), in the open torso left of
+// the liver and kidneys, about ten units from every organ (stomach, liver, the brain, the cancer
+// that goes everywhere), or below the kidneys, beside the intestine. Every place lies on the
+// walkable body, clear of the organs' fields, labels and the HUD at the opening view.
+constexpr vt::Vec2 kByTheLungs{-3.3f, -11.4f};
+constexpr vt::Vec2 kInTheTorso{-5.8f, -17.5f};
+constexpr vt::Vec2 kByTheIntestine{-5.2f, -25.5f};
+constexpr std::array<vt::Vec2, 10> kNodes{kByTheLungs, kByTheLungs,   kInTheTorso,
+                                          kByTheIntestine, kByTheLungs,  kInTheTorso,
+                                          kInTheTorso,     kInTheTorso,  kByTheIntestine,
+                                          kInTheTorso};
+
+// The stage number of a campaign scene name, or none.
+std::optional<size_t> stageOf(std::string_view scene) {
+  if (scene.size() == 6 && scene.starts_with("Stage") && scene[5] >= '0' && scene[5] <= '9') {
+    return static_cast<size_t>(scene[5] - '0');
+  }
+  return std::nullopt;
+}
 }  // namespace
 
 Start startOf(std::string_view scene) {
   if (scene == "Battlefield") return kSkirmish;
-  if (scene.size() == 6 && scene.starts_with("Stage") && scene[5] >= '0' && scene[5] <= '9') {
-    return kStages[static_cast<size_t>(scene[5] - '0')];
-  }
-  return kStages[1];
+  return kStages[stageOf(scene).value_or(1)];
 }
 
 vt::Vec2 lymphNode(std::string_view scene) {
-  return scene == "Stage0" ? kTutorialNode : kBattleNode;
+  if (scene == "Battlefield") return kInTheTorso;
+  return kNodes[stageOf(scene).value_or(1)];
 }
 
 }  // namespace StageBalance
