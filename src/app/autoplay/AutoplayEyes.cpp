@@ -286,7 +286,11 @@ std::optional<vt::Vec2> AutoplayEyes::pressable(std::string_view path) const {
 }
 
 std::optional<std::pair<vt::Vec2, vt::Vec2>> AutoplayEyes::selectionCorners() const {
-  vt::Rect area = mapArea();
+  return selectionCorners(mapArea());
+}
+
+std::optional<std::pair<vt::Vec2, vt::Vec2>> AutoplayEyes::selectionCorners(
+    const vt::Rect& area) const {
   auto corner = [&](vt::Vec2 start, vt::Vec2 step) -> std::optional<vt::Vec2> {
     for (int i = 0; i < 12; ++i) {
       vt::Vec2 p = start + step * static_cast<float>(i);

@@ -92,6 +92,8 @@ class AutoplayEyes {
   /// Two points near the map area's bottom-left and top-right corners where fingers reach the
   /// map: the corners of a selection rectangle over everything on screen.
   std::optional<std::pair<vt::Vec2, vt::Vec2>> selectionCorners() const;
+  /// The same within `within` (screen pixels).
+  std::optional<std::pair<vt::Vec2, vt::Vec2>> selectionCorners(const vt::Rect& within) const;
   /// Whether a press at `at` reaches the map (no interface element takes it).
   bool onMap(vt::Vec2 at) const;
   /// A medicine row's dose count and mark, as the row shows them.

@@ -28,6 +28,10 @@ constexpr float kNodeClearance = 48.0f;
 // Map units: the neighbourhood that makes a crowd, and "arrived".
 constexpr float kCrowdRadius = 2.5f;
 constexpr float kArrived = 2.5f;
+// Map units at which a group's pull halves (a near group beats a bigger one far off).
+constexpr float kFarAway = 8.0f;
+// Cells on screen from which the army fights as two squads.
+constexpr size_t kSquadSize = 16;
 // Visible pathogens that make the battle's medicine worth its price.
 constexpr size_t kMedicineCrowd = 10;
 // A fever worth the febrifuge, in degrees, and one that comes first (41 held for 40 s starts the
@@ -95,6 +99,7 @@ void Autoplayer::sceneLoaded() {
   organCentres_.clear();
   lastOrganLook_ = -100.0;
   patrol_ = 0;
+  squad_ = 0;
   lastPanCamera_.reset();
   tutorial_ = AutoplayTutorial();
 }
@@ -359,75 +364,114 @@ bool Autoplayer::panTowards(AutoplayEyes& eyes, vt::Vec2 world) {
   return false;
 }
 
-std::optional<vt::Vec2> Autoplayer::chooseTarget(AutoplayEyes& eyes, vt::Vec2 army,
-                                                 bool haveArmy) {
+std::optional<vt::Vec2> Autoplayer::chooseTarget(AutoplayEyes& eyes, vt::Vec2 squad,
+                                                 std::optional<vt::Vec2> otherSquad) {
   std::vector<AutoplayEyes::Pathogen> seen = eyes.visiblePathogens();
-  vt::Vec2 from = haveArmy ? army : eyes.lymphNode().value_or(vt::Vec2{});
+  vt::Vec2 from = squad;
   if (std::optional<vt::Vec2> organ = organUnderAttack()) {
-    // Defend the organ that is losing cells: its nearest attacker in sight, else the organ.
-    std::erase_if(seen, [&](const AutoplayEyes::Pathogen& p) {
-      return distance(p.world, *organ) > kOrganReach;
-    });
-    if (seen.empty()) return *organ;
-    from = *organ;
+    bool nearer = !otherSquad || distance(squad, *organ) <= distance(*otherSquad, *organ);
+    auto nearOrgan = [&](const AutoplayEyes::Pathogen& p) {
+      return distance(p.world, *organ) <= kOrganReach;
+    };
+    if (nearer) {
+      // The squad nearer to the organ that is losing cells defends it: its nearest attacker in
+      // sight, else the organ.
+      std::erase_if(seen, [&](const AutoplayEyes::Pathogen& p) { return !nearOrgan(p); });
+      if (seen.empty()) return *organ;
+      from = *organ;
+    } else {
+      // The other squad fights elsewhere, if there is anything else in sight.
+      std::erase_if(seen, nearOrgan);
+      if (seen.empty()) return *organ;
+    }
   }
   if (!seen.empty()) {
     lastSeen_.clear();
     size_t stride = std::max<size_t>(1, seen.size() / 150);
     for (size_t i = 0; i < seen.size(); i += stride) lastSeen_.push_back(seen[i].world);
+    // The best group: many pathogens close together, not too far away.
     const AutoplayEyes::Pathogen* best = nullptr;
-    int bestCrowd = -1;
-    float bestDistance = 0.0f;
+    float bestScore = -1.0f;
     for (size_t i = 0; i < seen.size(); i += stride) {
       int crowd = 0;
       for (size_t j = 0; j < seen.size(); j += stride) {
         crowd += distance(seen[i].world, seen[j].world) <= kCrowdRadius;
       }
-      float d = distance(seen[i].world, from);
-      if (crowd > bestCrowd || (crowd == bestCrowd && d < bestDistance)) {
+      float score = static_cast<float>(crowd) / (1.0f + distance(seen[i].world, from) / kFarAway);
+      if (score > bestScore) {
         best = &seen[i];
-        bestCrowd = crowd;
-        bestDistance = d;
+        bestScore = score;
       }
     }
     return best->world;
   }
-  if (haveArmy) {
-    std::erase_if(lastSeen_, [&](vt::Vec2 p) { return distance(p, army) < kArrived; });
-  }
+  std::erase_if(lastSeen_, [&](vt::Vec2 p) { return distance(p, squad) < kArrived; });
   if (!lastSeen_.empty()) {
     return *std::min_element(lastSeen_.begin(), lastSeen_.end(), [&](vt::Vec2 a, vt::Vec2 b) {
       return distance(a, from) < distance(b, from);
     });
   }
-  if (haveArmy && distance(kPatrol[patrol_ % kPatrol.size()], army) < kArrived) ++patrol_;
+  if (distance(kPatrol[patrol_ % kPatrol.size()], squad) < kArrived) ++patrol_;
   return kPatrol[patrol_ % kPatrol.size()];
 }
 
 bool Autoplayer::orderArmy(AutoplayEyes& eyes) {
   if (now_ - lastOrder_ < kOrderPause) return false;
   std::vector<AutoplayEyes::Cell> cells = eyes.cells();
-  vt::Vec2 army{};
-  int fighters = 0;
+  std::vector<float> columns;
   for (const AutoplayEyes::Cell& cell : cells) {
-    if (cell.carrier || !cell.onScreen) continue;
-    army = army + cell.world;
-    ++fighters;
+    if (!cell.carrier && cell.onScreen) columns.push_back(eyes.toScreen(cell.world).x);
   }
-  if (fighters == 0) {
+  if (columns.empty()) {
     lastOrder_ = now_;
     return false;
   }
-  army = army * (1.0f / static_cast<float>(fighters));
-  std::optional<vt::Vec2> target = chooseTarget(eyes, army, true);
+  // A large army fights as two squads, the cells left and right of its middle column, ordered
+  // in turn; each picks its own target.
+  vt::Rect area = eyes.mapArea();
+  vt::Rect within = area;
+  std::sort(columns.begin(), columns.end());
+  bool split = columns.size() >= kSquadSize;
+  float middle = columns[columns.size() / 2];
+  if (split) squad_ = 1 - squad_;
+  auto member = [&](const AutoplayEyes::Cell& cell, int squad) {
+    if (cell.carrier || !cell.onScreen) return false;
+    if (!split) return true;
+    float x = eyes.toScreen(cell.world).x;
+    return squad == 0 ? x < middle : x >= middle;
+  };
+  auto centroid = [&](int squad) -> std::optional<vt::Vec2> {
+    vt::Vec2 sum{};
+    int count = 0;
+    for (const AutoplayEyes::Cell& cell : cells) {
+      if (!member(cell, squad)) continue;
+      sum = sum + cell.world;
+      ++count;
+    }
+    if (count == 0) return std::nullopt;
+    return sum * (1.0f / static_cast<float>(count));
+  };
+  int squad = split ? squad_ : 0;
+  std::optional<vt::Vec2> army = centroid(squad);
+  if (!army) {
+    lastOrder_ = now_;
+    return false;
+  }
+  if (split) {
+    // The rectangle's edge runs halfway between the middle column and its neighbour.
+    float edge = middle - 1.0f;
+    within = squad == 0 ? vt::Rect{area.x, area.y, edge - area.x, area.height}
+                        : vt::Rect{edge, area.y, area.x + area.width - edge, area.height};
+  }
+  std::optional<vt::Vec2> target =
+      chooseTarget(eyes, *army, split ? centroid(1 - squad) : std::nullopt);
   if (!target) return false;
-  if (panTowards(eyes, (*target + army) * 0.5f)) return true;
+  if (panTowards(eyes, (*target + *army) * 0.5f)) return true;
   lastOrder_ = now_;
 
   // A tap point near the target that selects no cell and opens no panel.
   vt::Vec2 aim = eyes.toScreen(*target);
   std::optional<vt::Vec2> node = eyes.lymphNode();
-  vt::Rect area = eyes.mapArea();
   std::optional<vt::Vec2> tapAt;
   for (float radius : {0.0f, 20.0f, 40.0f}) {
     for (int k = 0; k < (radius == 0.0f ? 1 : 8) && !tapAt; ++k) {
@@ -445,7 +489,7 @@ bool Autoplayer::orderArmy(AutoplayEyes& eyes) {
   // The army already stands on the target.
   if (!tapAt) return false;
 
-  std::optional<std::pair<vt::Vec2, vt::Vec2>> corners = eyes.selectionCorners();
+  std::optional<std::pair<vt::Vec2, vt::Vec2>> corners = eyes.selectionCorners(within);
   if (!corners) return false;
   if (!tapElement(eyes, kMultiSelect, "multi-select")) return false;
   hands_.wait(8);

@@ -41,7 +41,10 @@ class Autoplayer : public vt::EngineSystem {
   bool sendCarriersHome(AutoplayEyes& eyes);
   bool orderArmy(AutoplayEyes& eyes);
   bool panTowards(AutoplayEyes& eyes, vt::Vec2 world);
-  std::optional<vt::Vec2> chooseTarget(AutoplayEyes& eyes, vt::Vec2 army, bool haveArmy);
+  // The target of the squad standing at `squad`; `otherSquad` is where the other one stands
+  // when the army fights as two.
+  std::optional<vt::Vec2> chooseTarget(AutoplayEyes& eyes, vt::Vec2 squad,
+                                       std::optional<vt::Vec2> otherSquad);
   std::string nextKind(AutoplayEyes& eyes);
   // Notes the organs' health every few seconds; the organ losing cells fastest, if any.
   void watchOrgans(AutoplayEyes& eyes);
@@ -78,6 +81,8 @@ class Autoplayer : public vt::EngineSystem {
   std::vector<vt::Vec2> organCentres_;
   double lastOrganLook_ = -100.0;
   size_t patrol_ = 0;
+  // The squad ordered last (0 left, 1 right).
+  int squad_ = 0;
   int misses_ = 0;
   // Medicines whose row could not be pressed, and when.
   std::map<std::string, double> unusable_;
