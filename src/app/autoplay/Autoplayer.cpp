@@ -30,8 +30,11 @@ constexpr float kCrowdRadius = 2.5f;
 constexpr float kArrived = 2.5f;
 // Map units at which a group's pull halves (a near group beats a bigger one far off).
 constexpr float kFarAway = 8.0f;
+// Seconds a place where pathogens were seen is remembered, and spent on one leg of the patrol.
+constexpr double kMemory = 30.0;
+constexpr double kPatrolLeg = 25.0;
 // Cells on screen from which the army fights as two squads.
-constexpr size_t kSquadSize = 16;
+constexpr size_t kSquadSize = 8;
 // Visible pathogens that make the battle's medicine worth its price.
 constexpr size_t kMedicineCrowd = 10;
 // A fever worth the febrifuge, in degrees, and one that comes first (41 held for 40 s starts the
@@ -60,20 +63,23 @@ constexpr const char* kMultiSelect = "Canvas/Panel/multiselection";
 constexpr const char* kEntries =
     "Canvas/Panel/immunecellpanel/immunecellscrollview/Viewport/Content/";
 
-// The patrol when nothing is in sight: the torso, then the limbs' ends, where pathogens gather
-// and spawn (map units).
-constexpr std::array<vt::Vec2, 12> kPatrol{{{-4.0f, -12.0f},
-                                            {6.0f, -12.0f},
-                                            {0.5f, 0.0f},
-                                            {-10.5f, 12.0f},
-                                            {13.0f, 14.0f},
-                                            {12.0f, -18.0f},
-                                            {15.0f, -22.0f},
-                                            {12.5f, -32.0f},
-                                            {0.0f, -28.0f},
-                                            {-15.5f, -35.5f},
-                                            {-14.5f, -6.5f},
-                                            {-4.0f, -22.0f}}};
+// The patrols when nothing is in sight, one per side of the body (the left one for a lone
+// army): the organs, the head, and the limbs' ends, where pathogens gather and spawn (map
+// units).
+constexpr std::array<std::array<vt::Vec2, 7>, 2> kPatrols{{{{{-3.0f, -10.0f},
+                                                             {-0.5f, 0.0f},
+                                                             {-10.5f, 12.0f},
+                                                             {-14.5f, -6.5f},
+                                                             {-3.0f, -21.0f},
+                                                             {-15.5f, -35.5f},
+                                                             {-1.0f, -28.0f}}},
+                                                           {{{4.0f, -10.0f},
+                                                             {1.5f, 0.0f},
+                                                             {13.0f, 14.0f},
+                                                             {7.0f, -17.0f},
+                                                             {15.0f, -22.0f},
+                                                             {12.5f, -32.0f},
+                                                             {3.0f, -27.0f}}}}};
 
 float distance(vt::Vec2 a, vt::Vec2 b) { return (a - b).length(); }
 
@@ -98,8 +104,10 @@ void Autoplayer::sceneLoaded() {
   organsNow_.clear();
   organCentres_.clear();
   lastOrganLook_ = -100.0;
-  patrol_ = 0;
+  patrol_ = {0, 0};
+  patrolSince_ = {0.0, 0.0};
   squad_ = 0;
+  lastSeenAt_ = -100.0;
   lastPanCamera_.reset();
   tutorial_ = AutoplayTutorial();
 }
@@ -365,7 +373,7 @@ bool Autoplayer::panTowards(AutoplayEyes& eyes, vt::Vec2 world) {
 }
 
 std::optional<vt::Vec2> Autoplayer::chooseTarget(AutoplayEyes& eyes, vt::Vec2 squad,
-                                                 std::optional<vt::Vec2> otherSquad) {
+                                                 std::optional<vt::Vec2> otherSquad, int side) {
   std::vector<AutoplayEyes::Pathogen> seen = eyes.visiblePathogens();
   vt::Vec2 from = squad;
   if (std::optional<vt::Vec2> organ = organUnderAttack()) {
@@ -387,6 +395,7 @@ std::optional<vt::Vec2> Autoplayer::chooseTarget(AutoplayEyes& eyes, vt::Vec2 sq
   }
   if (!seen.empty()) {
     lastSeen_.clear();
+    lastSeenAt_ = now_;
     size_t stride = std::max<size_t>(1, seen.size() / 150);
     for (size_t i = 0; i < seen.size(); i += stride) lastSeen_.push_back(seen[i].world);
     // The best group: many pathogens close together, not too far away.
@@ -405,14 +414,23 @@ std::optional<vt::Vec2> Autoplayer::chooseTarget(AutoplayEyes& eyes, vt::Vec2 sq
     }
     return best->world;
   }
+  // What was seen long ago has moved on.
+  if (now_ - lastSeenAt_ > kMemory) lastSeen_.clear();
   std::erase_if(lastSeen_, [&](vt::Vec2 p) { return distance(p, squad) < kArrived; });
   if (!lastSeen_.empty()) {
     return *std::min_element(lastSeen_.begin(), lastSeen_.end(), [&](vt::Vec2 a, vt::Vec2 b) {
       return distance(a, from) < distance(b, from);
     });
   }
-  if (distance(kPatrol[patrol_ % kPatrol.size()], squad) < kArrived) ++patrol_;
-  return kPatrol[patrol_ % kPatrol.size()];
+  // The next point of the patrol once this one is reached, or given up on (blocked).
+  const auto& patrol = kPatrols[static_cast<size_t>(side)];
+  size_t& leg = patrol_[static_cast<size_t>(side)];
+  if (distance(patrol[leg % patrol.size()], squad) < kArrived ||
+      now_ - patrolSince_[static_cast<size_t>(side)] > kPatrolLeg) {
+    ++leg;
+    patrolSince_[static_cast<size_t>(side)] = now_;
+  }
+  return patrol[leg % patrol.size()];
 }
 
 bool Autoplayer::orderArmy(AutoplayEyes& eyes) {
@@ -423,6 +441,15 @@ bool Autoplayer::orderArmy(AutoplayEyes& eyes) {
     if (!cell.carrier && cell.onScreen) columns.push_back(eyes.toScreen(cell.world).x);
   }
   if (columns.empty()) {
+    // The army is out of view: bring it back on screen.
+    vt::Vec2 sum{};
+    int count = 0;
+    for (const AutoplayEyes::Cell& cell : cells) {
+      if (cell.carrier) continue;
+      sum = sum + cell.world;
+      ++count;
+    }
+    if (count > 0 && panTowards(eyes, sum * (1.0f / static_cast<float>(count)))) return true;
     lastOrder_ = now_;
     return false;
   }
@@ -464,7 +491,7 @@ bool Autoplayer::orderArmy(AutoplayEyes& eyes) {
                         : vt::Rect{edge, area.y, area.x + area.width - edge, area.height};
   }
   std::optional<vt::Vec2> target =
-      chooseTarget(eyes, *army, split ? centroid(1 - squad) : std::nullopt);
+      chooseTarget(eyes, *army, split ? centroid(1 - squad) : std::nullopt, squad);
   if (!target) return false;
   if (panTowards(eyes, (*target + *army) * 0.5f)) return true;
   lastOrder_ = now_;

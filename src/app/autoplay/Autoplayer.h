@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -41,10 +42,10 @@ class Autoplayer : public vt::EngineSystem {
   bool sendCarriersHome(AutoplayEyes& eyes);
   bool orderArmy(AutoplayEyes& eyes);
   bool panTowards(AutoplayEyes& eyes, vt::Vec2 world);
-  // The target of the squad standing at `squad`; `otherSquad` is where the other one stands
-  // when the army fights as two.
+  // The target of the squad standing at `squad` on `side` (0 left, 1 right); `otherSquad` is
+  // where the other one stands when the army fights as two.
   std::optional<vt::Vec2> chooseTarget(AutoplayEyes& eyes, vt::Vec2 squad,
-                                       std::optional<vt::Vec2> otherSquad);
+                                       std::optional<vt::Vec2> otherSquad, int side);
   std::string nextKind(AutoplayEyes& eyes);
   // Notes the organs' health every few seconds; the organ losing cells fastest, if any.
   void watchOrgans(AutoplayEyes& eyes);
@@ -80,7 +81,10 @@ class Autoplayer : public vt::EngineSystem {
   std::vector<float> organsNow_;
   std::vector<vt::Vec2> organCentres_;
   double lastOrganLook_ = -100.0;
-  size_t patrol_ = 0;
+  // Each side's patrol leg and since when it is walked.
+  std::array<size_t, 2> patrol_{0, 0};
+  std::array<double, 2> patrolSince_{0.0, 0.0};
+  double lastSeenAt_ = -100.0;
   // The squad ordered last (0 left, 1 right).
   int squad_ = 0;
   int misses_ = 0;
