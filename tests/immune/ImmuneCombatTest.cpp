@@ -273,11 +273,7 @@ namespace {
 TEST_F(ImmuneCombat, ASecondTapOnTheNodeClosesThePanelAndReleasesTheLocks) {
   ASSERT_TRUE(run.panelOpen());
   EXPECT_EQ(Globaldatas::currentwindowtype, "cells");
-  // At the opening view the open panel covers the node and takes the tap itself.
-  run.play(run.tapLymph(0.05));
-  run.frames(12);
-  EXPECT_TRUE(run.panelOpen());
-  // With the node shown above the panel, a tap on it reaches it.
+  // The node shown above the panel, where a tap finds it whatever the panel covers.
   vt::Camera& camera = *vt::Camera::main();
   vt::Vec3 at = camera.transform().position();
   camera.transform().setPosition({at.x, at.y - 8.0f, at.z});

@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/ui/EventSystem.h"
 
 namespace {
 using Type = vt::InputEvent::Type;
@@ -15,16 +16,18 @@ constexpr int64_t kSecondFinger = 72;
 constexpr float kDragStep = 24.0f;
 }  // namespace
 
-void AutoplayHands::add(std::vector<vt::InputEvent> events, const std::string& aim) {
-  steps_.push_back({std::move(events), aim});
+void AutoplayHands::add(std::vector<vt::InputEvent> events, const std::string& aim,
+                        const std::string& element) {
+  steps_.push_back({std::move(events), aim, element});
 }
 
 void AutoplayHands::wait(int frames) {
   for (int i = 0; i < frames; ++i) add({});
 }
 
-void AutoplayHands::tap(vt::Vec2 at, const std::string& aim) {
-  add({vt::InputEvent(Type::PointerMove, at), vt::InputEvent(Type::PointerDown, at)}, aim);
+void AutoplayHands::tap(vt::Vec2 at, const std::string& aim, const std::string& element) {
+  add({vt::InputEvent(Type::PointerMove, at), vt::InputEvent(Type::PointerDown, at)}, aim,
+      element);
   wait(3);
   add({vt::InputEvent(Type::PointerUp, at)});
   wait(4);
@@ -69,9 +72,12 @@ void AutoplayHands::act(vt::Engine& engine) {
   Step step = std::move(steps_.front());
   steps_.pop_front();
   vt::Input& input = engine.service<vt::Input>();
+  vt::EventSystem* events = engine.findService<vt::EventSystem>();
   for (const vt::InputEvent& event : step.events) {
     if (event.type == Type::PointerDown || event.type == Type::FingerDown) {
-      presses_.push_back({event.position, engine.time().frameCount, step.aim});
+      vt::GameObject* hit = events ? events->raycast(event.position) : nullptr;
+      presses_.push_back({event.position, engine.time().frameCount, step.aim, step.element,
+                          hit ? hit->path() : std::string()});
     }
     input.push(event);
   }

@@ -17,17 +17,22 @@ class Engine;
 /// on the screen and on what it meant to press.
 class AutoplayHands {
  public:
-  /// One press or touch the hands made: where, at which frame, and what it aimed at.
+  /// One press or touch the hands made: where, at which frame, what it aimed at (`element`:
+  /// the scene path of the interface element meant, "" for the map), and what the interface's
+  /// hit test found there when it was made ("" for none: the press reached the map).
   struct Press {
     vt::Vec2 at;
     int frame = 0;
     std::string aim;
+    std::string element;
+    std::string hit;
   };
 
   /// Whether a gesture is still under way.
   bool busy() const { return !steps_.empty(); }
-  /// A short tap: down, held three frames without moving, up.
-  void tap(vt::Vec2 at, const std::string& aim);
+  /// A short tap: down, held three frames without moving, up. `element` names the interface
+  /// element meant ("" for the map).
+  void tap(vt::Vec2 at, const std::string& aim, const std::string& element = {});
   /// A press held still for `frames` frames (a long press from 30 frames on), then up.
   void hold(vt::Vec2 at, int frames, const std::string& aim);
   /// A fast one-finger drag from `from` to `to` (a pan of the map), then up.
@@ -46,8 +51,10 @@ class AutoplayHands {
   struct Step {
     std::vector<vt::InputEvent> events;
     std::string aim;
+    std::string element;
   };
-  void add(std::vector<vt::InputEvent> events, const std::string& aim = {});
+  void add(std::vector<vt::InputEvent> events, const std::string& aim = {},
+           const std::string& element = {});
 
   std::deque<Step> steps_;
   std::vector<Press> presses_;

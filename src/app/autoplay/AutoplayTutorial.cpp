@@ -64,7 +64,7 @@ bool AutoplayTutorial::act(AutoplayEyes& eyes, AutoplayHands& hands, double now)
     std::optional<vt::Vec2> at =
         tutorial->nextimg ? eyes.pressable(tutorial->nextimg->path()) : std::nullopt;
     if (!at) return false;
-    hands.tap(*at, "tutorial next");
+    hands.tap(*at, "tutorial next", tutorial->nextimg->path());
     lastPress_ = now;
     return true;
   };
@@ -109,7 +109,7 @@ bool AutoplayTutorial::act(AutoplayEyes& eyes, AutoplayHands& hands, double now)
       if (bcells_ >= 2) return false;
       std::optional<vt::Vec2> at = eyes.pressable(kBcellPlus);
       if (!at) return false;
-      hands.tap(*at, std::string("tutorial raise ") + kBcellPlus);
+      hands.tap(*at, "tutorial raise", kBcellPlus);
       ++bcells_;
       lastPress_ = now;
       return true;
@@ -119,7 +119,7 @@ bool AutoplayTutorial::act(AutoplayEyes& eyes, AutoplayHands& hands, double now)
       std::optional<vt::Vec2> button =
           tutorial->multis ? eyes.pressable(tutorial->multis->path()) : std::nullopt;
       if (!corners || !button) return false;
-      hands.tap(*button, "tutorial multi-select");
+      hands.tap(*button, "tutorial multi-select", tutorial->multis->path());
       hands.wait(8);
       hands.twoFingers(corners->first, corners->second, "tutorial select");
       lastPress_ = now + 1.0;

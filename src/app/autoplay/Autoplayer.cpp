@@ -211,7 +211,7 @@ bool Autoplayer::tapElement(AutoplayEyes& eyes, const std::string& path, const s
     ++misses_;
     return false;
   }
-  hands_.tap(*at, aim + " " + path);
+  hands_.tap(*at, aim, path);
   return true;
 }
 
