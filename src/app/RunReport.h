@@ -16,7 +16,8 @@ class RunReport {
  public:
   /// Records one frame's simulation step, in milliseconds.
   void addFrame(double milliseconds) { frameMs_.add(milliseconds); }
-  /// After each frame: notes the game time at which the battle was won.
+  /// After each frame: notes the game time at which the battle was won, the most pathogens
+  /// alive at once and the lowest health of the worst organ.
   void observe(vt::Engine& engine);
   /// Game seconds at which the battle was won; none before.
   std::optional<double> victoryTime() const { return victoryTime_; }
@@ -30,4 +31,7 @@ class RunReport {
  private:
   FrameTimeHistogram frameMs_;
   std::optional<double> victoryTime_;
+  // The most pathogens alive at once and the lowest worst-organ health seen after a frame.
+  std::optional<int> pathogensPeak_;
+  std::optional<float> lowestHealth_;
 };

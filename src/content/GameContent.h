@@ -1,7 +1,9 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace vt {
 class Engine;
@@ -19,6 +21,8 @@ void registerAll(vt::Engine& engine, const LaunchSettings& options);
 bool runEnded(vt::Engine& engine);
 /// Whether the battle on screen has been won.
 bool victorious(vt::Engine& engine);
+/// The battle's living pathogens and its worst organ's health (0 to 1); none outside a battle.
+std::optional<std::pair<int, float>> battleGauges(vt::Engine& engine);
 /// Adds the game's state (outcome, pathogens, organs, ...) to the report.
 void fillReport(vt::Engine& engine, nlohmann::json& report);
 /// The battle shown when the game is started without a display.
