@@ -7,18 +7,22 @@
 namespace StageBalance {
 namespace {
 // Stage0 (the tutorial) gives protein for every cell its steps ask for, with room for mistakes.
-// The campaign stages start with the price of the stage's medicine and a first army, and a
-// little more where the pathogen is faster; the skirmish, the only battle that sells CT (800),
-// starts richer.
+// The first two bacteria stages start with the price of their medicine twice over and a first
+// army of about twenty cells; staphylococcus (which goes for the intestine, brain and heart at
+// once) and plague (the fastest, whose shots kill immune cells) start with several doses and a
+// larger army. The virus stages start short of a dose: the first minute is held with cells
+// alone while the money comes in (influenza, in three organs at once, a little less short).
+// Cancer, which multiplies in every organ and is the last stage, starts with the most. The
+// skirmish starts with two doses. docs/campaign.md gives the figures these were chosen by.
 constexpr std::array<Start, 10> kStages{{{450.0f, 120.0f},
                                          {1000.0f, 100.0f},
                                          {1000.0f, 100.0f},
                                          {2500.0f, 200.0f},
                                          {3500.0f, 350.0f},
-                                         {1000.0f, 100.0f},
-                                         {1000.0f, 100.0f},
-                                         {1000.0f, 100.0f},
-                                         {1000.0f, 100.0f},
+                                         {300.0f, 100.0f},
+                                         {300.0f, 100.0f},
+                                         {500.0f, 100.0f},
+                                         {300.0f, 100.0f},
                                          {5000.0f, 600.0f}}};
 constexpr Start kSkirmish{1000.0f, 100.0f};
 // Where the lymph node stands: near the organ the stage's pathogen goes for first, so that the
