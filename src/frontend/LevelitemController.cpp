@@ -2,7 +2,9 @@
 
 #include "core/AudioEngineController.h"
 #include "frontend/MenuOffer.h"
+#include "core/Language.h"
 #include "frontend/SceneFlow.h"
+#include "frontend/Stagerecord.h"
 
 void LevelitemController::renderGui(const std::string& text, const std::string& img, int inx,
                                     bool showlock) {
@@ -10,6 +12,15 @@ void LevelitemController::renderGui(const std::string& text, const std::string& 
   if (vt::Image* picture = levelimg.get()) picture->setSprite(img);
   index = inx;
   if (vt::GameObject* lock = lockimg.get()) lock->setActive(showlock);
+}
+
+void LevelitemController::renderBest(std::optional<double> seconds) {
+  vt::Text* line = besttext.get();
+  if (!line) return;
+  line->gameObject().setActive(seconds.has_value());
+  if (seconds) {
+    line->text = Language::getTextTranslate("summary_best") + " " + Stagerecord::clock(*seconds);
+  }
 }
 
 bool LevelitemController::locked() const {
