@@ -8,6 +8,9 @@
 #include "content/menus/FaceScreen.h"
 #include "content/menus/MenuContent.h"
 #include "content/menus/OfferPanel.h"
+#include "content/summary/BattleTimeline.h"
+#include "content/summary/SummaryPanel.h"
+#include "content/summary/TimelineReport.h"
 #include "pathogens/Antigenmind.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/SceneLoader.h"
@@ -19,6 +22,7 @@ void registerAll(vt::Engine& engine, const LaunchSettings& options) {
   BattleContent::registerWith(engine, options);
   MenuContent::registerWith(engine);
   OfferPanel::configure(engine, options.adsError);
+  engine.addService<BattleTimeline>();
   engine.service<vt::SceneLoader>().title = "Vantorra";
 }
 
@@ -36,8 +40,11 @@ bool victorious(vt::Engine& engine) {
 
 void fillReport(vt::Engine& engine, nlohmann::json& report) {
   BattleReport::fill(engine, report);
+  TimelineReport::fill(engine, report);
   MenuContent::fillReport(engine, report);
 }
+
+bool showSummary(vt::Engine& engine) { return SummaryPanel::open(engine) != nullptr; }
 
 std::string demoBattleScene() { return "Stage1"; }
 
