@@ -2,6 +2,7 @@
 // input, pressing only what is on screen, and a stage nobody plays is lost.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct Stage {
   int number;
   unsigned seed;
 };
+
+void PrintTo(const Stage& stage, std::ostream* out) {
+  *out << "Stage" << stage.number << " seed " << stage.seed;
+}
 
 std::string caseName(const testing::TestParamInfo<Stage>& info) {
   return "Stage" + std::to_string(info.param.number) + "Seed" + std::to_string(info.param.seed);

@@ -79,6 +79,22 @@ void AutoplayHands::act(vt::Engine& engine) {
       presses_.push_back({event.position, engine.time().frameCount, step.aim, step.element,
                           hit ? hit->path() : std::string()});
     }
+    if (event.type == Type::PointerDown) pointerDown_ = true;
+    if (event.type == Type::PointerUp) pointerDown_ = false;
+    if (event.type == Type::FingerDown) fingersDown_ = true;
+    if (event.type == Type::FingerUp) fingersDown_ = false;
     input.push(event);
   }
+}
+
+void AutoplayHands::letGo(vt::Engine& engine) {
+  steps_.clear();
+  vt::Input& input = engine.service<vt::Input>();
+  if (pointerDown_) input.push(vt::InputEvent(Type::PointerUp, input.pointerPosition()));
+  if (fingersDown_) {
+    input.push(vt::InputEvent(Type::FingerUp, {}, kSecondFinger));
+    input.push(vt::InputEvent(Type::FingerUp, {}, kFirstFinger));
+  }
+  pointerDown_ = false;
+  fingersDown_ = false;
 }

@@ -44,6 +44,8 @@ class AutoplayHands {
 
   /// Pushes the events of this frame's step into the engine's input (for the next frame).
   void act(vt::Engine& engine);
+  /// Drops the gestures not yet made and lifts whatever is down: the pointer and both fingers.
+  void letGo(vt::Engine& engine);
 
   const std::vector<Press>& presses() const { return presses_; }
 
@@ -57,5 +59,8 @@ class AutoplayHands {
            const std::string& element = {});
 
   std::deque<Step> steps_;
+  // Whether the pointer or the two fingers are down now.
+  bool pointerDown_ = false;
+  bool fingersDown_ = false;
   std::vector<Press> presses_;
 };

@@ -114,14 +114,19 @@ void Autoplayer::sceneLoaded() {
 
 void Autoplayer::afterUpdate(float /*deltaTime*/) {
   vt::Engine& engine = vt::Engine::current();
+  AutoplayEyes eyes(engine);
+  // The battle is over: the hands leave the screen, with whatever they were about to do.
+  if (eyes.inBattle() && eyes.battleOver()) {
+    hands_.letGo(engine);
+    return;
+  }
   if (hands_.busy()) {
     hands_.act(engine);
     return;
   }
   if (engine.time().frameCount % kThinkFrames != 0) return;
   now_ = engine.time().unscaledTime;
-  AutoplayEyes eyes(engine);
-  if (!eyes.inBattle() || eyes.battleOver()) return;
+  if (!eyes.inBattle()) return;
   decide(eyes);
   if (hands_.busy()) hands_.act(engine);
 }
