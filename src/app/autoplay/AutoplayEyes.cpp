@@ -107,6 +107,7 @@ std::optional<std::string> AutoplayEyes::offerCancel() const {
 
 bool AutoplayEyes::immunePanelOpen() const { return shown(engine_, kImmunePanel); }
 bool AutoplayEyes::medicinePanelOpen() const { return shown(engine_, kMedicinePanel); }
+bool AutoplayEyes::pausePanelOpen() const { return shown(engine_, "Canvas/settingpanel"); }
 
 std::string AutoplayEyes::announcedEnemy() const {
   vt::GameObject* antigen = engine_.find("antigen");

@@ -50,6 +50,8 @@ class AutoplayEyes {
   /// The immune cell panel or the medicine panel is open.
   bool immunePanelOpen() const;
   bool medicinePanelOpen() const;
+  /// The pause panel is up.
+  bool pausePanelOpen() const;
 
   /// The pathogen type id the battle was announced with: the stage notice's, or the skirmish
   /// class's pick; "" when unknown.

@@ -55,6 +55,7 @@ constexpr float kAttackLoss = 0.015f;
 // Map units around an attacked organ where its attackers are looked for.
 constexpr float kOrganReach = 5.0f;
 
+constexpr const char* kResume = "Canvas/settingpanel/resume";
 constexpr const char* kImmuneClose = "Canvas/Panel/immunecellpanel/close";
 constexpr const char* kMedicineClose = "Canvas/Panel/mdcpanel/close";
 constexpr const char* kMedicineUse = "Canvas/Panel/mdcpanel/Button";
@@ -140,7 +141,12 @@ void Autoplayer::decide(AutoplayEyes& eyes) {
     if (std::optional<std::string> close = eyes.noticeClose()) tapElement(eyes, *close, "notice");
     return;
   }
-  // Paused by something else (the pause panel): nothing to do until it is closed.
+  // The pause panel (the window lost focus, say): resume, as a player coming back would.
+  if (eyes.pausePanelOpen()) {
+    tapElement(eyes, kResume, "resume");
+    return;
+  }
+  // Paused by something else (a video): nothing to do until it ends.
   if (vt::Engine::current().time().timeScale == 0.0f) return;
   // The tutorial leads until its last order is given.
   if (AutoplayTutorial::active()) {
