@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "content/LaunchSettings.h"
 
@@ -24,12 +25,17 @@ struct RunOptions {
   /// device choice.
   std::string lang;
   std::string screenshot;
+  /// Headless: a PNG of the battle summary at the run's end.
+  std::string summary;
   std::string font;
   bool autoDismiss = false;
   /// Adds the living immune cells (`units`) and the camera (`camera`) to the report.
   bool reportUnits = false;
   /// The offline ad network fails every video load with this message (empty: it plays).
   std::string adsError;
+  /// --window WxH: the window's size in pixels (headless: the screen's); unset, the window
+  /// opens at a phone's proportions that fit the display and a headless screen is 540 x 960.
+  std::optional<std::pair<int, int>> window;
 
   /// Frames to run: --frames, else --seconds × 60, else none (run until quit).
   std::optional<int> frameLimit() const;

@@ -19,8 +19,8 @@ namespace {
 constexpr std::string_view kTag = "language";
 constexpr std::string_view kStoreKey = "language";
 
-// The 130 keys of the translation table, in table order.
-constexpr std::array<std::string_view, 130> kKeys{
+// The 148 keys of the translation table, in table order.
+constexpr std::array<std::string_view, 148> kKeys{
     "menu0",
     "menu1",
     "menu2",
@@ -152,6 +152,26 @@ constexpr std::array<std::string_view, 130> kKeys{
     "organ_stomach",
     "organ_kidneys",
     "organ_intestine",
+    // The ends of a battle, and a press on a stage not yet open.
+    "victory",
+    "defeat",
+    "stagelocked",
+    // The battle summary and the stage list's best times.
+    "summary",
+    "summary_victory",
+    "summary_defeat",
+    "summary_running",
+    "summary_killed",
+    "summary_raised",
+    "summary_lost",
+    "summary_medicines",
+    "summary_money",
+    "summary_protein",
+    "summary_forces",
+    "summary_immune",
+    "summary_health",
+    "summary_minutes",
+    "summary_best",
 };
 
 struct State {
@@ -318,7 +338,7 @@ std::string_view Language::shownName(std::string_view code) {
   return "";
 }
 
-const std::array<std::string_view, 130>& Language::keys() { return kKeys; }
+const std::array<std::string_view, 148>& Language::keys() { return kKeys; }
 
 void Language::useStore(vt::PersistentStore* store) { state().boundStore = store; }
 

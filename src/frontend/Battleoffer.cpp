@@ -33,6 +33,11 @@ void Battleoffer::start() {
 
 void Battleoffer::offer(const std::string& type) {
   if (judgeToMaxViewCounts() || !adscomp) return;
+  // Over the panel whose purchase failed.
+  if (vt::GameObject* parent = adscomp->parent()) {
+    adscomp->setParent(nullptr, false);
+    adscomp->setParent(parent, false);
+  }
   adscomp->setActive(true);
   if (AdspanelController* panel = adscomp->getComponent<AdspanelController>()) {
     panel->setAwardsType(type);
@@ -61,8 +66,10 @@ void Battleoffer::grantReward() {
   std::string kind = awardstype();
   if (kind == "money") {
     table->money += kMoney;
+    table->moneyearned += kMoney;
   } else {
     table->protein += kProtein;
+    table->proteinearned += kProtein;
   }
   ++AdspanelController::tally()[kind].granted;
 }

@@ -1,8 +1,12 @@
 #include "frontend/LevelitemController.h"
 
 #include "core/AudioEngineController.h"
+#include "core/Language.h"
 #include "frontend/MenuOffer.h"
 #include "frontend/SceneFlow.h"
+#include "frontend/Stagerecord.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Toast.h"
 
 void LevelitemController::renderGui(const std::string& text, const std::string& img, int inx,
                                     bool showlock) {
@@ -10,6 +14,15 @@ void LevelitemController::renderGui(const std::string& text, const std::string& 
   if (vt::Image* picture = levelimg.get()) picture->setSprite(img);
   index = inx;
   if (vt::GameObject* lock = lockimg.get()) lock->setActive(showlock);
+}
+
+void LevelitemController::renderBest(std::optional<double> seconds) {
+  vt::Text* line = besttext.get();
+  if (!line) return;
+  line->gameObject().setActive(seconds.has_value());
+  if (seconds) {
+    line->text = Language::getTextTranslate("summary_best") + " " + Stagerecord::clock(*seconds);
+  }
 }
 
 bool LevelitemController::locked() const {
@@ -20,6 +33,7 @@ bool LevelitemController::locked() const {
 void LevelitemController::handleImageClick() {
   if (locked()) {
     AudioEngineController::play("uifailed");
+    vt::Engine::current().service<vt::Toast>().show(Language::getTextTranslate("stagelocked"));
     return;
   }
   AudioEngineController::play("uiclick");

@@ -3,6 +3,8 @@
 #include "content/menus/DefeatCountdown.h"
 #include "content/menus/MenuLook.h"
 #include "content/menus/MenuSprites.h"
+#include "content/summary/SummaryPanel.h"
+#include "core/AudioEngineController.h"
 #include "core/Language.h"
 #include "frontend/Diepanlcontroller.h"
 #include "frontend/VictoryEvents.h"
@@ -19,6 +21,17 @@ namespace W = vt::Widgets;
 using vt::Color;
 using vt::GameObject;
 
+// The button that opens the battle summary over the panel.
+vt::Button& summaryButton(GameObject& parent) {
+  vt::Button& button = W::button(parent, "summary", Language::getTextTranslate("summary"),
+                                 MenuLook::kSecondary, 36.0f);
+  button.onClick.connect(button, [] {
+    AudioEngineController::play("uisource");
+    SummaryPanel::open(vt::Engine::current());
+  });
+  return button;
+}
+
 // Fills the victory panel: a gold star over a soft glow, and the button back.
 void buildVictoryButton(GameObject& root) {
   W::rect(root).stretch();
@@ -29,11 +42,17 @@ void buildVictoryButton(GameObject& root) {
   W::rect(glow).place({0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -100.0f}, {300.0f, 300.0f});
   vt::Image& star = MenuLook::icon(root, "star", MenuSprites::kStar, 150.0f, Color::hex(0xFFD27A));
   W::rect(star.gameObject()).place({0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -100.0f}, {150.0f, 150.0f});
+  vt::Text& title =
+      W::text(root, "title", Language::getTextTranslate("victory"), 52.0f, Color::hex(0xFFE7A8));
+  W::rect(title.gameObject()).place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -190.0f}, {640.0f, 140.0f});
   vt::Text* label = nullptr;
   vt::Button& button =
       MenuLook::menuButton(root, "button", MenuSprites::kBack, MenuLook::kPrimary, label);
   W::rect(button.gameObject()).place({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 30.0f}, {360.0f, 100.0f});
   label->text = Language::getTextTranslate("setting_back");
+  // Just below the panel, clear of the star and the way back.
+  W::rect(summaryButton(root).gameObject())
+      .place({0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -20.0f}, {360.0f, 90.0f});
   vt::Ref<VictoryEvents> handler = &events;
   button.onClick.connect(events, [handler] {
     if (handler) handler->handleClickOfVictory();
@@ -55,11 +74,14 @@ void buildDefeatPanel(GameObject& root) {
   });
 
   GameObject& card = W::panel(root, "card", Color::hex(0x1E0A14, 0.92f));
-  W::rect(card).sizeDelta = {560.0f, 400.0f};
+  W::rect(card).sizeDelta = {600.0f, 520.0f};
   card.getComponent<vt::Image>()->raycastTarget = false;
   vt::Image& heart =
-      MenuLook::icon(card, "heart", MenuSprites::kHeart, 160.0f, Color::hex(0x8E8488));
-  W::rect(heart.gameObject()).place({0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -120.0f}, {160.0f, 160.0f});
+      MenuLook::icon(card, "heart", MenuSprites::kHeart, 140.0f, Color::hex(0x8E8488));
+  W::rect(heart.gameObject()).place({0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -100.0f}, {140.0f, 140.0f});
+  vt::Text& title =
+      W::text(card, "title", Language::getTextTranslate("defeat"), 46.0f, MenuLook::kText);
+  W::rect(title.gameObject()).place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -186.0f}, {540.0f, 130.0f});
   GameObject& track = W::element(card, "bar");
   track.addComponent<vt::Image>("ui/pill").color = Color::hex(0x000000, 0.5f);
   W::rect(track).place({0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 140.0f}, {360.0f, 18.0f});
@@ -71,6 +93,10 @@ void buildDefeatPanel(GameObject& root) {
   vt::Text& hint =
       W::text(card, "hint", Language::getTextTranslate("setting_back"), 46.0f, MenuLook::kText);
   W::rect(hint.gameObject()).place({0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 70.0f}, {440.0f, 70.0f});
+  // Below the card, taking its own presses before the veil's.
+  float below = -W::rect(card).sizeDelta.y * 0.5f - 20.0f;
+  W::rect(summaryButton(root).gameObject())
+      .place({0.5f, 0.5f}, {0.5f, 1.0f}, {0.0f, below}, {360.0f, 90.0f});
   DefeatCountdown& countdown = root.addComponent<DefeatCountdown>();
   countdown.panel = &controller;
   countdown.fill = &fillImage;
