@@ -109,25 +109,23 @@ void registerWith(vt::Engine& engine) {
       0.8f);
   tone("tbcellsource", {{0.0f, 0.08f, hz(12), hz(0), 0.4f, Wave::Triangle, 0.001f, 0.05f}}, 0.4f,
        0.5f);
-  audio.addClip(
-      "mdcellsource",
-      [synth] {
-        vt::AudioClip slap = synth.silence(0.0f);
-        synth.addNoise(slap, 0.0f, 0.12f, 0.6f, 0.25f, 3);
-        synth.addNote(slap, {0.0f, 0.1f, hz(-12), hz(-20), 0.3f, Wave::Sine, 0.002f, 0.06f});
-        vt::SoundSynth::normalize(slap, 0.45f);
-        return slap;
-      },
-      0.5f);
-  audio.addClip(
-      "ncellsource",
-      [synth] {
-        vt::AudioClip burst = synth.silence(0.0f);
-        synth.addNoise(burst, 0.0f, 0.09f, 0.6f, 0.8f, 5);
-        vt::SoundSynth::normalize(burst, 0.4f);
-        return burst;
-      },
-      0.5f);
+  // A burst of noise at 0.6, notes over it.
+  auto noisy = [&audio, synth](const char* id, float length, float brightness, unsigned seed,
+                               std::vector<Note> over, float peak) {
+    audio.addClip(
+        id,
+        [=] {
+          vt::AudioClip clip = synth.silence(0.0f);
+          synth.addNoise(clip, 0.0f, length, 0.6f, brightness, seed);
+          for (const Note& n : over) synth.addNote(clip, n);
+          vt::SoundSynth::normalize(clip, peak);
+          return clip;
+        },
+        0.5f);
+  };
+  noisy("mdcellsource", 0.12f, 0.25f, 3,
+        {{0.0f, 0.1f, hz(-12), hz(-20), 0.3f, Wave::Sine, 0.002f, 0.06f}}, 0.45f);
+  noisy("ncellsource", 0.09f, 0.8f, 5, {}, 0.4f);
   // A minor: i - VI - III - VII for the menu; a darker, faster i - iv - i - V for battle.
   audio.addClip(
       "mainscene",
