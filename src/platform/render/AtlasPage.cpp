@@ -32,7 +32,8 @@ const Bitmap& AtlasPage::bitmap() const {
 }
 
 const Bitmap& AtlasPage::withRegion(int index) const {
-  assert(index >= 0 && static_cast<size_t>(index) < regions_.size());
+  if (index < 0) return bitmap();
+  assert(static_cast<size_t>(index) < regions_.size());
   paint(static_cast<size_t>(index));
   return bitmap_;
 }

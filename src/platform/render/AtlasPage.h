@@ -21,6 +21,9 @@ class AtlasPage : public std::enable_shared_from_this<AtlasPage> {
 
   /// An empty page of `width` x `height` pixels; no memory is taken until a region is painted.
   AtlasPage(int width, int height) : width_(width), height_(height) {}
+  /// A page that is one picture painted already (a chart drawn at its element's size).
+  explicit AtlasPage(Bitmap painted)
+      : width_(painted.width()), height_(painted.height()), bitmap_(std::move(painted)) {}
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -31,7 +34,7 @@ class AtlasPage : public std::enable_shared_from_this<AtlasPage> {
 
   /// The page with every region painted.
   const Bitmap& bitmap() const;
-  /// The page with at least region `index` painted.
+  /// The page with at least region `index` painted (every region for a negative index).
   const Bitmap& withRegion(int index) const;
   /// The painted page for a draw list: it lives as long as the page does.
   std::shared_ptr<const Bitmap> texture() const;
