@@ -152,6 +152,14 @@ void buildTargetRing(TutorialController& guide) {
   ring.transform().setPosition({TutorialHud::kTargetX, TutorialHud::kTargetY, 0.0f});
   ring.addComponent<vt::SpriteRenderer>(kRing).sortingOrder = 40;
   guide.circlemark = &ring;
+  // The ring is two units across; the area step 16 accepts is 0.6.
+  vt::GameObject& area = vt::Engine::current().createObject("putaomark");
+  area.transform().setPosition(
+      {TutorialController::kPutaoCenter.x, TutorialController::kPutaoCenter.y, 0.0f});
+  area.transform().setLocalScale({0.3f, 0.3f, 1.0f});
+  area.addComponent<vt::SpriteRenderer>(kRing).sortingOrder = 40;
+  area.setActive(false);
+  guide.putaomark = &area;
 }
 }  // namespace
 
