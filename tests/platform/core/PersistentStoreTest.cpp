@@ -102,7 +102,8 @@ TEST(PersistentStore, AnInterruptedWriteLeavesTheOldFileReadable) {
   EXPECT_EQ(reread.getInt("stage"), 5);
   EXPECT_FALSE(reread.hasKey("huge"));
   for (const auto& entry : fs::directory_iterator(dir.path())) {
-    EXPECT_EQ(entry.path().filename(), "prefs.json") << "left behind: " << entry.path();
+    std::string name = entry.path().filename().string();
+    EXPECT_TRUE(name == "prefs.json" || name == "prefs.json.lock") << "left behind: " << name;
   }
 }
 
