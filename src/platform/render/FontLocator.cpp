@@ -4,6 +4,9 @@
 
 #include <filesystem>
 
+#include "platform/core/FileRead.h"
+#include "platform/core/QuotedText.h"
+
 namespace vt::FontLocator {
 
 const std::vector<char32_t>& requiredCharacters() {
@@ -14,9 +17,8 @@ const std::vector<char32_t>& requiredCharacters() {
 
 std::optional<FontFile> locate(const std::string& overridePath, std::string& error) {
   if (!overridePath.empty()) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(overridePath, ec)) {
-      error = "the font file '" + overridePath + "' (--font) does not exist";
+    if (std::optional<std::string> problem = notRegularFile(overridePath)) {
+      error = "the font file " + quotedPath(overridePath) + " (--font) " + *problem;
       return std::nullopt;
     }
     return FontFile{overridePath, 0};
