@@ -31,7 +31,11 @@ int runWindowed(const RunOptions& options) {
 
   vt::WindowBackend window;
   std::string error;
-  if (!window.open("Vantorra", kWindowWidth, kWindowHeight, error)) {
+  // Asked for, the size is kept; else a phone's portrait that the display can hold.
+  bool asked = options.window.has_value();
+  int width = asked ? options.window->first : kWindowWidth;
+  int height = asked ? options.window->second : kWindowHeight;
+  if (!window.open("Vantorra", width, height, !asked, error)) {
     std::cerr << "vantorra: " << error << "\n";
     return 6;
   }

@@ -52,6 +52,7 @@ constexpr ActionShape kActions[] = {
     {"rightpress", ScriptStep::Action::RightPress, 2, "rightpress X Y"},
     {"rightmove", ScriptStep::Action::RightMove, 2, "rightmove X Y"},
     {"rightrelease", ScriptStep::Action::RightRelease, 0, "rightrelease"},
+    {"unfocus", ScriptStep::Action::FocusLost, 0, "unfocus"},
 };
 
 }  // namespace
