@@ -14,8 +14,7 @@ std::string TranslationFile::read(const std::filesystem::path& file, Texts& text
   return parse(content, file.string(), texts);
 }
 
-std::string TranslationFile::parse(std::string_view content, std::string_view name,
-                                   Texts& texts) {
+std::string TranslationFile::parse(std::string_view content, std::string_view name, Texts& texts) {
   nlohmann::json parsed = nlohmann::json::parse(content, nullptr, false);
   if (parsed.is_discarded()) return vt::quotedPath(name) + " is not valid JSON";
   if (!parsed.is_object()) return vt::quotedPath(name) + " is not a JSON object of key to text";

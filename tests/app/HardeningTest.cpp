@@ -294,7 +294,8 @@ TEST(HeadlessRun, TheReportShowsTheStoreOnDiskAndCountsFailedSaves) {
     nlohmann::json report = nlohmann::json::parse(readFile(options.report));
     EXPECT_EQ(report["language"], "DU");
     EXPECT_EQ(report["store_saves_failed"], readOnly ? 1 : 0);
-    nlohmann::json onDisk = nlohmann::json::parse(readFile(fs::path(options.dataDir) / "prefs.json"));
+    nlohmann::json onDisk =
+        nlohmann::json::parse(readFile(fs::path(options.dataDir) / "prefs.json"));
     EXPECT_EQ(report["store"], onDisk);
     EXPECT_EQ(onDisk.contains("language"), !readOnly);
     fs::permissions(options.dataDir, fs::perms::owner_all);

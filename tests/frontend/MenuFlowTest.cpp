@@ -103,9 +103,9 @@ TEST_F(MenuFlow, TheSettingsShowTheLanguageInUseWhateverIsStored) {
     std::string stored;
     const char* shown;
   };
-  for (const Case& c : {Case{"XX", "English"}, Case{"du", "English"}, Case{"DU", "Deutsch"},
-                        Case{"", "English"}, Case{std::string(100000, 'Q'), "English"},
-                        Case{std::string("C\0N\n\x1b", 5), "English"}}) {
+  for (const Case& c :
+       {Case{"XX", "English"}, Case{"du", "English"}, Case{"DU", "Deutsch"}, Case{"", "English"},
+        Case{std::string(100000, 'Q'), "English"}, Case{std::string("C\0N\n\x1b", 5), "English"}}) {
     SCOPED_TRACE(c.stored.substr(0, 8));
     engine().store().setString("language", c.stored);
     start();

@@ -39,10 +39,10 @@ class RandomPlayer {
     text_ += stamp + action + "\n";
   }
   void act() {
-    static const char* kKeys[] = {"escape", "return", "space", "tab", "backspace", "left", "right",
-                                  "up",     "down",   "w",     "a",   "s",         "d",    "f1",
-                                  "f2",     "f3",     "f4",    "f5",  "f6",        "f7",   "f8",
-                                  "f9",     "f10",    "f11"};
+    static const char* kKeys[] = {"escape", "return", "space", "tab", "backspace", "left",
+                                  "right",  "up",     "down",  "w",   "a",         "s",
+                                  "d",      "f1",     "f2",    "f3",  "f4",        "f5",
+                                  "f6",     "f7",     "f8",    "f9",  "f10",       "f11"};
     now_ += uniform(0.02, 0.7);
     int kind = pick(20);
     if (kind < 8) {  // a tap

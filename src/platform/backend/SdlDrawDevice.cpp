@@ -107,11 +107,11 @@ bool SdlDrawDevice::draw(const DrawList& list, const Color& background,
     }
     SDL_Texture* tex = texture(command.texture);
     const DrawVertex* v = vertices.data();
-    if (SDL_RenderGeometryRaw(
-            renderer_, tex, &v->x, sizeof(DrawVertex), reinterpret_cast<const SDL_Color*>(&v->r),
-            sizeof(DrawVertex), &v->u, sizeof(DrawVertex), static_cast<int>(vertices.size()),
-            indices.data() + command.firstIndex, static_cast<int>(command.indexCount),
-            sizeof(int)) != 0 &&
+    if (SDL_RenderGeometryRaw(renderer_, tex, &v->x, sizeof(DrawVertex),
+                              reinterpret_cast<const SDL_Color*>(&v->r), sizeof(DrawVertex), &v->u,
+                              sizeof(DrawVertex), static_cast<int>(vertices.size()),
+                              indices.data() + command.firstIndex,
+                              static_cast<int>(command.indexCount), sizeof(int)) != 0 &&
         drawError.empty()) {
       drawError = SDL_GetError();
     }

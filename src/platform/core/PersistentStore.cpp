@@ -12,9 +12,9 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cmath>
 #include <cstring>
 #include <set>
 #include <system_error>
@@ -121,8 +121,10 @@ int nullOutOfRangeNumbers(std::string& text) {
   for (size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
     if (inString) {
-      if (c == '\\') ++i;
-      else if (c == '"') inString = false;
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
       continue;
     }
     if (c == '"') {
@@ -197,8 +199,7 @@ std::optional<std::string> PersistentStore::open(const fs::path& directory) {
   if (fd < 0) {
     readOnly_ = true;
     logError(kTag, "data directory " + quotedPath(directory.string()) + " cannot be written (" +
-                       lastError() +
-                       "); progress will not be saved this run");
+                       lastError() + "); progress will not be saved this run");
   } else {
     ::close(fd);
     ::unlink(probe.c_str());
@@ -240,10 +241,9 @@ std::optional<nlohmann::json> PersistentStore::readFile(const fs::path& file) {
       } else {
         for (const std::string& deep : tooDeep) parsed.erase(deep);
         if (!tooDeep.empty()) {
-          logError(kTag, quotedPath(file.string()) + ": " +
-                             std::to_string(tooDeep.size()) + " value(s) nested deeper than " +
-                             std::to_string(kMaxDepth) + " levels dropped (first " +
-                             vt::quoted(*tooDeep.begin()) + ")");
+          logError(kTag, quotedPath(file.string()) + ": " + std::to_string(tooDeep.size()) +
+                             " value(s) nested deeper than " + std::to_string(kMaxDepth) +
+                             " levels dropped (first " + vt::quoted(*tooDeep.begin()) + ")");
         }
         if (outOfRange > 0) {
           logError(kTag, quotedPath(file.string()) + ": " + std::to_string(outOfRange) +
@@ -262,8 +262,8 @@ std::optional<nlohmann::json> PersistentStore::readFile(const fs::path& file) {
     }
     if (moveAside(file, info, why)) return empty;
   }
-  logError(kTag, "store file " + quotedPath(file.string()) +
-                     " kept changing while read; using defaults");
+  logError(kTag,
+           "store file " + quotedPath(file.string()) + " kept changing while read; using defaults");
   return std::nullopt;
 }
 
@@ -276,13 +276,14 @@ bool PersistentStore::moveAside(const fs::path& file, const struct stat& read,
     aside += n == 0 ? std::string(".corrupt") : ".corrupt" + std::to_string(n);
     if (renameNoReplace(file, aside)) break;
     if (errno != EEXIST) {
-      logError(kTag, "store file " + quotedPath(file.string()) + " " + why + " and cannot be moved aside (" +
-                         lastError() + "); using defaults");
+      logError(kTag, "store file " + quotedPath(file.string()) + " " + why +
+                         " and cannot be moved aside (" + lastError() + "); using defaults");
       return true;
     }
   }
   if (n == kNameTries) {
-    logError(kTag, "store file " + quotedPath(file.string()) + " " + why + "; no free name to move it aside");
+    logError(kTag, "store file " + quotedPath(file.string()) + " " + why +
+                       "; no free name to move it aside");
     return true;
   }
   // Another writer may have put a good file in place between the read and the rename: give
@@ -292,8 +293,8 @@ bool PersistentStore::moveAside(const fs::path& file, const struct stat& read,
     if (!renameNoReplace(aside, file)) ::unlink(aside.c_str());
     return false;
   }
-  logError(kTag, "store file " + quotedPath(file.string()) + " " + why + "; moved aside to " + quotedPath(aside.string()) +
-                     "; using defaults");
+  logError(kTag, "store file " + quotedPath(file.string()) + " " + why + "; moved aside to " +
+                     quotedPath(aside.string()) + "; using defaults");
   return true;
 }
 
@@ -426,7 +427,7 @@ void PersistentStore::reportFailure(const std::string& reason) {
     if (!added && it->second == reason) continue;
     it->second = reason;
     std::string what = key.empty() && pendingClear_ ? std::string("the clearing of every key")
-                                                     : "key " + vt::quoted(key);
+                                                    : "key " + vt::quoted(key);
     logError(kTag, "cannot save " + what + " to " + quotedPath(file_.string()) + " (" + reason +
                        "); it holds for this run only until a save succeeds");
   }

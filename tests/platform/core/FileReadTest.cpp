@@ -36,7 +36,8 @@ const OddPathCase kOddPaths[] = {
     {"inside_a_file", [](const fs::path&) {}, "does not exist"},
     {"directory", [](const fs::path& p) { fs::create_directories(p); }, "is a directory"},
     {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "is a FIFO"},
-    {"endless_device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "is a device"},
+    {"endless_device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+     "is a device"},
     {"over_the_cap", [](const fs::path& p) { writeFile(p, std::string(kCap + 1, '#')); },
      "is larger than 4096 bytes"},
     // Neighbours: at the cap, empty, and through a link.
@@ -84,8 +85,7 @@ TEST(OutsideFiles, ScriptTranslationAndFontSayWhatLiesThere) {
 
   std::string error;
   EXPECT_FALSE(vt::InputScript::load("/dev/zero", error));
-  EXPECT_NE(error.find("cannot read the input script: it is a device"), std::string::npos)
-      << error;
+  EXPECT_NE(error.find("cannot read the input script: it is a device"), std::string::npos) << error;
   EXPECT_FALSE(vt::InputScript::load(fifo.string(), error));
   EXPECT_NE(error.find("it is a FIFO"), std::string::npos) << error;
   fs::path big = dir.path() / "big.txt";

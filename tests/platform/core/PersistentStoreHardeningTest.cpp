@@ -7,8 +7,8 @@
 
 #include <array>
 #include <chrono>
-#include <csignal>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -120,9 +120,12 @@ const OddFileCase kOddFiles[] = {
     // Numbers the JSON reader refuses cost only their own value, never the other keys.
     {"number_beyond_double",
      [](const fs::path& f) {
-       writeFile(f, "{\"stage\": 3, \"far\": 1e400, \"low\": -1e400, \"list\": [1, 1E+999], "
-                    "\"digits\": " + std::string(400, '9') + ", \"text\": \"1e400\", \"1e400\": 2, "
-                    "\"big\": 1e308, \"tiny\": 1e-400, \"quote\\\"1e400\": 4}");
+       writeFile(f,
+                 "{\"stage\": 3, \"far\": 1e400, \"low\": -1e400, \"list\": [1, 1E+999], "
+                 "\"digits\": " +
+                     std::string(400, '9') +
+                     ", \"text\": \"1e400\", \"1e400\": 2, "
+                     "\"big\": 1e308, \"tiny\": 1e-400, \"quote\\\"1e400\": 4}");
      },
      false,
      [](vt::PersistentStore& store, const fs::path& file) {
@@ -310,7 +313,8 @@ TEST(PersistentStore, FailedSavesCountLogOncePerKeyAndAreRetried) {
   EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 3) << printed;
   auto count = [&](const std::string& what) {
     size_t n = 0;
-    for (size_t at = printed.find(what); at != std::string::npos; at = printed.find(what, at + 1)) ++n;
+    for (size_t at = printed.find(what); at != std::string::npos; at = printed.find(what, at + 1))
+      ++n;
     return n;
   };
   EXPECT_EQ(count("key 'volume'"), 2u) << printed;

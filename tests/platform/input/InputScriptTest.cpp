@@ -76,9 +76,8 @@ TEST(InputScriptTest, ReadsTheDesktopActions) {
 
 TEST(InputScriptTest, ValuesUpToTheFloatRangeAreKeptFinite) {
   std::string error;
-  std::optional<vt::InputScript> script =
-      vt::InputScript::parse("1 touches 1e20 1e20 -3.4e38 3.4e38\n2 wheel 3.4e38 0 -3.4e38\n",
-                             "s.txt", error);
+  std::optional<vt::InputScript> script = vt::InputScript::parse(
+      "1 touches 1e20 1e20 -3.4e38 3.4e38\n2 wheel 3.4e38 0 -3.4e38\n", "s.txt", error);
   ASSERT_TRUE(script) << error;
   for (const vt::ScriptStep& step : script->steps()) {
     EXPECT_TRUE(std::isfinite(step.first.x) && std::isfinite(step.first.y) &&
