@@ -5,8 +5,8 @@
 #include <string>
 
 // A player who presses at random: taps, long presses, drags, pinches, wheel turns, right-button
-// drags and keys, anywhere on a 540 x 960 screen and now and then far outside it, as an input
-// script for `seconds` of unscaled time. The same seed gives the same script.
+// drags, keys and a lost focus, anywhere on a 540 x 960 screen and now and then far outside
+// it, as an input script for `seconds` of unscaled time. The same seed gives the same script.
 class RandomPlayer {
  public:
   static std::string script(unsigned seed, double seconds) {
@@ -86,6 +86,8 @@ class RandomPlayer {
       line(now_, "keydown " + key);
       line(now_, "press " + point());
       now_ += uniform(0.1, 1.0);
+      // Now and then the window loses the focus with the key and the button still down.
+      if (pick(3) == 0) line(now_, "unfocus");
       line(now_, "release");
       line(now_, "keyup " + key);
     }
