@@ -11,6 +11,8 @@ cmake --build --preset fuzz
 # The store harness saves each input, with two flushes to disk; memory-backed space keeps it
 # at thousands of inputs a second instead of dozens.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+# The store harness works in a folder of its own there; it goes when the step ends.
+trap 'rm -rf "${TMPDIR:-/tmp}"/vantorra-fuzz-store-*' EXIT
 
 declare -A corpus=([fuzz_input_script]=input-script [fuzz_translation]=translation [fuzz_store]=store)
 pids=()
