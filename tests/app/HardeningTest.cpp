@@ -299,6 +299,7 @@ TEST(HeadlessRun, TheReportShowsTheStoreOnDiskAndCountsFailedSaves) {
     EXPECT_EQ(report["store"], onDisk);
     EXPECT_EQ(onDisk.contains("language"), !readOnly);
     fs::permissions(options.dataDir, fs::perms::owner_all);
+    fs::remove(options.report);
     fs::remove(fs::path(options.dataDir) / "prefs.json");
     vt::PersistentStore store;
     ASSERT_FALSE(store.open(options.dataDir));
