@@ -21,8 +21,6 @@
 #include "platform/ui/Text.h"
 
 namespace {
-// Width of the UI reference the pointer positions are given in.
-constexpr float kReference = 750.0f;
 
 // What each step shows. A step without a turn shows the pointer turned 45 degrees (up and to
 // the left). The arrow's place is worked out every frame from what it points at (a HUD element
@@ -267,8 +265,7 @@ float TutorialController::canvasScale() const {
   vt::GameObject* p = pointer.get();
   vt::Canvas* canvas = p ? p->getComponentInParent<vt::Canvas>() : nullptr;
   if (canvas) return canvas->scaleFactor();
-  vt::Renderer& screen = vt::Engine::current().service<vt::Renderer>();
-  return static_cast<float>(screen.screenWidth()) / kReference;
+  return vt::Canvas::screenScale();
 }
 
 vt::Vec2 TutorialController::pointerDirection() const {

@@ -19,6 +19,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "scenarios/ImmuneRun.h"
+#include "support/HitCheck.h"
 
 namespace {
 
@@ -275,6 +276,9 @@ class TutorialByTheTips : public TutorialScenario,
   // The arrow's tip, once the step has settled (the camera may glide first).
   vt::Vec2 tip() {
     run->frames(50);
+    for (const std::string& fault : HitCheck::faults(engine())) {
+      ADD_FAILURE() << "step " << step() << ": " << fault;
+    }
     std::optional<vt::Vec2> at = guide().pointerTip();
     EXPECT_TRUE(at) << "step " << step() << " shows no arrow";
     return at.value_or(vt::Vec2{});

@@ -1,7 +1,8 @@
 #include "platform/input/InputScript.h"
 
-#include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "platform/core/FileRead.h"
@@ -22,12 +23,34 @@ std::vector<std::string_view> splitWords(std::string_view line) {
   return words;
 }
 
+// A plain decimal number ("-12", "0.5", ".5", "3.", "2e-3"), read alike by every standard
+// library (libc++ 14 has no std::from_chars for double): the grammar is checked here, then the C
+// library converts it (the game never changes the C locale, so the point is '.'); a value too
+// large or too small for a double is not a number.
 std::optional<double> number(std::string_view word) {
-  double value = 0.0;
-  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
-    return std::nullopt;
+  size_t i = 0;
+  auto digits = [&] {
+    const size_t from = i;
+    while (i < word.size() && word[i] >= '0' && word[i] <= '9') ++i;
+    return i - from;
+  };
+  if (i < word.size() && word[i] == '-') ++i;
+  size_t mantissa = digits();
+  if (i < word.size() && word[i] == '.') {
+    ++i;
+    mantissa += digits();
   }
+  if (mantissa == 0) return std::nullopt;
+  if (i < word.size() && (word[i] == 'e' || word[i] == 'E')) {
+    ++i;
+    if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
+    if (digits() == 0) return std::nullopt;
+  }
+  if (i != word.size()) return std::nullopt;
+  const std::string text(word);
+  errno = 0;
+  const double value = std::strtod(text.c_str(), nullptr);
+  if (errno == ERANGE || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 
