@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/RunOptions.h"
+#include "app/autoplay/Autoplayer.h"
 #include "app/RunSetup.h"
 #include "pathogens/Antigenmind.h"
 #include "platform/core/Engine.h"
@@ -40,6 +41,7 @@ const Player kPlayers[] = {
        ASSERT_TRUE(script) << error;
        engine.service<vt::Input>().playScript(std::move(*script));
      }},
+    {"autoplay", [](vt::Engine& engine, unsigned, double) { engine.addService<Autoplayer>(); }},
 };
 
 struct SoakCase {
