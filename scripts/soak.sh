@@ -6,6 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export VANTORRA_SOAK_SECONDS="${SOAK_SECONDS:-600}"
+if [ "$VANTORRA_SOAK_SECONDS" -le 0 ]; then
+  echo "soak: off (SOAK_SECONDS=$VANTORRA_SOAK_SECONDS)"
+  exit 0
+fi
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export SDL_AUDIODRIVER=dummy
 shards="$(nproc)"
