@@ -20,7 +20,7 @@ class Organcellstatus : public vt::Component {
   }
   /// Revives the cell (`Baseorgancell::lifeController(false, "")`).
   void reBorn() {
-    if (Baseorgancell* cell = gameObject().getComponent<Baseorgancell>()) {
+    if (Baseorgancell* cell = gameObject().template getComponent<Baseorgancell>()) {
       cell->lifeController(false, "");
     }
   }

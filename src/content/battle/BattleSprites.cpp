@@ -26,7 +26,6 @@ using vt::Color;
 using vt::Painter;
 using vt::Vec2;
 
-constexpr int kCellPixels = 96;
 // The body picture covers the whole map at 12 pixels per unit; its edge is soft anyway.
 constexpr float kBodyPixelsPerUnit = 12.0f;
 

@@ -1,7 +1,9 @@
 #include "platform/input/InputScript.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -24,10 +26,23 @@ std::vector<std::string_view> splitWords(std::string_view line) {
 
 std::optional<double> number(std::string_view word) {
   double value = 0.0;
+#ifdef _LIBCPP_VERSION
+  // libc++ before 17 has no from_chars for double. strtod reads the same decimal numbers in
+  // the "C" locale the game keeps; what it takes beyond them (a sign, hex) is refused here.
+  if (word.empty() || word.find_first_of("+xXpP") != std::string_view::npos) return std::nullopt;
+  std::string text(word);
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtod(text.c_str(), &end);
+  if (errno != 0 || end != text.c_str() + text.size() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
+#else
   auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
     return std::nullopt;
   }
+#endif
   return value;
 }
 

@@ -49,7 +49,8 @@ class BroadphaseGrid {
         const Entry& area = level == &fine_ ? fine : coarse;
         level->visitCells(area, [&](const Entry& q, int32_t x, int32_t y) {
           if (q.id == id || (q.id < id && isMoved(q.id))) return;
-          if ((std::max(area.x0, q.x0) == x) & (std::max(area.y0, q.y0) == y) & pairs(area, q)) {
+          if (static_cast<int>(std::max(area.x0, q.x0) == x) &
+              static_cast<int>(std::max(area.y0, q.y0) == y) & static_cast<int>(pairs(area, q))) {
             visit(id, q.id);
           }
         });
