@@ -320,6 +320,7 @@ void PersistentStore::save() {
     ::fsync(dir);
     ::close(dir);
   }
+  if (savedListener_) savedListener_();
 }
 
 fs::path resolveDataDirectory(const std::string& explicitDir) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -53,6 +54,9 @@ class PersistentStore {
   /// Makes `key` read as `value` for the rest of this run without storing it; a later set or
   /// delete of `key` ends that and is stored as usual.
   void setStringForRun(std::string_view key, std::string_view value);
+  /// Called after every save that reached the file, for a platform whose files need one more
+  /// step to last (the browser copies the folder to its own storage). Empty: none.
+  void setSavedListener(std::function<void()> listener) { savedListener_ = std::move(listener); }
 
  private:
   // Reads the store file into values_, moving an unusable one aside.
@@ -67,6 +71,7 @@ class PersistentStore {
   bool readOnly_ = false;
   nlohmann::json values_ = nlohmann::json::object();
   std::map<std::string, std::string, std::less<>> runValues_;
+  std::function<void()> savedListener_;
 };
 
 /// The data directory rule: `explicitDir` when given, else $VANTORRA_HOME, else the platform's
