@@ -8,6 +8,9 @@
 #include "app/RunOptions.h"
 #include "app/WindowedRun.h"
 #include "content/GameContent.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/BrowserRun.h"
+#endif
 
 namespace {
 // Whether the process was started with a standard output. A closed one is held by /dev/null
@@ -41,5 +44,12 @@ int main(int argc, char** argv) {
     std::cerr << "vantorra: cannot write the report to 'stdout': it is closed\n";
     return 4;
   }
+#ifdef __EMSCRIPTEN__
+  // The page's frames run the game from here on; main() returns to the browser.
+  if (!options.headless) {
+    runInBrowser(options);
+    return 0;
+  }
+#endif
   return options.headless ? runHeadless(options) : runWindowed(options);
 }
