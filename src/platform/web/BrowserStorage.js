@@ -2,6 +2,9 @@
 // Module object beside the file system it describes: Module.storageState is "loading",
 // "ready" or "unavailable"; Module.storageSync tells whether a copy runs or waits.
 mergeInto(LibraryManager.library, {
+  // SDL's browser code calls two helpers of Emscripten's that nothing else links in (its own
+  // SDL port asks for them); the store is mounted before SDL starts, so they come with it.
+  vantorra_storage_mount__deps: ["$autoResumeAudioContext", "$dynCall"],
   vantorra_storage_mount: function (directory) {
     var dir = UTF8ToString(directory);
     Module.storageState = "loading";
