@@ -61,9 +61,15 @@
   // The browser menu of a long press would cover the game.
   canvas.addEventListener("contextmenu", function (event) { event.preventDefault(); });
 
+  // "?scene=NAME" opens that scene instead of the main menu (a name of letters and digits; the
+  // game refuses one it does not know). Nothing else of the address reaches the game.
+  var args = [];
+  var scene = new URLSearchParams(location.search).get("scene");
+  if (scene && /^[A-Za-z0-9]{1,40}$/.test(scene)) args = ["--scene", scene];
+
   var Module = {
     canvas: canvas,
-    arguments: [],
+    arguments: args,
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
     setStatus: function (text) {

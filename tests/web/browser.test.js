@@ -1,0 +1,116 @@
+// The WebAssembly game in headless Chromium, played by touch as on a phone (412 x 915): the
+// main menu, the stage list, the tutorial's first steps, progress kept over a reload, the
+// frame rate at Stage1's opening. Screenshots go to $VANTORRA_ARTEFACTS (build/web/artefacts).
+"use strict";
+const assert = require("node:assert/strict");
+const fs = require("fs");
+const path = require("path");
+const { test, before, after } = require("node:test");
+const { serveSite } = require("./site-server");
+const { launch, GamePage, temporaryProfile } = require("./game-page");
+
+const root = path.resolve(__dirname, "..", "..");
+const siteDir = process.env.VANTORRA_SITE || path.join(root, "build", "web", "site");
+const artefacts = process.env.VANTORRA_ARTEFACTS || path.join(root, "build", "web", "artefacts");
+const kNext = "Canvas/tutorial/dialogpanel/nextimg";
+
+let site;
+let browser;
+let game;
+
+before(async () => {
+  assert.ok(fs.existsSync(path.join(siteDir, "vantorra.wasm")), `no site at ${siteDir}; run scripts/web.sh`);
+  fs.mkdirSync(artefacts, { recursive: true });
+  site = await serveSite(siteDir);
+  browser = await launch(temporaryProfile());
+  game = await GamePage.open(browser, site.url);
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (site) await site.close();
+});
+
+const shot = (name) => game.screenshot(path.join(artefacts, name));
+
+test("the page opens the main menu with the browser's storage", async () => {
+  const menu = await game.waitForScene("Face", 60);
+  assert.equal(menu.language, "EN");
+  await shot("menu.png");
+  assert.equal(await game.page.evaluate(() => Module.storageState), "ready");
+  const box = await game.page.evaluate(() => {
+    const canvas = Module.canvas.getBoundingClientRect();
+    return { width: canvas.width, height: canvas.height };
+  });
+  assert.deepEqual(box, { width: 412, height: 915 }, "the canvas fills the phone's screen");
+  assert.deepEqual(game.errors, []);
+});
+
+test("the sound plays once the player has touched the page", async () => {
+  await game.tapAt(206, 60);
+  await game.page.waitForFunction(() => Module.SDL2.audioContext.state === "running",
+    { timeout: 5000 });
+});
+
+test("touch opens the stage list and the tutorial, and plays its first steps", async () => {
+  await game.tap("Canvas/Frame/menu/campaign");
+  const list = await game.waitForScene("Campaign");
+  assert.equal(list.store.stage, undefined, "a new player has only the tutorial");
+  await shot("stage-list.png");
+
+  // The first press of a visit offers a video; the player declines it and presses again.
+  await game.tap("Canvas/Frame/list/Content/stage0");
+  await game.waitFor("the offer panel", async () => (await game.locate("Canvas/adpanel")) !== null);
+  await game.tap("Canvas/adpanel/card/cancel");
+  await game.waitFor("the offer panel to close", async () => (await game.locate("Canvas/adpanel")) === null);
+  await game.tap("Canvas/Frame/list/Content/stage0");
+  const tutorial = await game.waitForScene("Stage0", 60);
+  assert.equal(tutorial.tutorial_step, 0);
+
+  // Steps 1 to 9 move on by the dialog's button.
+  for (let step = 1; step <= 9; ++step) {
+    await game.tap(kNext);
+    await game.waitFor(`tutorial step ${step}`, (r) => r.tutorial_step === step, 10);
+  }
+  // From step 9 the map is the player's: a tap on the macrophage selects it (step 11).
+  await game.tap("thecell/Macrophages");
+  const selected = await game.waitFor("the macrophage selected", (r) => r.tutorial_step === 11, 10);
+  assert.ok(selected.units.some((u) => u.panel === "Macrophages" && u.selected));
+  await shot("battle.png");
+  assert.deepEqual(game.errors, []);
+});
+
+test("a language chosen by touch is still the game's after a reload", async () => {
+  await game.reload();
+  await game.waitForScene("Face", 60);
+  await game.tap("Canvas/Frame/menu/setting");
+  await game.waitForScene("Settingface");
+  await game.tap("Canvas/Frame/language/current");
+  await game.waitFor("the language list", async () => (await game.locate("Canvas/Frame/languages/Content/langDU")) !== null);
+  await game.tap("Canvas/Frame/languages/Content/langDU");
+  await game.waitFor("German", (r) => r.language === "DU" && r.store.language === "DU");
+  await game.storageSettled();
+
+  await game.reload();
+  const menu = await game.waitForScene("Face", 60);
+  assert.equal(menu.language, "DU");
+  assert.equal(menu.store.language, "DU");
+  await shot("menu-after-reload.png");
+  assert.deepEqual(game.errors, []);
+});
+
+test("Stage1 opens at the display's rate", async () => {
+  await game.load(site.url + "?scene=Stage1");
+  await game.waitForScene("Stage1", 60);
+  await new Promise((done) => setTimeout(done, 2000));
+  const first = await game.report();
+  const began = Date.now();
+  await new Promise((done) => setTimeout(done, 5000));
+  const last = await game.report();
+  const rate = (last.frames - first.frames) / ((Date.now() - began) / 1000);
+  console.log(`frame rate at Stage1's opening: ${rate.toFixed(1)} frames a second`);
+  fs.writeFileSync(path.join(artefacts, "frame-rate.txt"), `${rate.toFixed(1)}\n`);
+  await shot("stage1.png");
+  assert.ok(rate >= 55, `${rate.toFixed(1)} frames a second`);
+  assert.deepEqual(game.errors, []);
+});
