@@ -81,7 +81,7 @@ void BM_WindowFrame(benchmark::State& state) {
   vt::Engine engine;
   vt::WindowBackend window;
   std::string error;
-  if (!window.open("bench", 540, 960, error)) {
+  if (!window.open("bench", 540, 960, false, error)) {
     state.SkipWithError(error.c_str());
     return;
   }

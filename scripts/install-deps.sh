@@ -15,6 +15,7 @@ case "${1:-native}" in
       libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev
       fonts-wqy-microhei fontconfig libfontconfig-dev
       xvfb xauth
+      clang libc++-14-dev libc++abi-14-dev googletest
     )
     ;;
   web) packages=(emscripten cmake ninja-build dpkg-dev fonts-wqy-microhei) ;;

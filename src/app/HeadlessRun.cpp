@@ -24,7 +24,10 @@ int runHeadless(const RunOptions& options) {
   }
   // The font is needed only to draw, and a headless run draws only for a screenshot.
   if (auto code = RunSetup::prepare(engine, options, !options.screenshot.empty())) return *code;
-  vt::HeadlessBackend backend;
+  vt::HeadlessBackend backend = options.window
+                                    ? vt::HeadlessBackend(options.window->first,
+                                                          options.window->second)
+                                    : vt::HeadlessBackend();
   backend.attach(engine);
   engine.loadSceneNow(scene);
 

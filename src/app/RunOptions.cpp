@@ -16,6 +16,9 @@ namespace {
 constexpr double kFramesPerSecond = 60.0;
 // The longest run whose frame count fits the frame counter.
 constexpr double kMaxSeconds = static_cast<double>(INT_MAX) / kFramesPerSecond;
+// The least and the most pixels of a side of the window.
+constexpr int kMinWindowSide = 120;
+constexpr int kMaxWindowSide = 16384;
 // Longest error line printed; a longer one is cut.
 constexpr size_t kMaxErrorLength = 300;
 
@@ -58,6 +61,35 @@ CLI::Validator unitInterval() {
         return {};
       },
       "0..1");
+}
+
+// "540x960": two whole numbers of pixels, each within what a screen can be.
+std::optional<std::pair<int, int>> parseWindowSize(const std::string& text) {
+  size_t cross = text.find_first_of("xX");
+  if (cross == std::string::npos) return std::nullopt;
+  auto whole = [](const std::string& part) -> std::optional<int> {
+    if (part.empty() || part.size() > 5 ||
+        part.find_first_not_of("0123456789") != std::string::npos) {
+      return std::nullopt;
+    }
+    int value = std::stoi(part);
+    if (value < kMinWindowSide || value > kMaxWindowSide) return std::nullopt;
+    return value;
+  };
+  std::optional<int> width = whole(text.substr(0, cross));
+  std::optional<int> height = whole(text.substr(cross + 1));
+  if (!width || !height) return std::nullopt;
+  return std::pair{*width, *height};
+}
+
+CLI::Validator windowSize() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        if (parseWindowSize(text)) return {};
+        return "expected WIDTHxHEIGHT in pixels, each " + std::to_string(kMinWindowSide) +
+               " to " + std::to_string(kMaxWindowSide) + ", got " + vt::quoted(text);
+      },
+      "WxH");
 }
 
 // Turns the text into the game's code, so the run needs no second look.
@@ -122,7 +154,8 @@ std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& out) {
   CLI::App app{"Vantorra: a real-time strategy game inside a human body"};
   app.add_flag("--headless", out.headless, "Run without a window or audio device");
   app.add_option("--scene", out.scene,
-                 "Scene to start in (listed below; the window opens Stage1, --headless Demo)");
+                 "Scene to start in (listed below; the window opens the main menu Face, "
+                 "--headless Demo)");
   auto* seconds = app.add_option("--seconds", out.seconds, "Run for S seconds (S x 60 frames)")
                       ->check(nonNegative(false));
   auto* frames =
@@ -149,6 +182,10 @@ std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& out) {
                "Add every living immune cell and the camera to the report");
   app.add_option("--ads-error", out.adsError,
                  "Make the offline ad network fail every video load with TEXT");
+  std::string window;
+  app.add_option("--window", window,
+                 "Window size in pixels, WIDTHxHEIGHT (headless: the screen's size)")
+      ->check(windowSize());
   app.add_flag("--auto-dismiss", out.autoDismiss,
                "Close a campaign stage's opening notice once it has opened");
   app.footer(sceneFooter);
@@ -164,5 +201,6 @@ std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& out) {
     std::cerr << "vantorra: " << safeMessage(e.what(), argc, argv) << "\n";
     return 2;
   }
+  if (!window.empty()) out.window = parseWindowSize(window);
   return std::nullopt;
 }

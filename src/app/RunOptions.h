@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "content/LaunchSettings.h"
 
@@ -30,6 +31,9 @@ struct RunOptions {
   bool reportUnits = false;
   /// The offline ad network fails every video load with this message (empty: it plays).
   std::string adsError;
+  /// --window WxH: the window's size in pixels (headless: the screen's); unset, the window
+  /// opens at a phone's proportions that fit the display and a headless screen is 540 x 960.
+  std::optional<std::pair<int, int>> window;
 
   /// Frames to run: --frames, else --seconds × 60, else none (run until quit).
   std::optional<int> frameLimit() const;

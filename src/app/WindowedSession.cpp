@@ -21,7 +21,11 @@ std::optional<int> WindowedSession::open() {
   }
   if (auto code = RunSetup::prepare(engine_, options_, true)) return code;
   std::string error;
-  if (!window_.open("Vantorra", kWindowWidth, kWindowHeight, error)) {
+  // Asked for, the size is kept; else a phone's portrait that the display can hold.
+  bool asked = options_.window.has_value();
+  int width = asked ? options_.window->first : kWindowWidth;
+  int height = asked ? options_.window->second : kWindowHeight;
+  if (!window_.open("Vantorra", width, height, !asked, error)) {
     std::cerr << "vantorra: " << error << "\n";
     return 6;
   }

@@ -5,6 +5,7 @@
 
 #include "body/Bodyhud.h"
 #include "body/Killercontroller.h"
+#include "core/Battlepause.h"
 #include "core/Globaldatas.h"
 #include "core/Language.h"
 #include "core/Medistack.h"
@@ -106,8 +107,14 @@ void Bodycontroller::update() {
   const float dt = engine.time().deltaTime;
   // Esc (Android's back button) is the pause button, until the body has failed.
   const Bodyhud* hud = gameObject().getComponent<Bodyhud>();
-  if (engine.service<vt::Input>().keyPressed(vt::Key::Escape) && !(hud && hud->hasdefeated())) {
-    handleSettingClick("setting");
+  vt::Input& input = engine.service<vt::Input>();
+  const bool defeated = hud && hud->hasdefeated();
+  if (input.keyPressed(vt::Key::Escape) && !defeated) handleSettingClick("setting");
+  // A battle left behind another window (or on a phone, in the background) waits behind its
+  // pause panel until the player resumes it.
+  if (input.focusLost() && !defeated && settingpanel && !settingpanel->activeSelf()) {
+    settingpanel->setActive(true);
+    Battlepause::hold(Battlepause::kPanel);
   }
   framestatistics += dt;
   if (framestatistics > 1.0f) framestatistics = 0.0f;
@@ -134,12 +141,18 @@ void Bodycontroller::update() {
 void Bodycontroller::handleSettingClick(std::string_view fuc) {
   vt::Engine& engine = vt::Engine::current();
   engine.service<vt::AudioSystem>().play("uisource");
+  // The panel holds the pause only for itself: a stage notice or a video behind it keeps the
+  // battle still after the panel closes.
   if (fuc == "setting") {
     const bool open = settingpanel && !settingpanel->activeSelf();
     if (settingpanel) settingpanel->setActive(open);
-    engine.time().timeScale = open ? 0.0f : 1.0f;
+    if (open) {
+      Battlepause::hold(Battlepause::kPanel);
+    } else {
+      Battlepause::release(Battlepause::kPanel);
+    }
   } else if (fuc == "resume") {
-    engine.time().timeScale = 1.0f;
+    Battlepause::release(Battlepause::kPanel);
     if (settingpanel) settingpanel->setActive(false);
   } else if (fuc == "back") {
     Globaldatas::resetDate();

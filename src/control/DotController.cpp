@@ -16,8 +16,7 @@ void DotController::setShowcontroll(float mouseposition_x, float mouseposition_y
 void DotController::setPosition(float mouseposition_x, float mouseposition_y) {
   vt::RectTransform* rect = gameObject().getComponent<vt::RectTransform>();
   if (!rect) return;
-  vt::Renderer& screen = vt::Engine::current().service<vt::Renderer>();
-  float k = static_cast<float>(screen.screenWidth()) / vt::Canvas::kReferenceWidth;
+  float k = vt::Canvas::screenScale();
   if (k <= 0.0f) return;
   rect->anchoredPosition = {mouseposition_x / k, mouseposition_y / k};
 }

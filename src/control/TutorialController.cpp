@@ -1,27 +1,30 @@
 #include "control/TutorialController.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
+#include "control/Thecelltable.h"
 #include "control/aiselect.h"
+#include "control/movemap.h"
 #include "control/themenus.h"
 #include "core/AudioEngineController.h"
 #include "core/Finder.h"
+#include "core/Identifiers.h"
 #include "core/Language.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace {
-// Width of the UI reference the pointer positions are given in.
-constexpr float kReference = 750.0f;
 
 // What each step shows. A step without a turn shows the pointer turned 45 degrees (up and to
-// the left). The first six point at the HUD as it is laid out: the top bar's money (40),
-// protein (250), temperature (430) and heart rate (604) along a 96-unit bar, the line under
-// it, and the medicine box in the bottom-right corner (placed for a 9:16 screen).
+// the left). The arrow's place is worked out every frame from what it points at (a HUD element
+// the scene names, or a point of the map), so "at" is only where it starts.
 struct StepLook {
   bool pointer;
   vt::Vec2 at;
@@ -170,19 +173,24 @@ void TutorialController::renderTheinstruct() {
     show(p, false);
   }
   turnPointer(has(r, "needrotate") ? std::get<float>(r.at("rotationdeg")) : 45.0f);
-  if (has(r, "torwardslymph")) changePointTransform(p, -180.0f, lymph.get(), 79.0f);
-  if (has(r, "torwardanti")) changePointTransform(p, -180.0f, firstanti.get(), 19.0f);
-  if (has(r, "torwardmacph")) changePointTransform(p, -180.0f, firstmacph.get(), 28.0f);
-  if (has(r, "torwardsdentri")) changePointTransform(p, -180.0f, firstdentri.get(), 28.0f);
-  if (has(r, "torwardputaocenter")) changePointTransform(p, -180.0f, nullptr, 28.0f);
+  if (has(r, "torwardslymph")) changePointTransform(p, -180.0f, lymph.get(), kTipGap);
+  if (has(r, "torwardanti")) changePointTransform(p, -180.0f, firstanti.get(), kTipGap);
+  if (has(r, "torwardmacph")) changePointTransform(p, -180.0f, firstmacph.get(), kTipGap);
+  if (has(r, "torwardsdentri")) changePointTransform(p, -180.0f, firstdentri.get(), kTipGap);
+  if (has(r, "torwardputaocenter")) changePointTransform(p, -180.0f, nullptr, kTipGap);
   show(multiselect.get(), has(r, "torwardsbcell"));
   if (has(r, "torwardstarget")) {
     show(circlemark.get(), true);
-    changePointTransform(p, -225.0f, circlemark.get(), 28.0f);
+    changePointTransform(p, -225.0f, circlemark.get(), kTipGap);
   }
   if (has(r, "isten")) show(p, true);
   if (dialogtext) dialogtext->text = std::get<std::string>(r.at("des"));
   show(nextimg.get(), flag(r, "shownext"));
+  show(longpresshint.get(), currentstep == 12);
+  // A step about the map brings the camera near enough to press what it points at.
+  if (std::optional<vt::Vec3> focus = mapAim()) startGlide(*focus);
+  placePointer();
+  placeDialog();
 }
 
 void TutorialController::disableMethods(const std::string& type, bool value) {
@@ -227,20 +235,21 @@ void TutorialController::changePointTransform(vt::GameObject* p, float rtatdeg,
   turnPointer(rtatdeg);
   vt::RectTransform* rect = p ? p->getComponent<vt::RectTransform>() : nullptr;
   vt::Camera* view = vt::Camera::main();
-  if (!rect || !view) return;
+  float k = canvasScale();
+  if (!rect || !view || k <= 0.0f) return;
   vt::Vec3 world =
       target ? target->transform().position() : vt::Vec3{kPutaoCenter.x, kPutaoCenter.y, 0.0f};
   vt::Vec3 screen = view->worldToScreen(world);
-  float width = static_cast<float>(vt::Engine::current().service<vt::Renderer>().screenWidth());
-  float x = screen.x * kReference / width;
-  float y = coordinatesConvert(screen.y * kReference / width);
-  bool ring = target && target == circlemark.get();
-  rect->anchoredPosition = {ring ? x + 154.0f : x, y + 117.0f + offset};
+  // The tip lands `offset` short of the target's screen point, whatever the zoom.
+  vt::Vec2 d = pointerDirection();
+  float reach = kTipReach + offset;
+  float x = screen.x / k - d.x * reach;
+  float y = coordinatesConvert(screen.y / k) - d.y * reach;
+  rect->anchoredPosition = {x, y};
 }
 
 float TutorialController::coordinatesConvert(float yvalue) const {
   vt::Renderer& screen = vt::Engine::current().service<vt::Renderer>();
-  float width = static_cast<float>(screen.screenWidth());
   float height = static_cast<float>(screen.screenHeight());
   float top = 1.0f;
   vt::GameObject* p = pointer.get();
@@ -248,8 +257,201 @@ float TutorialController::coordinatesConvert(float yvalue) const {
   if (vt::RectTransform* rect = parent ? parent->getComponent<vt::RectTransform>() : nullptr) {
     top = rect->anchorMax.y;
   }
-  return yvalue - top * height * kReference / width;
+  float k = canvasScale();
+  return yvalue - top * height / (k > 0.0f ? k : 1.0f);
 }
+
+float TutorialController::canvasScale() const {
+  vt::GameObject* p = pointer.get();
+  vt::Canvas* canvas = p ? p->getComponentInParent<vt::Canvas>() : nullptr;
+  if (canvas) return canvas->scaleFactor();
+  return vt::Canvas::screenScale();
+}
+
+vt::Vec2 TutorialController::pointerDirection() const {
+  float radians = pointerdeg * std::numbers::pi_v<float> / 180.0f;
+  return {-std::sin(radians), std::cos(radians)};
+}
+
+std::optional<vt::Vec3> TutorialController::mapAim() const {
+  if (currentstep < 0 || currentstep >= static_cast<int>(stepdes.size())) return std::nullopt;
+  const Record& r = stepdes[static_cast<size_t>(currentstep)];
+  auto at = [](const vt::Ref<vt::GameObject>& object) -> std::optional<vt::Vec3> {
+    if (!object) return std::nullopt;
+    return object->transform().position();
+  };
+  if (has(r, "torwardslymph")) return at(lymph);
+  if (has(r, "torwardanti")) return at(firstanti);
+  if (has(r, "torwardmacph")) return at(firstmacph);
+  if (has(r, "torwardsdentri")) return at(firstdentri);
+  if (has(r, "torwardputaocenter")) return vt::Vec3{kPutaoCenter.x, kPutaoCenter.y, 0.0f};
+  if (has(r, "torwardstarget")) return at(circlemark);
+  if (has(r, "torwardsbcell")) {
+    // The middle of the living B cells the player must select together.
+    Thecelltable* camp = Finder::Settctb();
+    vt::Vec3 sum{};
+    int n = 0;
+    for (const auto& ref : camp ? camp->aliveimcelllist : std::vector<vt::Ref<vt::GameObject>>{}) {
+      if (!ref || ref->name() != Identifiers::panelbcell) continue;
+      sum = sum + ref->transform().position();
+      ++n;
+    }
+    if (n > 0) return sum * (1.0f / static_cast<float>(n));
+  }
+  if (currentstep == 12 && firstmacph) {
+    vt::Vec2 blank = blankPoint();
+    return vt::Vec3{blank.x, blank.y, 0.0f};
+  }
+  return std::nullopt;
+}
+
+std::optional<vt::Vec2> TutorialController::aimPoint() const {
+  if (currentstep < 0 || currentstep >= kSteps) return std::nullopt;
+  const std::string& path = pointeraims[static_cast<size_t>(currentstep)];
+  if (!path.empty()) {
+    vt::GameObject* element = vt::Engine::current().find(path);
+    if (!element || !element->activeInHierarchy()) return std::nullopt;
+    std::optional<vt::Rect> rect = vt::RectTransform::screenRect(*element);
+    if (!rect) return std::nullopt;
+    return rect->center();
+  }
+  std::optional<vt::Vec3> world = mapAim();
+  vt::Camera* view = vt::Camera::main();
+  if (!world || !view) return std::nullopt;
+  vt::Vec3 screen = view->worldToScreen(*world);
+  return vt::Vec2{screen.x, screen.y};
+}
+
+std::optional<vt::Vec2> TutorialController::pointerTip() const {
+  vt::GameObject* p = pointer.get();
+  if (!p || !p->activeInHierarchy()) return std::nullopt;
+  std::optional<vt::Rect> rect = vt::RectTransform::screenRect(*p);
+  if (!rect) return std::nullopt;
+  vt::Vec2 d = pointerDirection();
+  float k = canvasScale();
+  return rect->center() + vt::Vec2{d.x, d.y} * (kTipReach * k);
+}
+
+vt::Vec2 TutorialController::blankPoint() const {
+  vt::Vec3 at = firstmacph ? firstmacph->transform().position() : vt::Vec3{};
+  return {at.x + kBlankOffset.x, at.y + kBlankOffset.y};
+}
+
+void TutorialController::update() {
+  float dt = vt::Engine::current().time().unscaledDeltaTime;
+  if (finished) {
+    ringNearestPathogen();
+    return;
+  }
+  glide(dt);
+  placePointer();
+  placeLongPressHint();
+  placeDialog();
+}
+
+void TutorialController::placePointer() {
+  vt::GameObject* p = pointer.get();
+  vt::RectTransform* rect = p ? p->getComponent<vt::RectTransform>() : nullptr;
+  if (!rect || !p->activeSelf()) return;
+  std::optional<vt::Vec2> target = aimPoint();
+  float k = canvasScale();
+  if (!target || k <= 0.0f) return;
+  vt::Vec2 d = pointerDirection();
+  float reach = kTipReach + kTipGap;
+  rect->anchoredPosition = {target->x / k - d.x * reach,
+                            coordinatesConvert(target->y / k) - d.y * reach};
+}
+
+void TutorialController::placeLongPressHint() {
+  vt::GameObject* hint = longpresshint.get();
+  vt::RectTransform* rect = hint ? hint->getComponent<vt::RectTransform>() : nullptr;
+  vt::Camera* view = vt::Camera::main();
+  float k = canvasScale();
+  if (!rect || !hint->activeSelf() || !view || k <= 0.0f) return;
+  vt::Vec2 blank = blankPoint();
+  vt::Vec3 screen = view->worldToScreen({blank.x, blank.y, 0.0f});
+  rect->anchorMin = rect->anchorMax = {0.0f, 0.0f};
+  rect->anchoredPosition = {screen.x / k, screen.y / k};
+}
+
+// The dialog stays along the bottom unless what the step is about (the arrow's target, the
+// fingertips) lies behind it; then it moves under the top bar.
+void TutorialController::placeDialog() {
+  vt::GameObject* dialog = dialogpanel.get();
+  vt::RectTransform* rect = dialog ? dialog->getComponent<vt::RectTransform>() : nullptr;
+  float k = canvasScale();
+  if (!rect || k <= 0.0f) return;
+  float lowest = 1e9f;
+  if (std::optional<vt::Vec2> target = aimPoint()) lowest = std::min(lowest, target->y / k);
+  for (vt::GameObject* hint : {multiselect.get(), longpresshint.get()}) {
+    if (!hint || !hint->activeInHierarchy()) continue;
+    for (vt::GameObject* tip : hint == multiselect.get() ? hint->children()
+                                                         : std::vector<vt::GameObject*>{hint}) {
+      if (std::optional<vt::Rect> r = vt::RectTransform::screenRect(*tip)) {
+        lowest = std::min(lowest, r->y / k);
+      }
+    }
+  }
+  float height = rect->sizeDelta.y;
+  bool low = lowest < dialogbottom + height + kTipReach;
+  rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, low ? 1.0f : 0.0f};
+  rect->anchoredPosition.y = low ? -dialogtop : dialogbottom;
+}
+
+void TutorialController::startGlide(vt::Vec3 focus) {
+  vt::Camera* view = vt::Camera::main();
+  if (!view) return;
+  vt::Vec3 screen = view->worldToScreen(focus);
+  vt::Renderer& r = vt::Engine::current().service<vt::Renderer>();
+  float w = static_cast<float>(r.screenWidth()), h = static_cast<float>(r.screenHeight());
+  bool inSight = screen.x > 0.1f * w && screen.x < 0.9f * w && screen.y > 0.35f * h &&
+                 screen.y < 0.85f * h;
+  if (inSight && view->orthographicSize <= kGuideSize + 0.01f) return;
+  float size = std::min(view->orthographicSize, kGuideSize);
+  glide_.on = true;
+  glide_.elapsed = 0.0f;
+  glide_.from = view->transform().position();
+  glide_.fromsize = view->orthographicSize;
+  glide_.tosize = size;
+  // What the step is about sits a little above the middle, clear of the dialog below.
+  vt::Vec3 to{focus.x, focus.y - 0.2f * size, glide_.from.z};
+  glide_.to = movemap::clampToBounds(to, size);
+}
+
+void TutorialController::glide(float seconds) {
+  if (!glide_.on) return;
+  vt::Camera* view = vt::Camera::main();
+  if (!view) return;
+  glide_.elapsed += seconds;
+  float t = std::clamp(glide_.elapsed / kGlideSeconds, 0.0f, 1.0f);
+  float s = t * t * (3.0f - 2.0f * t);
+  view->orthographicSize = glide_.fromsize + (glide_.tosize - glide_.fromsize) * s;
+  view->transform().setPosition(glide_.from + (glide_.to - glide_.from) * s);
+  if (t >= 1.0f) glide_.on = false;
+}
+
+// After the last step the target ring marks the pathogen nearest to it, until none is left.
+void TutorialController::ringNearestPathogen() {
+  vt::GameObject* ring = circlemark.get();
+  if (!ring) return;
+  vt::Vec3 from = ring->transform().position();
+  vt::GameObject* nearest = nullptr;
+  float best = 0.0f;
+  for (vt::GameObject* germ : vt::Engine::current().findWithTag(Identifiers::tagvirus)) {
+    vt::Vec3 p = germ->transform().position();
+    float d = (p.x - from.x) * (p.x - from.x) + (p.y - from.y) * (p.y - from.y);
+    if (!nearest || d < best) {
+      nearest = germ;
+      best = d;
+    }
+  }
+  show(ring, nearest != nullptr);
+  if (nearest) {
+    vt::Vec3 p = nearest->transform().position();
+    ring->transform().setPosition({p.x, p.y, from.z});
+  }
+}
+
 
 void TutorialController::setsLymphCellType() {
   if (aiselect* first = selectionOf(firstmacph.get())) first->setTutorialcellType("tu-ma");

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -67,6 +68,36 @@ class TutorialController : public vt::Component {
   /// Whether the last step has been reported done.
   bool finished = false;
 
+  /// Per step, the scene path of the UI element the pointer points at ("" where the step
+  /// aims at the map or shows no pointer). Set by the scene.
+  std::array<std::string, kSteps> pointeraims;
+  /// The fingertip that shows where to long-press empty ground at step 12.
+  vt::Ref<vt::GameObject> longpresshint;
+  /// Where that is: this far from the first macrophage, map units.
+  static constexpr vt::Vec2 kBlankOffset{1.6f, 1.2f};
+  /// The dialog's two places: along the bottom, or under the top bar when what the step is
+  /// about lies behind the bottom place (canvas units from the edge).
+  float dialogbottom = 200.0f;
+  float dialogtop = 220.0f;
+  /// The camera size the guide brings the map to before a step that points at the map.
+  static constexpr float kGuideSize = 6.5f;
+  /// Seconds of real time the camera takes to get there.
+  static constexpr float kGlideSeconds = 0.6f;
+  /// Canvas units from the arrow's centre to its tip, and from the tip to the target.
+  static constexpr float kTipReach = 45.0f;
+  static constexpr float kTipGap = 4.0f;
+
+  /// Each frame: keeps the arrow on its target however the camera or the layout moves, glides
+  /// the camera, keeps the dialog clear of the target, and after the end rings the nearest
+  /// pathogen that remains.
+  void update() override;
+  /// The screen point (pixels) the current step points at, if any.
+  std::optional<vt::Vec2> aimPoint() const;
+  /// The arrow's tip on screen (pixels), while the arrow is shown.
+  std::optional<vt::Vec2> pointerTip() const;
+  /// The point of empty ground to long-press at step 12, in map units.
+  vt::Vec2 blankPoint() const;
+
   /// Fetches the long-press circle, marks the two tutorial cells, builds the records, shows
   /// step 0 and switches off what the first steps must not use.
   void start() override;
@@ -106,6 +137,24 @@ class TutorialController : public vt::Component {
   static bool flag(const Record& r, const std::string& key);
 
  private:
+  // The map point a step aims at (lymph node, first units, the step-16 point, the ring).
+  std::optional<vt::Vec3> mapAim() const;
+  void placePointer();
+  void placeDialog();
+  void placeLongPressHint();
+  void startGlide(vt::Vec3 focus);
+  void glide(float seconds);
+  void ringNearestPathogen();
+  vt::Vec2 pointerDirection() const;
+  float canvasScale() const;
+
+  struct Glide {
+    bool on = false;
+    float elapsed = 0.0f;
+    vt::Vec3 from, to;
+    float fromsize = 0.0f, tosize = 0.0f;
+  } glide_;
+
   aiselect* selectionOf(vt::GameObject* cell) const;
   bool isSelected(vt::GameObject* cell) const;
   void turnPointer(float degrees);

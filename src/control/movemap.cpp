@@ -250,8 +250,7 @@ void movemap::changeMutlSelectorSize() {
   vt::Vec2 right = t1.x < t0.x ? t0 : t1;
   float y0 = std::min(left.y, right.y);
   float y1 = std::max(left.y, right.y);
-  vt::Renderer& screen = vt::Engine::current().service<vt::Renderer>();
-  float k = static_cast<float>(screen.screenWidth()) / vt::Canvas::kReferenceWidth;
+  float k = vt::Canvas::screenScale();
   vt::GameObject* rectangle = mutiselector.get();
   if (vt::RectTransform* rect =
           rectangle ? rectangle->getComponent<vt::RectTransform>() : nullptr) {

@@ -19,8 +19,8 @@ namespace {
 constexpr std::string_view kTag = "language";
 constexpr std::string_view kStoreKey = "language";
 
-// The 130 keys of the translation table, in table order.
-constexpr std::array<std::string_view, 130> kKeys{
+// The 133 keys of the translation table, in table order.
+constexpr std::array<std::string_view, 133> kKeys{
     "menu0",
     "menu1",
     "menu2",
@@ -152,6 +152,10 @@ constexpr std::array<std::string_view, 130> kKeys{
     "organ_stomach",
     "organ_kidneys",
     "organ_intestine",
+    // The ends of a battle, and a press on a stage not yet open.
+    "victory",
+    "defeat",
+    "stagelocked",
 };
 
 struct State {
@@ -318,7 +322,7 @@ std::string_view Language::shownName(std::string_view code) {
   return "";
 }
 
-const std::array<std::string_view, 130>& Language::keys() { return kKeys; }
+const std::array<std::string_view, 133>& Language::keys() { return kKeys; }
 
 void Language::useStore(vt::PersistentStore* store) { state().boundStore = store; }
 

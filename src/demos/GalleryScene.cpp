@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -110,8 +109,7 @@ void buildMap(GalleryController& controller) {
   vessels.transform().setLocalScale({1.3f, 1.3f, 1.0f});
 
   // Two organ fields of rounded cells: lavender above (a brain), salmon below (lungs).
-  std::minstd_rand random(5);
-  std::uniform_real_distribution<float> jitter(-0.05f, 0.05f);
+  vt::Random random(5);
   GameObject& cells = engine.createObject("Cells", &map);
   int index = 0;
   for (int row = 0; row < 26; ++row) {
@@ -121,7 +119,7 @@ void buildMap(GalleryController& controller) {
       if (std::abs(y) < 0.9f) continue;
       vt::SpriteRenderer& cell =
           sprite(cells, "cell" + std::to_string(index++), GallerySprites::kCell,
-                 {x + jitter(random), y + jitter(random), 1.0f}, 0);
+                 {x + random.range(-0.05f, 0.05f), y + random.range(-0.05f, 0.05f), 1.0f}, 0);
       bool dead = (row * 7 + column * 3) % 23 == 0;
       cell.color =
           dead ? Color::hex(0x6E6468) : (y > 0.0f ? Color::hex(0xC3A6E6) : Color::hex(0xF29A88));
@@ -131,18 +129,15 @@ void buildMap(GalleryController& controller) {
   }
 
   GameObject& germs = engine.createObject("Pathogens", &map);
-  std::uniform_real_distribution<float> place(-4.5f, 4.5f);
-  std::uniform_real_distribution<float> placeY(-8.5f, 8.5f);
-  std::uniform_real_distribution<float> speed(-0.5f, 0.5f);
   for (int i = 0; i < 18; ++i) {
     bool virus = i % 2 == 1;
     vt::SpriteRenderer& g = sprite(germs, virus ? "influenza" : "streptococcus",
                                    (virus ? kInfluenza : kStreptococcus).c_str(),
-                                   {place(random), placeY(random), 0.0f}, 2);
+                                   {random.range(-4.5f, 4.5f), random.range(-8.5f, 8.5f), 0.0f}, 2);
     g.hiddenByFog = true;
     GalleryDrifter& drift = g.gameObject().addComponent<GalleryDrifter>();
-    drift.velocity = {speed(random), speed(random)};
-    drift.spin = speed(random) * 40.0f;
+    drift.velocity = {random.range(-0.5f, 0.5f), random.range(-0.5f, 0.5f)};
+    drift.spin = random.range(-0.5f, 0.5f) * 40.0f;
   }
 
   GameObject& macrophage = engine.createObject("Macrophage", &map);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <numbers>
-#include <random>
 #include <vector>
 
 #include "content/battle/VesselPainter.h"
@@ -53,7 +52,7 @@ void registerWith(vt::Engine& engine) {
 
   // A faint backdrop of branching vessels.
   atlas.paint(kVessels, 512, 512, 32.0f, [](Painter& p) {
-    std::minstd_rand random(11);
+    vt::Random random(11);
     VesselPainter::branch(p, random, {256.0f, 512.0f}, -kPi / 2.0f, 130.0f, 22.0f, 5, kVessel);
     VesselPainter::branch(p, random, {0.0f, 180.0f}, 0.2f, 110.0f, 16.0f, 4, kVessel);
     VesselPainter::branch(p, random, {512.0f, 330.0f}, kPi - 0.3f, 110.0f, 16.0f, 4, kVessel);

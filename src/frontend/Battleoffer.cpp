@@ -33,6 +33,11 @@ void Battleoffer::start() {
 
 void Battleoffer::offer(const std::string& type) {
   if (judgeToMaxViewCounts() || !adscomp) return;
+  // Over the panel whose purchase failed.
+  if (vt::GameObject* parent = adscomp->parent()) {
+    adscomp->setParent(nullptr, false);
+    adscomp->setParent(parent, false);
+  }
   adscomp->setActive(true);
   if (AdspanelController* panel = adscomp->getComponent<AdspanelController>()) {
     panel->setAwardsType(type);

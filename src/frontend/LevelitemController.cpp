@@ -1,8 +1,11 @@
 #include "frontend/LevelitemController.h"
 
 #include "core/AudioEngineController.h"
+#include "core/Language.h"
 #include "frontend/MenuOffer.h"
 #include "frontend/SceneFlow.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Toast.h"
 
 void LevelitemController::renderGui(const std::string& text, const std::string& img, int inx,
                                     bool showlock) {
@@ -20,6 +23,7 @@ bool LevelitemController::locked() const {
 void LevelitemController::handleImageClick() {
   if (locked()) {
     AudioEngineController::play("uifailed");
+    vt::Engine::current().service<vt::Toast>().show(Language::getTextTranslate("stagelocked"));
     return;
   }
   AudioEngineController::play("uiclick");

@@ -61,6 +61,7 @@ void SettingController::currentTextRender(bool isdynamic) {
     if (vt::Text* percent = presontagetext.get()) percent->text = percentText(volume);
   }
   if (vt::Text* label = volumntext.get()) label->text = Language::getTextTranslate("volume") + ":";
+  if (vt::Text* label = screentitle.get()) label->text = Language::getTextTranslate("menu2");
   if (vt::Text* label = titletext.get()) {
     label->text = Language::getTextTranslate("language") + ":";
   }

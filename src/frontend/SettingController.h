@@ -36,6 +36,8 @@ class SettingController : public vt::Component {
   /// The labels of the language and volume settings.
   vt::Ref<vt::Text> titletext;
   vt::Ref<vt::Text> volumntext;
+  /// The screen's own title ("menu2"), redrawn with the labels when the language changes.
+  vt::Ref<vt::Text> screentitle;
   /// The volume slider (0..1) and its percent text.
   vt::Ref<vt::Slider> slider;
   vt::Ref<vt::Text> presontagetext;

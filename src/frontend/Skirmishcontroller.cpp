@@ -76,8 +76,8 @@ int Skirmishcontroller::selectedIndex() const {
 }
 
 void Skirmishcontroller::handleClickOfGotoNext() {
-  AudioEngineController::play("mainscene", "Stop");
-  AudioEngineController::play("battle", "Play");
+  // The music changes when the battle starts (an offer may hold it back, and the player may
+  // stay on this screen).
   vt::GameObject* bagObject = vt::Engine::current().find(Globaldatas::MAINPATH + "CloudBag");
   if (BagController* bag = bagObject ? bagObject->getComponent<BagController>() : nullptr) {
     bag->setParamValue(difficulty, selectedIndex());

@@ -1,5 +1,6 @@
 #include "frontend/VideoAdListener.h"
 
+#include "core/Battlepause.h"
 #include "frontend/AdditionalAds.h"
 #include "frontend/AdspanelController.h"
 #include "frontend/Battleoffer.h"
@@ -10,8 +11,6 @@
 namespace {
 // Shown when the video could not be had for any other reason than the day's limit.
 constexpr const char* kUnavailable = "视频暂时无法播放 / Video not available";
-
-void setTimeScale(float scale) { vt::Engine::current().time().timeScale = scale; }
 
 void reportError(const std::string& prefix, const std::string& message) {
   if (Offerquota::isQuotaError(message)) {
@@ -30,7 +29,7 @@ void VideoAdListener::onAdLoaded() {
   tms->ShowRewardVideoAd();
 }
 
-void VideoAdListener::onVideoCached() { setTimeScale(0.0f); }
+void VideoAdListener::onVideoCached() { Battlepause::hold(Battlepause::kVideo); }
 
 void VideoAdListener::onRewardVerify(const std::string& /*data*/) {
   if (!tms) return;
@@ -39,14 +38,14 @@ void VideoAdListener::onRewardVerify(const std::string& /*data*/) {
 }
 
 void VideoAdListener::onAdClose() {
-  setTimeScale(1.0f);
+  Battlepause::release(Battlepause::kVideo);
   if (!tms || !tms->isqualified) return;
   tms->grantReward();
   tms->isqualified = false;
 }
 
 void VideoAdListener::onError(const std::string& message) {
-  setTimeScale(1.0f);
+  Battlepause::release(Battlepause::kVideo);
   if (tms) tms->isqualified = false;
   reportError(Offerquota::kBattle, message);
 }

@@ -1,9 +1,9 @@
 #include "frontend/stagenoticeevents.h"
 
-#include "platform/core/Engine.h"
+#include "core/Battlepause.h"
 
 void stagenoticeevents::handleStagepanelAnimationover() {
-  vt::Engine::current().time().timeScale = 0.0f;
+  Battlepause::hold(Battlepause::kNotice);
 }
 
 void stagenoticeevents::onAnimationEvent(std::string_view function, float /*parameter*/) {

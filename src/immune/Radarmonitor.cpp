@@ -70,10 +70,16 @@ void Radarmonitor::onTriggerEnter2D(vt::Collider2D& collider) {
 
 void Radarmonitor::onTriggerStay2D(vt::Collider2D& collider) {
   if (queuemode() || !firesOnStay()) return;
-  // The cell would ignore the call: busy, deaf, or what stays is not a pathogen.
+  vt::GameObject* other = live(collider);
+  if (!other) return;
+  // A busy or deaf cell would ignore a pathogen, so turn those away cheaply; the lymph node
+  // still reaches a marker carrier, which no longer hunts.
   const Specificcellfunction* owner = owner_.get();
-  if (owner && (owner->bullet || !owner->canlistening)) return;
-  if (vt::GameObject* other = live(collider)) launchBullet(other);
+  if (owner && (owner->bullet || !owner->canlistening) &&
+      !other->compareTag(Identifiers::taglymph)) {
+    return;
+  }
+  launchBullet(other);
 }
 
 void Radarmonitor::onTriggerExit2D(vt::Collider2D& collider) {

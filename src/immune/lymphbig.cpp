@@ -18,6 +18,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 
 namespace {
 constexpr std::array<const char*, 5> kCellNames{"Macrophages", "naturalkiller", "Dendritic",
@@ -40,22 +41,41 @@ void lymphbig::initImmuneCellPrefab() {
   Bprefab = prefabs->Bprefab;
 }
 
-// A press that the UI did not take, over one of the node's own colliders.
+bool lymphbig::overNode(vt::Vec2 screen) const {
+  vt::Engine& engine = vt::Engine::current();
+  vt::Camera* camera = vt::Camera::main();
+  vt::PhysicsWorld* world = engine.findService<vt::PhysicsWorld>();
+  if (!camera || !world) return false;
+  vt::Vec3 at = camera->screenToWorld({screen.x, screen.y, 0.0f});
+  for (vt::Collider2D* hit : world->overlapPointAll({at.x, at.y})) {
+    if (&hit->gameObject() == &gameObject()) return true;
+  }
+  return false;
+}
+
+// Presses the UI did not take (the game's view of the pointer).
 void lymphbig::update() {
   vt::Engine& engine = vt::Engine::current();
   vt::Input* input = engine.findService<vt::Input>();
-  if (!input || !input->pointerPressed()) return;
-  vt::Camera* camera = vt::Camera::main();
-  vt::PhysicsWorld* world = engine.findService<vt::PhysicsWorld>();
-  if (!camera || !world) return;
-  vt::Vec2 screen = input->pointerPosition();
-  vt::Vec3 at = camera->screenToWorld({screen.x, screen.y, 0.0f});
-  for (vt::Collider2D* hit : world->overlapPointAll({at.x, at.y})) {
-    if (&hit->gameObject() == &gameObject()) {
-      regsterClicks();
-      return;
-    }
+  if (!input) return;
+  if (input->pointerPressed()) {
+    pressing_ = overNode(input->pointerPosition());
+    pressedAt_ = input->pointerPosition();
+    pressSeconds_ = 0.0f;
+    return;
   }
+  if (!pressing_) return;
+  pressSeconds_ += engine.time().unscaledDeltaTime;
+  vt::Vec2 moved = input->pointerPosition() - pressedAt_;
+  float slop = kTapSlop * static_cast<float>(engine.service<vt::Renderer>().screenWidth());
+  if (input->touchCount() >= 2 || moved.x * moved.x + moved.y * moved.y > slop * slop ||
+      pressSeconds_ > kTapSeconds || (!input->pointerHeld() && !input->pointerReleased())) {
+    pressing_ = false;
+    return;
+  }
+  if (!input->pointerReleased()) return;
+  pressing_ = false;
+  if (overNode(input->pointerPosition())) regsterClicks();
 }
 
 void lymphbig::regsterClicks() {

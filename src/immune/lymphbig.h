@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/ResourceRegistry.h"
+#include "platform/core/Vec.h"
 
 /// The lymph node (tag "lymph", beside its `Cellfactory`): a tap sends selected marker
 /// carriers home or opens the immune cell panel for this node; it raises finished cells next to
@@ -33,8 +34,14 @@ class lymphbig : public vt::Component {
   std::vector<vt::Ref<vt::GameObject>> multlist;
 
   void start() override { initImmuneCellPrefab(); }
-  /// Taps on the node: a press of the primary pointer over its collider.
+  /// Taps on the node: a press of the primary pointer over its collider, released soon and
+  /// near where it began, with no second finger meanwhile (a drag or a pinch that starts on
+  /// the node is the map's).
   void update() override;
+  /// The longest press that is still a tap, seconds of real time.
+  static constexpr float kTapSeconds = 0.5f;
+  /// How far a tap may wander, as a share of the screen width.
+  static constexpr float kTapSlop = 0.03f;
 
   /// Copies the five cell templates from "Prefabcontainer".
   void initImmuneCellPrefab();
@@ -48,4 +55,10 @@ class lymphbig : public vt::Component {
   void analyseMHCTogenerateBT(const std::string& mhc);
   /// Raises one finished cell of kind `index` next to the node.
   void generate(int index);
+
+ private:
+  bool overNode(vt::Vec2 screen) const;
+  bool pressing_ = false;
+  vt::Vec2 pressedAt_;
+  float pressSeconds_ = 0.0f;
 };

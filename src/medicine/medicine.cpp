@@ -28,6 +28,14 @@ void medicine::handleClick() {
   // The immune cell panel keeps the screen while it is open; only the move lock is taken.
   if (Globaldatas::currentwindowtype == "cells") return;
   Globaldatas::currentwindowtype = "medicines";
+  // Last among its siblings, so the map's buttons made after it (multi-select) stay under
+  // it; the box itself goes over it, to close it again.
+  for (vt::GameObject* top : {medicineobj.get(), &gameObject()}) {
+    vt::GameObject* parent = top->parent();
+    if (!parent) continue;
+    top->setParent(nullptr, false);
+    top->setParent(parent, false);
+  }
   medicineobj->setActive(true);
   if (themenus* menus = hud()) menus->setMapGestures(false);
 }

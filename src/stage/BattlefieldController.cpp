@@ -2,11 +2,14 @@
 
 #include <array>
 
+#include "core/AudioEngineController.h"
 #include "core/BagController.h"
 #include "core/Globaldatas.h"
 #include "platform/core/Engine.h"
 
 void BattlefieldController::init() {
+  AudioEngineController::play("mainscene", "Stop");
+  AudioEngineController::play("battle", "Play");
   BagController* bag = BagController::Instance();
   int t = bag ? bag->typeindex : 0;
   float d = bag ? bag->difficulty : 0.0f;

@@ -3,6 +3,7 @@
 #include "body/Baseorgancell.h"
 #include "body/ChannelController.h"
 #include "core/AudioEngineController.h"
+#include "core/Battlepause.h"
 #include "core/Finder.h"
 #include "core/Identifiers.h"
 #include "core/Language.h"
@@ -95,9 +96,8 @@ void StageConfiguation::initKillOrganCellOption() {
 }
 
 void StageConfiguation::handleClickOfClose() {
-  vt::Engine& engine = vt::Engine::current();
   AudioEngineController::play("uiclick");
-  engine.time().timeScale = 1.0f;
+  Battlepause::release(Battlepause::kNotice);
   if (stagenotice_panel) stagenotice_panel->setActive(false);
 }
 

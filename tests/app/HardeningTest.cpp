@@ -74,6 +74,10 @@ const BadArgsCase kBadArgs[] = {
     {"lower_case_code", {"--lang", "fy"}, "unknown language 'fy'"},
     {"overlong_token", {"--lang", std::string(5000, 'q')}, "... (5000 bytes)"},
     {"binary_token", {"--scene", "Demo", "--frames", std::string("1\x01\x02\x7f\xff", 5)}, "\\x01"},
+    {"window_without_height", {"--window", "540"}, "expected WIDTHxHEIGHT"},
+    {"window_too_small", {"--window", "20x30"}, "each 120 to 16384, got '20x30'"},
+    {"window_negative", {"--window", "540x-960"}, "expected WIDTHxHEIGHT"},
+    {"window_too_large", {"--window", "99999x960"}, "got '99999x960'"},
     {"binary_unknown_option", {std::string("--\x1b[31mred", 9) + std::string(3000, 'r')}, "\\x1B"},
 };
 
@@ -111,6 +115,22 @@ TEST(RunOptions, HelpListsTheScenes) {
     EXPECT_NE(help.find(scene), std::string::npos) << scene;
   }
   EXPECT_NE(help.find("--no-frame-ms"), std::string::npos);
+  // The window opens the main menu.
+  EXPECT_EQ(help.find("window opens Stage1"), std::string::npos);
+  EXPECT_NE(help.find("the window opens the main menu Face"), std::string::npos);
+  EXPECT_NE(help.find("--window"), std::string::npos);
+}
+
+TEST(RunOptions, WindowSizeIsWidthByHeightInPixels) {
+  Parsed none = parse({});
+  ASSERT_FALSE(none.code);
+  EXPECT_FALSE(none.options.window);
+  for (const char* text : {"1080x2340", "1080X2340"}) {
+    Parsed parsed = parse({"--window", text});
+    ASSERT_FALSE(parsed.code) << parsed.error;
+    ASSERT_TRUE(parsed.options.window);
+    EXPECT_EQ(*parsed.options.window, (std::pair{1080, 2340}));
+  }
 }
 
 RunOptions quickRun(const TempDir& dir) {

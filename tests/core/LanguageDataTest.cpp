@@ -114,15 +114,15 @@ std::string gameFontFile() {
 
 }  // namespace
 
-TEST(LanguageData, KeyListHas130DistinctCaseSensitiveKeys) {
+TEST(LanguageData, KeyListHas133DistinctCaseSensitiveKeys) {
   const auto& keys = Language::keys();
   std::set<std::string_view> distinct(keys.begin(), keys.end());
-  EXPECT_EQ(keys.size(), 130u);
-  EXPECT_EQ(distinct.size(), 130u);
+  EXPECT_EQ(keys.size(), 133u);
+  EXPECT_EQ(distinct.size(), 133u);
   EXPECT_TRUE(distinct.contains("nausea"));
   EXPECT_TRUE(distinct.contains("Nausea"));
   EXPECT_EQ(keys.front(), "menu0");
-  EXPECT_EQ(keys.back(), "organ_intestine");
+  EXPECT_EQ(keys.back(), "stagelocked");
 }
 
 TEST(LanguageData, EveryLanguageHasExactlyTheKeysInTableOrder) {
@@ -141,7 +141,7 @@ TEST(LanguageData, TheFacilityLoadsTheWholeTable) {
   ASSERT_TRUE(Language::load(Language::languageDirectory()));
   EXPECT_EQ(Language::lgdiction.size(), 13u);
   for (const auto& [code, texts] : Language::lgdiction) {
-    EXPECT_EQ(texts.size(), 130u) << code;
+    EXPECT_EQ(texts.size(), 133u) << code;
   }
   Language::reset();
 }

@@ -7,6 +7,7 @@
 #include "frontend/LevelitemController.h"
 #include "pathogens/Antigenmind.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Toast.h"
 #include "support/MenuRun.h"
 
 namespace {
@@ -56,6 +57,7 @@ TEST_F(MenuFlow, CampaignStageWonLeadsBackWithTheNextStageOpen) {
   frames(60);
   winBattle();
   EXPECT_EQ(played("winsource"), 1);
+  EXPECT_EQ(text("Canvas/win/victorybtn/title"), "Victory, commander! The body is safe.");
   click("Canvas/win/victorybtn/button");
   settle();
   ASSERT_EQ(scene(), "Campaign");
@@ -76,6 +78,10 @@ TEST_F(MenuFlow, LockedStageRefusesAndLoadsNothing) {
   EXPECT_FALSE(engine().service<vt::SceneLoader>().loading());
   EXPECT_EQ(played("uifailed"), 1);
   EXPECT_EQ(played("uisource"), 0);
+  // The player is told why.
+  vt::Toast& toast = engine().service<vt::Toast>();
+  EXPECT_TRUE(toast.visible());
+  EXPECT_EQ(toast.message(), Language::getTextTranslate("stagelocked"));
 }
 
 TEST_F(MenuFlow, SkirmishChoiceTravelsInTheBag) {
@@ -123,6 +129,7 @@ TEST_F(MenuFlow, ChosenLanguageAppliesAtOnceAndOutlivesARestart) {
   settle();
   ASSERT_EQ(scene(), "Settingface");
   EXPECT_EQ(text("Canvas/Frame/language/current/Text"), "English");
+  EXPECT_EQ(text("Canvas/Frame/header/title"), "Setting");
   EXPECT_EQ(find("Canvas/Frame/languages"), nullptr);
   click("Canvas/Frame/language/current");
   ASSERT_NE(find("Canvas/Frame/languages"), nullptr);
@@ -131,6 +138,7 @@ TEST_F(MenuFlow, ChosenLanguageAppliesAtOnceAndOutlivesARestart) {
   // The screen redraws at once; the list closes 0.1 s after the choice.
   EXPECT_EQ(text("Canvas/Frame/language/label"), "语言:");
   EXPECT_EQ(text("Canvas/Frame/volume/label"), "音量:");
+  EXPECT_EQ(text("Canvas/Frame/header/title"), "设置");
   EXPECT_EQ(text("Canvas/Frame/language/current/Text"), "中文");
   frames(8);
   EXPECT_EQ(find("Canvas/Frame/languages"), nullptr);
@@ -189,6 +197,35 @@ TEST_F(MenuFlow, MenuMusicRunsOnAcrossTheMenusAndRestartsAfterASkirmish) {
   EXPECT_EQ(played("mainscene", Kind::Loop), 2);
 }
 
+TEST_F(MenuFlow, ACancelledSkirmishOfferLeavesTheMenuMusicAlone) {
+  open("Skirmishface");
+  frames(2);
+  click("Canvas/Frame/start");
+  frames(3);
+  ASSERT_EQ(scene(), "Skirmishface");
+  ASSERT_TRUE(find("Canvas/adpanel")->activeInHierarchy());
+  click("Canvas/adpanel/card/cancel");
+  frames(3);
+  EXPECT_FALSE(audio().looping("battle"));
+  EXPECT_TRUE(audio().looping("mainscene"));
+  click("Canvas/Frame/header/back");
+  settle();
+  ASSERT_EQ(scene(), "Face");
+  EXPECT_FALSE(audio().looping("battle"));
+  // The music changes with the battle itself.
+  click("Canvas/Frame/menu/skirmish");
+  settle();
+  click("Canvas/Frame/start");
+  frames(3);
+  click("Canvas/adpanel/card/cancel");
+  frames(3);
+  click("Canvas/Frame/start");
+  settle();
+  ASSERT_EQ(scene(), "Battlefield");
+  EXPECT_TRUE(audio().looping("battle"));
+  EXPECT_FALSE(audio().looping("mainscene"));
+}
+
 TEST_F(MenuFlow, DefeatPanelWaitsFiveSecondsThenLeadsBack) {
   struct Case {
     const char* battle;
@@ -205,6 +242,7 @@ TEST_F(MenuFlow, DefeatPanelWaitsFiveSecondsThenLeadsBack) {
     engine().instantiate(*panel, find("Canvas"));
     frames(2);
     EXPECT_EQ(find("thecell"), nullptr);
+    EXPECT_EQ(text("Canvas/diepanel/card/title"), "Defeat: the body has fallen, commander.");
     click("Canvas/diepanel");
     frames(60);
     EXPECT_EQ(scene(), c.battle);

@@ -130,6 +130,21 @@ TEST_F(Dendritic, WithoutAMarkerTheNodeIsIgnored) {
   EXPECT_EQ(run.book().cellcountsdic["Dendritic"], 1);
 }
 
+TEST_F(Dendritic, ACarrierThatCapturesWhileItsAreaAlreadyMeetsTheNodeGoesHome) {
+  ASSERT_NE(cell, nullptr);
+  // At the node without a marker first: its area meets the node long before the capture, so
+  // only the stays that follow can bring the marker home, though the cell hunts no more.
+  vt::Ref<vt::GameObject> dendritic = cell;
+  walk(run.engine().find("lymph")->transform().position(), 6.0);
+  ASSERT_TRUE(dendritic);
+  special().startCaptureMHCmolecule("b_putao+dgrst");
+  special().startCaptureMHCmolecule("b_putao+dgrst");
+  ASSERT_FALSE(cell->getComponent<Specificcellfunction>()->canlistening);
+  run.seconds(6.0);
+  EXPECT_FALSE(dendritic) << "the carrier fades into the node";
+  EXPECT_EQ(Globaldatas::mhclist, std::vector<std::string>{"MHC_b_putao+dgrst"});
+}
+
 TEST_F(Dendritic, ATapOnTheNodeSendsSelectedMarkerCarriersHomeInsteadOfOpeningThePanel) {
   ASSERT_NE(cell, nullptr);
   run.play(ImmuneRun::click(0.05, "Dendritic", "less") +
@@ -145,7 +160,7 @@ TEST_F(Dendritic, ATapOnTheNodeSendsSelectedMarkerCarriersHomeInsteadOfOpeningTh
   cell->getComponent<vt::PathAgent>()->canMove = false;
 
   run.play(run.tapLymph(0.05));
-  run.frames(5);
+  run.frames(10);
   EXPECT_FALSE(run.panelOpen());
   EXPECT_FALSE(selection.selected);
   EXPECT_TRUE(cell->getComponent<vt::PathAgent>()->canMove);
@@ -155,7 +170,7 @@ TEST_F(Dendritic, ATapOnTheNodeSendsSelectedMarkerCarriersHomeInsteadOfOpeningTh
 
   // Nobody selected carries a marker now: the same tap opens the panel.
   run.play(run.tapLymph(0.05));
-  run.frames(5);
+  run.frames(10);
   EXPECT_TRUE(run.panelOpen());
   EXPECT_EQ(Globaldatas::currentwindowtype, "cells");
   EXPECT_EQ(Globaldatas::currentlymph, "lymph");

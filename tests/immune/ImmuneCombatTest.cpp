@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -273,7 +274,7 @@ TEST_F(ImmuneCombat, ASecondTapOnTheNodeClosesThePanelAndReleasesTheLocks) {
   ASSERT_TRUE(run.panelOpen());
   EXPECT_EQ(Globaldatas::currentwindowtype, "cells");
   run.play(run.tapLymph(0.05));
-  run.frames(6);
+  run.frames(10);
   EXPECT_FALSE(run.panelOpen());
   EXPECT_EQ(Globaldatas::currentwindowtype, "close");
   run.seconds(0.3);
@@ -281,9 +282,48 @@ TEST_F(ImmuneCombat, ASecondTapOnTheNodeClosesThePanelAndReleasesTheLocks) {
   EXPECT_FALSE(run.lymph().inbuild);
   // And the next tap opens it again.
   run.play(run.tapLymph(0.05));
-  run.frames(6);
+  run.frames(10);
   EXPECT_TRUE(run.panelOpen());
   EXPECT_TRUE(run.lymph().inbuild);
+}
+
+TEST(LymphNodeTap, OnlyATapOpensThePanelNotADragPinchOrHoldThatStartsOnTheNode) {
+  // Pixels from the node's screen point.
+  auto from = [](vt::Vec3 at, float dx, float dy) {
+    std::ostringstream out;
+    out << at.x + dx << ' ' << at.y + dy;
+    return out.str();
+  };
+  struct Case {
+    const char* gesture;
+    std::function<std::string(vt::Vec3)> after;  // what follows the press on the node
+    bool opens;
+  };
+  const Case cases[] = {
+      {"tap", [](vt::Vec3) { return std::string("0.07 release\n"); }, true},
+      {"drag",
+       [&](vt::Vec3 n) {
+         return "0.04 move " + from(n, 60, 0) + "\n0.06 move " + from(n, 160, 0) +
+                "\n0.1 release\n";
+       },
+       false},
+      {"pinch",
+       [&](vt::Vec3 n) {
+         return "0.04 touches " + from(n, 0, 0) + " " + from(n, 120, 80) + "\n0.1 touches " +
+                from(n, -20, 0) + " " + from(n, 160, 100) + "\n0.15 lift\n0.16 release\n";
+       },
+       false},
+      {"hold", [](vt::Vec3) { return std::string("0.9 release\n"); }, false},
+  };
+  for (const Case& c : cases) {
+    ImmuneRun run("Stage1");
+    run.seconds(1.0);
+    vt::Vec3 node =
+        vt::Camera::main()->worldToScreen(run.engine().find("lymph")->transform().position());
+    run.play("0.02 press " + from(node, 0, 0) + "\n" + c.after(node));
+    run.seconds(1.2);
+    EXPECT_EQ(run.panelOpen(), c.opens) << c.gesture;
+  }
 }
 
 TEST_F(ImmuneCombat, AnMcellIsSelectedByAPressOnItAndMovedByAPressElsewhere) {

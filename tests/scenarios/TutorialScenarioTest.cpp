@@ -14,10 +14,12 @@
 #include "core/Globaldatas.h"
 #include "immune/Dcellspciialfn.h"
 #include "platform/path/PathAgent.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "scenarios/ImmuneRun.h"
+#include "support/HitCheck.h"
 
 namespace {
 
@@ -243,12 +245,160 @@ TEST_F(TutorialScenario, AScriptPlaysTheTutorialToItsEnd) {
   tap({TutorialHud::kTargetX, TutorialHud::kTargetY, 0.0f});
   EXPECT_FALSE(shown(g.dialogpanel.get()));
   EXPECT_FALSE(shown(g.pointer.get()));
-  EXPECT_FALSE(shown(g.circlemark.get()));
   EXPECT_EQ(macrophage->getComponent<aiselect>()->getTutorialcellType(), "");
   run->frames(60 * 3);
   for (size_t n = 0; n < 2; ++n) {
     EXPECT_LT(toRing(bcells[n]), before[n] - 0.5f) << "the B cells head for the ring";
   }
+}
+
+
+// The tutorial as a new player follows it: at the zoom the battle opens at, pressing only where
+// the arrow's tip and the hint's fingertips are on screen (and the dialog's next button).
+class TutorialByTheTips : public TutorialScenario,
+                          public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  void openAt(int width, int height) {
+    RunOptions options;
+    options.scene = "Stage0";
+    options.autoDismiss = true;
+    run = std::make_unique<ScenarioRun>(options);
+    engine().service<vt::Renderer>().setScreenSize(width, height);
+    ASSERT_TRUE(run->load());
+    run->frames(60);
+  }
+  std::optional<vt::Vec2> centreOf(vt::GameObject* object) {
+    if (!object || !object->activeInHierarchy()) return std::nullopt;
+    std::optional<vt::Rect> rect = vt::RectTransform::screenRect(*object);
+    if (!rect) return std::nullopt;
+    return rect->center();
+  }
+  // The arrow's tip, once the step has settled (the camera may glide first).
+  vt::Vec2 tip() {
+    run->frames(50);
+    for (const std::string& fault : HitCheck::faults(engine())) {
+      ADD_FAILURE() << "step " << step() << ": " << fault;
+    }
+    std::optional<vt::Vec2> at = guide().pointerTip();
+    EXPECT_TRUE(at) << "step " << step() << " shows no arrow";
+    return at.value_or(vt::Vec2{});
+  }
+  void pressAt(vt::Vec2 p, double hold = 0.08, double after = 0.4) {
+    play("0.0 press " + at(p) + "\n" + std::to_string(hold) + " release\n", after);
+  }
+  void pressNext() {
+    std::optional<vt::Vec2> button = centreOf(guide().nextimg.get());
+    ASSERT_TRUE(button);
+    pressAt(*button, 0.08, 0.2);
+  }
+  // The arrow's tip lies on the HUD element its step names.
+  void expectTipOnItsElement() {
+    const std::string& path = guide().pointeraims[static_cast<size_t>(step())];
+    if (path.empty()) return;
+    vt::Vec2 t = tip();
+    std::optional<vt::Rect> rect = vt::RectTransform::screenRect(*engine().find(path));
+    ASSERT_TRUE(rect) << path;
+    EXPECT_TRUE(rect->contains(t)) << "step " << step() << " tip " << at(t) << " off " << path;
+  }
+};
+
+TEST_P(TutorialByTheTips, PlaysToItsEndPressingOnlyWherePointersAndFingertipsAre) {
+  auto [width, height] = GetParam();
+  openAt(width, height);
+  TutorialController& g = guide();
+  vt::Renderer& screen = engine().service<vt::Renderer>();
+  ASSERT_EQ(screen.screenWidth(), width);
+  for (int n = 0; n < 9; ++n) {
+    if (n > 0) expectTipOnItsElement();
+    pressNext();
+    ASSERT_EQ(step(), n + 1);
+  }
+  // From step 7 on the camera has come near the tutorial's units.
+  run->frames(60);
+  EXPECT_LE(vt::Camera::main()->orthographicSize, TutorialController::kGuideSize + 0.01f);
+  vt::GameObject* macrophage = g.firstmacph.get();
+  vt::GameObject* dendritic = g.firstdentri.get();
+  // 9: the macrophage where the arrow points.
+  pressAt(tip());
+  ASSERT_EQ(step(), 11);
+  // 11: the first pathogen where the arrow points.
+  pressAt(tip());
+  ASSERT_TRUE(waitFor([&] { return step() == 12; }, 60)) << "step " << step();
+  // 12: a long press where the fingertip shows empty ground.
+  run->frames(20);
+  std::optional<vt::Vec2> blank = centreOf(g.longpresshint.get());
+  ASSERT_TRUE(blank);
+  pressAt(*blank, 1.6, 2.0);
+  ASSERT_EQ(step(), 13);
+  pressNext();
+  ASSERT_EQ(step(), 14);
+  // 14: the dendritic cell where the arrow points, then next.
+  pressAt(tip());
+  EXPECT_TRUE(selected(dendritic));
+  pressNext();
+  ASSERT_EQ(step(), 16);
+  // 16: where the arrow points, the cell goes and catches the band's green variant.
+  pressAt(tip());
+  EXPECT_TRUE(dendritic->getComponent<vt::PathAgent>()->hasDestination());
+  ASSERT_TRUE(waitFor([&] { return step() == 17; }, 40)) << "step " << step();
+  // 17 and 18: the lymph node, where the arrow points.
+  pressAt(tip());
+  ASSERT_TRUE(waitFor([&] { return step() == 18; }, 40)) << "step " << step();
+  pressAt(tip());
+  ASSERT_EQ(step(), 19);
+  ASSERT_TRUE(shown(panel()));
+  // 19: the arrow's tip is on the B cell entry's plus, in sight of the dialog.
+  expectTipOnItsElement();
+  vt::Vec2 plus = tip();
+  pressAt(plus, 0.08, 0.2);
+  pressAt(plus, 0.08, 0.2);
+  ASSERT_TRUE(waitFor([&] { return step() == 20; }, 30)) << "step " << step();
+  run->frames(60);
+  // 20: the multi-select button where its hand points, then two fingers on the fingertips.
+  vt::GameObject* hand = g.multis->findChild("pointer");
+  std::optional<vt::Rect> handRect = vt::RectTransform::screenRect(*hand);
+  ASSERT_TRUE(handRect && hand->activeInHierarchy());
+  vt::Vec2 handTip{handRect->center().x, handRect->y + 0.1f * handRect->height};
+  std::optional<vt::Vec2> one = centreOf(g.multiselect->findChild("finger1"));
+  std::optional<vt::Vec2> two = centreOf(g.multiselect->findChild("finger2"));
+  ASSERT_TRUE(one && two);
+  play("0.0 press " + at(handTip) + "\n0.08 release\n0.3 touches " + at(*one) + " " + at(*two) +
+           "\n0.4 touches " + at(*one) + " " + at(*two) + "\n0.5 lift\n",
+       0.9);
+  ASSERT_EQ(step(), 21) << "tips " << at(*one) << " " << at(*two);
+  // 21: the target ring where the arrow points: the tutorial ends.
+  pressAt(tip());
+  EXPECT_TRUE(g.finished);
+  EXPECT_FALSE(shown(g.dialogpanel.get()));
+  EXPECT_EQ(macrophage->getComponent<aiselect>()->getTutorialcellType(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialByTheTips,
+                         testing::Values(std::pair{540, 960}, std::pair{1080, 2340}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" +
+                                  std::to_string(info.param.second);
+                         });
+
+TEST_F(TutorialScenario, AfterTheEndTheRingMarksThePathogensThatRemain) {
+  open("Stage0");
+  TutorialController& g = guide();
+  g.receiveMsg(true);
+  run->frames(2);
+  std::vector<vt::GameObject*> germs = engine().findWithTag("virus");
+  ASSERT_FALSE(germs.empty());
+  ASSERT_TRUE(shown(g.circlemark.get()));
+  vt::Vec3 ring = g.circlemark->transform().position();
+  bool onOne = false;
+  for (vt::GameObject* germ : germs) {
+    vt::Vec3 p = germ->transform().position();
+    onOne = onOne || std::hypot(p.x - ring.x, p.y - ring.y) < 0.01f;
+  }
+  EXPECT_TRUE(onOne) << "the ring sits on a pathogen";
+  // Once none is left the ring goes.
+  for (vt::GameObject* germ : germs) germ->setActive(false);
+  run->frames(2);
+  EXPECT_FALSE(shown(g.circlemark.get()));
 }
 
 }  // namespace

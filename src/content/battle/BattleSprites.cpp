@@ -5,7 +5,6 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
-#include <random>
 #include <vector>
 
 #include "content/battle/BattleMap.h"
@@ -85,7 +84,7 @@ const VesselPainter::Style kVessel{
 
 void paintVessels(vt::SpriteAtlas& atlas) {
   atlas.paint(kVessels, 320, 640, 8.0f, [](Painter& p) {
-    std::minstd_rand random(23);
+    vt::Random random(23);
     VesselPainter::branch(p, random, {160.0f, 640.0f}, -kPi / 2.0f, 150.0f, 9.0f, 6, kVessel);
     VesselPainter::branch(p, random, {0.0f, 200.0f}, 0.25f, 110.0f, 6.0f, 5, kVessel);
     VesselPainter::branch(p, random, {320.0f, 420.0f}, kPi - 0.3f, 110.0f, 6.0f, 5, kVessel);

@@ -4,16 +4,15 @@
 
 namespace VesselPainter {
 
-void branch(vt::Painter& p, std::minstd_rand& random, vt::Vec2 from, float angle, float length,
+void branch(vt::Painter& p, vt::Random& random, vt::Vec2 from, float angle, float length,
             float width, int depth, const Style& style) {
-  std::uniform_real_distribution<float> turn(-style.wobble, style.wobble);
   vt::Vec2 to = from + vt::Vec2{std::cos(angle), std::sin(angle)} * length;
   p.line(from, to, width, style.outer);
   p.line(from, to, width * style.innerWidth, style.inner);
   if (depth == 0) return;
   float next = length * style.shrink;
-  branch(p, random, to, angle + style.fork + turn(random), next, width * 0.7f, depth - 1, style);
-  branch(p, random, to, angle - style.fork + turn(random), next, width * 0.7f, depth - 1, style);
+  branch(p, random, to, angle + style.fork + random.range(-style.wobble, style.wobble), next, width * 0.7f, depth - 1, style);
+  branch(p, random, to, angle - style.fork + random.range(-style.wobble, style.wobble), next, width * 0.7f, depth - 1, style);
 }
 
 }  // namespace VesselPainter

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <random>
-
+#include "platform/core/Random.h"
 #include "platform/render/Color.h"
 #include "platform/render/Painter.h"
 
@@ -20,7 +19,7 @@ struct Style {
 
 /// Draws a vessel from `from` at `angle` (radians), forking in two `depth` more times.
 /// Lengths and widths are in pixels of the picture being painted.
-void branch(vt::Painter& p, std::minstd_rand& random, vt::Vec2 from, float angle, float length,
+void branch(vt::Painter& p, vt::Random& random, vt::Vec2 from, float angle, float length,
             float width, int depth, const Style& style);
 
 }  // namespace VesselPainter

@@ -1,6 +1,7 @@
 #include "content/body/Diepanelhost.h"
 
 #include "content/body/DefeatPanel.h"
+#include "core/Battlepause.h"
 #include "platform/core/Engine.h"
 
 void Diepanelhost::geneDiepanel(const vt::Template* diepanel, const std::string& dyingtype) {
@@ -17,5 +18,5 @@ void Diepanelhost::geneDiepanel(const vt::Template* diepanel, const std::string&
     panel = &shown;
   }
   // The body stays as it failed behind the panel.
-  engine.time().timeScale = 0.0f;
+  Battlepause::hold(Battlepause::kDefeat);
 }

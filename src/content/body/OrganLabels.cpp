@@ -65,6 +65,8 @@ OrganLabels& OrganLabels::build() {
     std::string name(pin.key);
     vt::GameObject& plate = vt::Widgets::panel(canvas, name, vt::Color::hex(0x1A0610, 0.55f));
     vt::Widgets::rect(plate).place({0.0f, 0.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, kPlateSize);
+    // A label names the organ under it; presses go through to the map.
+    plate.getComponent<vt::Image>()->raycastTarget = false;
     vt::Text& text =
         vt::Widgets::text(plate, "text", Language::getTextTranslate(pin.key), kFontSize);
     vt::Widgets::rect(text.gameObject()).stretch(8.0f, 2.0f, 8.0f, 2.0f);

@@ -35,6 +35,9 @@ constexpr uint32_t kGold = 0xF2C94C;
 constexpr uint32_t kTeal = 0x4FD8C8;
 constexpr uint32_t kPanel = 0x1E0A14;
 constexpr float kRowHeight = 112.0f;
+// Canvas units from the top edge to the medicine panel: the top bar, the notice line and the
+// pause button beside it stay in sight.
+constexpr float kMedicineTop = 196.0f;
 
 vt::Image& icon(vt::GameObject& parent, const char* name, const char* sprite, Vec2 anchor,
                 Vec2 position, float size) {
@@ -90,7 +93,8 @@ void buildRow(vt::GameObject& row) {
 
 vt::GameObject& buildMedicinePanel(vt::GameObject& panel, themenus& menus) {
   vt::GameObject& mdc = vt::Widgets::panel(panel, "mdcpanel", Color::hex(kPanel, 0.92f));
-  vt::Widgets::rect(mdc).place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -56.0f}, {700.0f, 1130.0f});
+  // From the bottom edge up to below the notice line and the pause button beside it.
+  vt::Widgets::rect(mdc).stretch(25.0f, 24.0f, 25.0f, kMedicineTop);
   vt::ScrollList& list = vt::Widgets::scrollList(mdc, "list");
   vt::Widgets::rect(list.gameObject()).stretch(20.0f, 150.0f, 20.0f, 100.0f);
   if (vt::GameObject* content = list.content.get())

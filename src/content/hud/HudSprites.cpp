@@ -188,7 +188,7 @@ void ensurePainted(vt::Engine& engine) {
                                                                {kHeart, heart},
                                                                {kMedicineBox, medicinebox}}};
   for (const auto& [path, paint] : others) {
-    atlas.paint(path, kIcon, kIcon, 100.0f, [fn = paint](Painter& p) { fn(p); });
+    atlas.paint(path, kIcon, kIcon, 100.0f, paint);
   }
   // Shown on the map: 48 pixels per unit make it 2 units across.
   atlas.paint(kBrainButton, kIcon, kIcon, 48.0f, [](Painter& p) { brain(p); });

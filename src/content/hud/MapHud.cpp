@@ -34,9 +34,9 @@ void buildMultiselection(vt::GameObject& root) {
   vt::Widgets::rect(root).place({1.0f, 0.0f}, {0.5f, 0.5f}, kButtonAt, {kButtonSize, kButtonSize});
   picture(root, MapHudSprites::kMultisOff);
   root.addComponent<vt::Button>();
-  // The tutorial's hint over the button.
+  // The tutorial's hint over the button, its tip on the button's upper part.
   vt::GameObject& pointer = vt::Widgets::element(root, "pointer");
-  vt::Widgets::rect(pointer).place({0.5f, 1.0f}, {0.5f, 0.0f}, {0.0f, 8.0f}, {64.0f, 64.0f});
+  vt::Widgets::rect(pointer).place({0.5f, 1.0f}, {0.5f, 0.0f}, {0.0f, -30.0f}, {64.0f, 64.0f});
   picture(pointer, MapHudSprites::kPointer).raycastTarget = false;
 }
 

@@ -49,8 +49,9 @@ void MapHudSprites::ensurePainted(vt::Engine& engine) {
   paintMultis(atlas, kMultisOn, true);
   // The hint arrow of the multi-select button, pointing down at it.
   atlas.paint(kPointer, 96, 96, 2.0f, [](Painter& p) {
-    const std::array<Vec2, 7> arrow{Vec2{48.0f, 8.0f},  Vec2{86.0f, 48.0f}, Vec2{62.0f, 48.0f},
-                                    Vec2{62.0f, 88.0f}, Vec2{34.0f, 88.0f}, Vec2{34.0f, 48.0f},
+    // Pointing down at the button it stands on.
+    const std::array<Vec2, 7> arrow{Vec2{48.0f, 88.0f}, Vec2{86.0f, 48.0f}, Vec2{62.0f, 48.0f},
+                                    Vec2{62.0f, 8.0f},  Vec2{34.0f, 8.0f},  Vec2{34.0f, 48.0f},
                                     Vec2{10.0f, 48.0f}};
     p.fillPolygon(arrow, Color::hex(0xFFD34D));
   });

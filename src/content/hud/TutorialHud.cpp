@@ -125,6 +125,28 @@ void buildMultiselectHint(vt::GameObject& root, TutorialController& guide) {
   guide.multiselect = &hint;
 }
 
+// One fingertip on empty ground beside the first macrophage: where to long-press at step 12.
+void buildLongPressHint(vt::GameObject& root, TutorialController& guide) {
+  vt::GameObject& finger = vt::Widgets::element(root, "longpress");
+  vt::Widgets::rect(finger).place({0.0f, 0.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 120.0f});
+  finger.addComponent<vt::Image>(kFinger).raycastTarget = false;
+  finger.setActive(false);
+  guide.longpresshint = &finger;
+}
+
+// What the HUD steps point at: the top bar's figures, the notice line, the medicine box, and
+// at step 19 the B cell entry's plus.
+void aimAtTheHud(TutorialController& guide) {
+  guide.pointeraims[1] = "Canvas/Panel/state/bodystate/temperatureicon";
+  guide.pointeraims[2] = "Canvas/Panel/state/bodystate/heartbeaticon";
+  guide.pointeraims[3] = "Canvas/Panel/state/moneyicon";
+  guide.pointeraims[4] = "Canvas/Panel/state/proteinicon";
+  guide.pointeraims[5] = "Canvas/noticebox/lifeinfo";
+  guide.pointeraims[6] = "Canvas/Panel/medicine";
+  guide.pointeraims[19] =
+      "Canvas/Panel/immunecellpanel/immunecellscrollview/Viewport/Content/Bcell/addmore";
+}
+
 void buildTargetRing(TutorialController& guide) {
   vt::GameObject& ring = vt::Engine::current().createObject("circlemark");
   ring.transform().setPosition({TutorialHud::kTargetX, TutorialHud::kTargetY, 0.0f});
@@ -139,7 +161,9 @@ void TutorialHud::build(vt::GameObject& canvas) {
   vt::GameObject& root = vt::Widgets::element(canvas, "tutorial");
   vt::Widgets::rect(root).stretch();
   buildMultiselectHint(root, guide);
+  buildLongPressHint(root, guide);
   buildDialog(root, guide);
+  aimAtTheHud(guide);
   buildPointer(root, guide);
   buildTargetRing(guide);
 }

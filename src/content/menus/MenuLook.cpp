@@ -1,7 +1,6 @@
 #include "content/menus/MenuLook.h"
 
 #include <cmath>
-#include <random>
 
 #include "content/menus/MenuDrifter.h"
 #include "content/menus/MenuFrame.h"
@@ -51,15 +50,14 @@ void buildBackdrop(unsigned seed, int count) {
     look.color = Color::hex(0xFFFFFF, 0.55f);
   }
 
-  std::minstd_rand random(seed);
-  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  vt::Random random(seed);
   for (int i = 0; i < count; ++i) {
     // Depth: far cells are small, dim and slow; near ones large and quicker.
-    float depth = unit(random);
-    bool blood = unit(random) < 0.62f;
+    float depth = random.value();
+    bool blood = random.value() < 0.62f;
     GameObject& cell = engine.createObject("cell" + std::to_string(i), &backdrop);
-    cell.transform().setLocalPosition({(unit(random) * 2.0f - 1.0f) * kHalfWidth,
-                                       (unit(random) * 2.0f - 1.0f) * kHalfHeight, 2.0f - depth});
+    cell.transform().setLocalPosition({(random.value() * 2.0f - 1.0f) * kHalfWidth,
+                                       (random.value() * 2.0f - 1.0f) * kHalfHeight, 2.0f - depth});
     vt::SpriteRenderer& look =
         cell.addComponent<vt::SpriteRenderer>(blood ? MenuSprites::kBloodCell : MenuSprites::kBlob);
     look.sortingOrder = static_cast<int>(depth * 10.0f) - 10;
@@ -68,11 +66,11 @@ void buildBackdrop(unsigned seed, int count) {
     look.color = Color{tint.r * dim, tint.g * dim, tint.b * dim, 0.6f + 0.4f * depth};
     MenuDrifter& drift = cell.addComponent<MenuDrifter>();
     float speed = 0.12f + 0.38f * depth;
-    float heading = unit(random) * 6.2832f;
+    float heading = random.value() * 6.2832f;
     drift.velocity = {std::cos(heading) * speed, std::sin(heading) * speed * 0.6f + 0.08f};
-    drift.spin = (unit(random) - 0.5f) * 24.0f;
+    drift.spin = (random.value() - 0.5f) * 24.0f;
     drift.size = 0.55f + 1.15f * depth;
-    drift.phase = unit(random) * 6.2832f;
+    drift.phase = random.value() * 6.2832f;
     drift.halfWidth = kHalfWidth;
     drift.halfHeight = kHalfHeight;
   }

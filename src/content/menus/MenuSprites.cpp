@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <random>
 
 #include "content/battle/BattleSprites.h"
 #include "content/battle/VesselPainter.h"
@@ -48,7 +47,7 @@ void paintVessels(vt::SpriteAtlas& atlas) {
   const VesselPainter::Style style{
       Color::hex(0x7A1A2E, 0.45f), Color::hex(0xA03650, 0.28f), 0.4f, 0.5f, 0.45f, 0.74f};
   atlas.paint(kVessels, 384, 384, 16.0f, [&style](Painter& p) {
-    std::minstd_rand random(41);
+    vt::Random random(41);
     VesselPainter::branch(p, random, {192.0f, 384.0f}, -kPi / 2.0f, 110.0f, 10.0f, 6, style);
     VesselPainter::branch(p, random, {0.0f, 120.0f}, 0.3f, 90.0f, 7.0f, 5, style);
     VesselPainter::branch(p, random, {384.0f, 250.0f}, kPi - 0.25f, 90.0f, 7.0f, 5, style);
@@ -240,14 +239,13 @@ Bitmap stageBitmap(vt::SpriteAtlas& atlas, const StageLook& look, int index) {
   Color ground = Color::hex(look.ground);
   p.fillRoundedRect(0.0f, 0.0f, kStageWidth, kStageHeight, 22.0f, ground);
   // A field of the organ's cells, slightly jittered, brighter towards the middle.
-  std::minstd_rand random(static_cast<unsigned>(101 + index));
-  std::uniform_real_distribution<float> jitter(-3.0f, 3.0f);
+  vt::Random random(static_cast<unsigned>(101 + index));
   const float step = 34.0f;
   int n = 0;
   for (int row = 0; row * step * 0.86f < kStageHeight + step; ++row) {
     for (int col = 0; col * step < kStageWidth + step; ++col) {
-      float x = col * step + (row % 2 ? step * 0.5f : 0.0f) + jitter(random);
-      float y = row * step * 0.86f + jitter(random);
+      float x = col * step + (row % 2 ? step * 0.5f : 0.0f) + random.range(-3.0f, 3.0f);
+      float y = row * step * 0.86f + random.range(-3.0f, 3.0f);
       float dx = (x - kStageWidth * 0.5f) / (kStageWidth * 0.5f);
       float dy = (y - kStageHeight * 0.5f) / (kStageHeight * 0.5f);
       float fade = std::clamp(1.15f - 0.45f * std::sqrt(dx * dx + dy * dy), 0.35f, 1.0f);

@@ -29,6 +29,9 @@ void buildVictoryButton(GameObject& root) {
   W::rect(glow).place({0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -100.0f}, {300.0f, 300.0f});
   vt::Image& star = MenuLook::icon(root, "star", MenuSprites::kStar, 150.0f, Color::hex(0xFFD27A));
   W::rect(star.gameObject()).place({0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -100.0f}, {150.0f, 150.0f});
+  vt::Text& title =
+      W::text(root, "title", Language::getTextTranslate("victory"), 52.0f, Color::hex(0xFFE7A8));
+  W::rect(title.gameObject()).place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -190.0f}, {640.0f, 140.0f});
   vt::Text* label = nullptr;
   vt::Button& button =
       MenuLook::menuButton(root, "button", MenuSprites::kBack, MenuLook::kPrimary, label);
@@ -55,11 +58,14 @@ void buildDefeatPanel(GameObject& root) {
   });
 
   GameObject& card = W::panel(root, "card", Color::hex(0x1E0A14, 0.92f));
-  W::rect(card).sizeDelta = {560.0f, 400.0f};
+  W::rect(card).sizeDelta = {600.0f, 520.0f};
   card.getComponent<vt::Image>()->raycastTarget = false;
   vt::Image& heart =
-      MenuLook::icon(card, "heart", MenuSprites::kHeart, 160.0f, Color::hex(0x8E8488));
-  W::rect(heart.gameObject()).place({0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -120.0f}, {160.0f, 160.0f});
+      MenuLook::icon(card, "heart", MenuSprites::kHeart, 140.0f, Color::hex(0x8E8488));
+  W::rect(heart.gameObject()).place({0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -100.0f}, {140.0f, 140.0f});
+  vt::Text& title =
+      W::text(card, "title", Language::getTextTranslate("defeat"), 46.0f, MenuLook::kText);
+  W::rect(title.gameObject()).place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -186.0f}, {540.0f, 130.0f});
   GameObject& track = W::element(card, "bar");
   track.addComponent<vt::Image>("ui/pill").color = Color::hex(0x000000, 0.5f);
   W::rect(track).place({0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 140.0f}, {360.0f, 18.0f});

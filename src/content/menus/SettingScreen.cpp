@@ -38,7 +38,7 @@ void build() {
   vt::Ref<SettingController> handler = &settings;
 
   vt::Button* back = nullptr;
-  MenuLook::buildHeader(frame, back).text = Language::getTextTranslate("menu2");
+  settings.screentitle = &MenuLook::buildHeader(frame, back);
   back->onClick.connect(settings, [handler] {
     if (handler) handler->handleBackClick();
   });

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <random>
+
+#include "platform/core/Random.h"
 
 namespace vt {
 namespace {
@@ -54,12 +55,11 @@ void SoundSynth::addNoise(AudioClip& clip, float start, float length, float gain
   size_t begin = static_cast<size_t>(std::max(0.0f, start) * rate_);
   size_t count = static_cast<size_t>(std::max(0.0f, length) * rate_);
   if (clip.samples.size() < begin + count) clip.samples.resize(begin + count, 0.0f);
-  std::minstd_rand generator(seed);
-  std::uniform_real_distribution<float> white(-1.0f, 1.0f);
+  Random generator(seed);
   float smooth = 0.0f;
   float k = std::clamp(brightness, 0.02f, 1.0f);
   for (size_t i = 0; i < count; ++i) {
-    smooth += k * (white(generator) - smooth);
+    smooth += k * (generator.range(-1.0f, 1.0f) - smooth);
     float t = static_cast<float>(i) / std::max<size_t>(count, 1);
     float envelope = std::min(1.0f, t * 40.0f) * (1.0f - t) * (1.0f - t);
     clip.samples[begin + i] += gain * envelope * smooth;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/audio/AudioSystem.h"
 #include "platform/backend/SdlAudioDevice.h"
 #include "platform/backend/SdlDrawDevice.h"
@@ -12,6 +14,8 @@
 
 namespace vt {
 namespace {
+// The most of the display's usable area a fitted window takes.
+constexpr double kDisplayShare = 0.92;
 
 std::optional<Key> keyOf(SDL_Keycode code) {
   switch (code) {
@@ -65,7 +69,8 @@ WindowBackend::~WindowBackend() {
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-bool WindowBackend::open(const std::string& title, int width, int height, std::string& error) {
+bool WindowBackend::open(const std::string& title, int width, int height, bool fitDisplay,
+                         std::string& error) {
   // Fingers are read as fingers; no mouse events made up from them, nor the other way round.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -76,6 +81,13 @@ bool WindowBackend::open(const std::string& title, int width, int height, std::s
     return false;
   }
   videoStarted_ = true;
+  SDL_Rect usable{};
+  if (fitDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    // Leave room for the window's frame.
+    double scale = std::min({1.0, kDisplayShare * usable.w / width, kDisplayShare * usable.h / height});
+    width = std::max(1, static_cast<int>(width * scale));
+    height = std::max(1, static_cast<int>(height * scale));
+  }
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                              height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
@@ -142,6 +154,20 @@ void WindowBackend::translate(const SDL_Event& event, Input& input) {
   switch (event.type) {
     case SDL_QUIT:
       input.push(InputEvent(Type::Quit));
+      return;
+    case SDL_APP_WILLENTERBACKGROUND:
+      input.push(InputEvent(Type::FocusLost));
+      return;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+          input.push(InputEvent(Type::FocusLost));
+          break;
+        default:
+          break;
+      }
       return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {

@@ -24,8 +24,10 @@ class WindowBackend {
   WindowBackend(const WindowBackend&) = delete;
   WindowBackend& operator=(const WindowBackend&) = delete;
 
-  /// Opens the window, `width` x `height` window units, and its renderer. False with `error`.
-  bool open(const std::string& title, int width, int height, std::string& error);
+  /// Opens the window, `width` x `height` window units, and its renderer; with `fitDisplay`
+  /// the size shrinks, keeping its proportions, until it fits the display's usable area.
+  /// False with `error`.
+  bool open(const std::string& title, int width, int height, bool fitDisplay, std::string& error);
   /// Hands the draw device and the audio device to `engine`'s services. No sound card gives
   /// one log line and silence.
   void attach(Engine& engine);

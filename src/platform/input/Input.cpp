@@ -124,6 +124,9 @@ void Input::feedScript() {
       case ScriptStep::Action::RightRelease:
         push(InputEvent(Type::SecondaryUp, scriptPointer_));
         break;
+      case ScriptStep::Action::FocusLost:
+        push(InputEvent(Type::FocusLost));
+        break;
     }
   }
 }
@@ -209,6 +212,9 @@ bool Input::apply(const InputEvent& event) {
     case Type::Quit:
       quit_ = true;
       return true;
+    case Type::FocusLost:
+      focusLost_ = true;
+      return true;
   }
   return true;
 }
@@ -227,6 +233,7 @@ void Input::input() {
   if (!pointer_.held) pointerCaptured_ = false;
   zoom_ = 0.0f;
   keys_.reset();
+  focusLost_ = false;
   for (TouchState& t : fingers_) t.began = false;
   pairBegan_ = false;
   if (!pairActive_) pairCaptured_ = false;

@@ -77,6 +77,8 @@ class Input : public EngineSystem {
   bool keyHeld(Key key) const { return held_.test(static_cast<size_t>(key)); }
   /// Whether the user asked to quit (the window was closed).
   bool quitRequested() const { return quit_; }
+  /// Whether the window lost the focus (or the app went to the background) this frame.
+  bool focusLost() const { return focusLost_; }
 
   /// UI view: the pointer and touches as they are.
   const PointerState& rawPointer() const { return pointer_; }
@@ -114,6 +116,7 @@ class Input : public EngineSystem {
   std::bitset<static_cast<size_t>(Key::Count)> keys_;
   std::bitset<static_cast<size_t>(Key::Count)> held_;
   bool quit_ = false;
+  bool focusLost_ = false;
   InputScript script_;
   size_t scriptNext_ = 0;
   bool scriptFingersDown_ = false;

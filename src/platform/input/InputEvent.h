@@ -33,6 +33,8 @@ struct InputEvent {
     KeyUp,
     /// The user asked to close the game (window closed).
     Quit,
+    /// The window lost the focus, was minimised or hidden, or the app went to the background.
+    FocusLost,
   };
   InputEvent() = default;
   /// An event of `type` at `at` (pixels) for finger `fingerId`.

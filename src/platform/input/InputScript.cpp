@@ -1,7 +1,6 @@
 #include "platform/input/InputScript.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -24,25 +23,34 @@ std::vector<std::string_view> splitWords(std::string_view line) {
   return words;
 }
 
+// A plain decimal number ("-12", "0.5", ".5", "3.", "2e-3"), read alike by every standard
+// library (libc++ 14 has no std::from_chars for double): the grammar is checked here, then the C
+// library converts it (the game never changes the C locale, so the point is '.'); a value too
+// large or too small for a double is not a number.
 std::optional<double> number(std::string_view word) {
-  double value = 0.0;
-#ifdef _LIBCPP_VERSION
-  // libc++ before 17 has no from_chars for double. strtod reads the same decimal numbers in
-  // the "C" locale the game keeps; what it takes beyond them (a sign, hex) is refused here.
-  if (word.empty() || word.find_first_of("+xXpP") != std::string_view::npos) return std::nullopt;
-  std::string text(word);
-  char* end = nullptr;
+  size_t i = 0;
+  auto digits = [&] {
+    const size_t from = i;
+    while (i < word.size() && word[i] >= '0' && word[i] <= '9') ++i;
+    return i - from;
+  };
+  if (i < word.size() && word[i] == '-') ++i;
+  size_t mantissa = digits();
+  if (i < word.size() && word[i] == '.') {
+    ++i;
+    mantissa += digits();
+  }
+  if (mantissa == 0) return std::nullopt;
+  if (i < word.size() && (word[i] == 'e' || word[i] == 'E')) {
+    ++i;
+    if (i < word.size() && (word[i] == '+' || word[i] == '-')) ++i;
+    if (digits() == 0) return std::nullopt;
+  }
+  if (i != word.size()) return std::nullopt;
+  const std::string text(word);
   errno = 0;
-  value = std::strtod(text.c_str(), &end);
-  if (errno != 0 || end != text.c_str() + text.size() || !std::isfinite(value)) {
-    return std::nullopt;
-  }
-#else
-  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
-    return std::nullopt;
-  }
-#endif
+  const double value = std::strtod(text.c_str(), nullptr);
+  if (errno == ERANGE || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 
@@ -67,6 +75,7 @@ constexpr ActionShape kActions[] = {
     {"rightpress", ScriptStep::Action::RightPress, 2, "rightpress X Y"},
     {"rightmove", ScriptStep::Action::RightMove, 2, "rightmove X Y"},
     {"rightrelease", ScriptStep::Action::RightRelease, 0, "rightrelease"},
+    {"unfocus", ScriptStep::Action::FocusLost, 0, "unfocus"},
 };
 
 }  // namespace

@@ -25,7 +25,8 @@ struct ScriptStep {
     Wheel,
     RightPress,
     RightMove,
-    RightRelease
+    RightRelease,
+    FocusLost
   };
   /// Seconds of unscaled time from the start of the run.
   double seconds = 0.0;

@@ -49,8 +49,11 @@ class BroadphaseGrid {
         const Entry& area = level == &fine_ ? fine : coarse;
         level->visitCells(area, [&](const Entry& q, int32_t x, int32_t y) {
           if (q.id == id || (q.id < id && isMoved(q.id))) return;
-          if (static_cast<int>(std::max(area.x0, q.x0) == x) &
-              static_cast<int>(std::max(area.y0, q.y0) == y) & static_cast<int>(pairs(area, q))) {
+          // Branch-free: the pair is visited in one cell only, the low corner both ranges share.
+          const bool cornerX = std::max(area.x0, q.x0) == x;
+          const bool cornerY = std::max(area.y0, q.y0) == y;
+          const bool overlapping = pairs(area, q);
+          if (cornerX & cornerY & overlapping) {
             visit(id, q.id);
           }
         });

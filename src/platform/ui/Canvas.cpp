@@ -1,20 +1,26 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "platform/core/Engine.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/EventSystem.h"
 
 namespace vt {
 
-float Canvas::scaleFactor() const {
+float Canvas::screenScale() {
   Renderer& r = Engine::current().service<Renderer>();
-  return static_cast<float>(r.screenWidth()) / kReferenceWidth;
+  return std::min(static_cast<float>(r.screenWidth()) / kReferenceWidth,
+                  static_cast<float>(r.screenHeight()) / kLeastHeight);
 }
+
+float Canvas::scaleFactor() const { return screenScale(); }
 
 Rect Canvas::rect() const {
   Renderer& r = Engine::current().service<Renderer>();
   float k = scaleFactor();
-  return {0.0f, 0.0f, kReferenceWidth, k > 0.0f ? r.screenHeight() / k : 0.0f};
+  if (k <= 0.0f) return {};
+  return {0.0f, 0.0f, r.screenWidth() / k, r.screenHeight() / k};
 }
 
 bool Canvas::isRoot() const {

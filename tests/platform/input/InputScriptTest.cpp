@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <optional>
+
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
@@ -70,6 +74,33 @@ TEST(InputScriptTest, ReadsTheDesktopActions) {
   EXPECT_EQ(steps[4].action, Action::RightMove);
   EXPECT_EQ(steps[4].first, (vt::Vec2{30, 40}));
   EXPECT_EQ(steps[5].action, Action::RightRelease);
+}
+
+// Numbers read the same with every standard library: plain decimals only.
+TEST(InputScriptTest, NumbersArePlainDecimalsOnEveryLibrary) {
+  struct Case {
+    const char* word;
+    double value;  // NaN: not a number
+  };
+  const double no = std::numeric_limits<double>::quiet_NaN();
+  const Case cases[] = {
+      {"12", 12},     {"-0.25", -0.25}, {".5", 0.5},  {"3.", 3},      {"2e-3", 0.002},
+      {"1E+2", 100},  {"+1", no},       {"0x10", no}, {"1e", no},     {".", no},
+      {"-", no},      {"inf", no},      {"nan", no},  {"1e999", no},  {"1e-999", no},
+      {"1,5", no},    {"1.2.3", no},    {"--1", no},  {"1e+", no},    {"5px", no},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const std::string text = std::string("1 move ") + c.word + " 7\n";
+    std::optional<vt::InputScript> script = vt::InputScript::parse(text, "n.txt", error);
+    if (std::isnan(c.value)) {
+      EXPECT_FALSE(script) << c.word;
+      EXPECT_NE(error.find("is not a number"), std::string::npos) << c.word << ": " << error;
+    } else {
+      ASSERT_TRUE(script) << c.word << ": " << error;
+      EXPECT_FLOAT_EQ(script->steps()[0].first.x, static_cast<float>(c.value)) << c.word;
+    }
+  }
 }
 
 TEST(InputScriptTest, ABadLineIsAnErrorNamingItsLine) {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <queue>
-#include <random>
 
+#include "platform/core/Random.h"
 #include "platform/path/GridPathFinder.h"
 #include "platform/path/GridText.h"
 
@@ -71,17 +71,17 @@ float walkCells(const vt::PathGrid& grid, const std::vector<int>& cells) {
 }
 
 TEST(GridPathFinder, SearchFindsTheReferenceShortestLengthOnRandomMaps) {
-  std::mt19937 random(7);
+  // The engine's generator, so every standard library draws the same maps.
+  vt::Random random(7);
   vt::GridPathFinder finder;
   int compared = 0, unreachable = 0;
   for (int map = 0; map < 12; ++map) {
     int width = 24 + map * 3, height = 20 + map * 2;
     std::vector<uint8_t> mask(static_cast<size_t>(width * height), 1);
-    std::uniform_int_distribution<int> pickX(0, width - 1), pickY(0, height - 1), len(1, 7);
     // Walls and blobs, denser on later maps.
     for (int k = 0; k < 10 + map * 12; ++k) {
-      int x = pickX(random), y = pickY(random), l = len(random);
-      bool across = random() % 2;
+      int x = random.range(0, width), y = random.range(0, height), l = random.range(1, 8);
+      bool across = random.range(0, 2) == 1;
       for (int i = 0; i < l; ++i) {
         int cx = across ? x + i : x, cy = across ? y : y + i;
         if (cx < width && cy < height) mask[static_cast<size_t>(cy * width + cx)] = 0;
@@ -89,8 +89,9 @@ TEST(GridPathFinder, SearchFindsTheReferenceShortestLengthOnRandomMaps) {
     }
     vt::PathGrid grid({0.0f, 0.0f}, 1.0f, width, height, mask);
     for (int q = 0; q < 60; ++q) {
-      int a = pickY(random) * width + pickX(random);
-      int b = pickY(random) * width + pickX(random);
+      int ay = random.range(0, height), ax = random.range(0, width);
+      int by = random.range(0, height), bx = random.range(0, width);
+      int a = ay * width + ax, b = by * width + bx;
       if (!grid.walkable(a) || !grid.walkable(b)) continue;
       std::vector<int> cells;
       float got = finder.search(grid, a, b, cells);

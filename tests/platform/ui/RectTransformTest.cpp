@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "UiScene.h"
 #include "platform/ui/RectTransform.h"
 
@@ -11,16 +13,19 @@ struct Screen {
 };
 
 // The same layout on three screens: corners and stretches hold their margins in canvas units,
-// and the pixel rectangles scale with k = width / 750.
+// and the pixel rectangles scale with k = width / 750 (on a screen wider than a portrait's,
+// k keeps the canvas at least its least height tall, and the canvas is wider instead).
 TEST(RectTransformTest, LayoutHoldsOnThreeScreenSizes) {
   for (Screen screen : {Screen{540, 960}, Screen{1080, 2400}, Screen{768, 1024}}) {
     SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
     UiScene ui(screen.width, screen.height);
-    float k = screen.width / 750.0f;
+    float k = std::min(screen.width / 750.0f, screen.height / vt::Canvas::kLeastHeight);
+    float canvasWidth = screen.width / k;
     float canvasHeight = screen.height / k;
     vt::Canvas& canvas = *ui.canvas->getComponent<vt::Canvas>();
     EXPECT_FLOAT_EQ(canvas.scaleFactor(), k);
     EXPECT_FLOAT_EQ(canvas.rect().height, canvasHeight);
+    EXPECT_FLOAT_EQ(canvas.rect().width, canvasWidth);
 
     // Top-right corner badge, pivot at its top-right.
     vt::GameObject& badge = vt::Widgets::element(*ui.canvas, "badge");
@@ -44,17 +49,17 @@ TEST(RectTransformTest, LayoutHoldsOnThreeScreenSizes) {
 
     std::optional<vt::Rect> b = vt::RectTransform::canvasRect(badge);
     ASSERT_TRUE(b);
-    EXPECT_FLOAT_EQ(b->x, 750 - 20 - 100);
+    EXPECT_NEAR(b->x, canvasWidth - 20 - 100, 1e-3);
     EXPECT_NEAR(b->y, canvasHeight - 30 - 50, 1e-3);
     std::optional<vt::Rect> r = vt::RectTransform::canvasRect(bar);
     EXPECT_FLOAT_EQ(r->x, 20);
     EXPECT_FLOAT_EQ(r->y, 10);
-    EXPECT_FLOAT_EQ(r->width, 710);
+    EXPECT_NEAR(r->width, canvasWidth - 40, 1e-3);
     EXPECT_FLOAT_EQ(r->height, 120);
     std::optional<vt::Rect> p = vt::RectTransform::canvasRect(panel);
     EXPECT_FLOAT_EQ(p->x, 10);
     EXPECT_FLOAT_EQ(p->y, 20);
-    EXPECT_FLOAT_EQ(p->width, 750 - 40);
+    EXPECT_NEAR(p->width, canvasWidth - 40, 1e-3);
     EXPECT_NEAR(p->height, canvasHeight - 60, 1e-3);
     // Scaled about its centre: twice the size, same centre; its child scales with it.
     std::optional<vt::Rect> i = vt::RectTransform::canvasRect(inner);
