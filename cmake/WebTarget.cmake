@@ -43,3 +43,15 @@ foreach(file IN LISTS VANTORRA_PAGE_FILES)
   list(APPEND VANTORRA_PAGE_OUTPUTS "${VANTORRA_SITE_DIR}/${name}")
 endforeach()
 add_custom_target(vantorra_page ALL DEPENDS ${VANTORRA_PAGE_OUTPUTS})
+
+# The icons: the Icon scene photographed by the game itself, headless under node. This also
+# proves at every build that the script runs outside a browser.
+find_program(VANTORRA_NODE node REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+add_custom_command(TARGET vantorra POST_BUILD
+  COMMAND "${VANTORRA_NODE}" vantorra.js --headless --scene Icon --window 512x512 --frames 2
+          --screenshot icon-512.png
+  COMMAND "${VANTORRA_NODE}" vantorra.js --headless --scene Icon --window 192x192 --frames 2
+          --screenshot icon-192.png
+  WORKING_DIRECTORY "${VANTORRA_SITE_DIR}"
+  COMMENT "Drawing the page's icons"
+  VERBATIM)

@@ -18,8 +18,8 @@ case "${1:-native}" in
       clang libc++-14-dev libc++abi-14-dev googletest
     )
     ;;
-  web) packages=(emscripten cmake ninja-build dpkg-dev fonts-wqy-microhei) ;;
-  browser) packages=(chromium nodejs npm) ;;
+  web) packages=(emscripten cmake ninja-build dpkg-dev fonts-wqy-microhei ccache) ;;
+  browser) packages=(chromium) ;;
   *)
     echo "install-deps: unknown group '$1' (native, web or browser)" >&2
     exit 2

@@ -37,16 +37,26 @@ BINARYEN_ROOT = '/usr'
 NODE_JS = '$(command -v node)'
 CACHE = '$emcache'
 FROZEN_CACHE = True
+COMPILER_WRAPPER = 'ccache'
 EOF
 mv "$EM_CONFIG.tmp" "$EM_CONFIG"
+# Compiled objects are kept in the cache too, named by their sources relative to the clone, so
+# a fresh clone elsewhere compiles only what changed.
+export CCACHE_DIR="$cache/ccache" CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-2G}
 # Emscripten's JavaScript tools need Debian's node modules (acorn), which another node build
 # than Debian's does not look for by itself.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 source "$root/scripts/web-deps.sh"
 
-# The game.
+# The game, then the site where it was asked for.
 build="$root/build/web"
 emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" >/dev/null
 cmake --build "$build" -j "$jobs"
+if [ "$site" != "$build/site" ]; then
+  mkdir -p "$site"
+  cp -a "$build/site/." "$site/"
+fi
+echo "web: the site is in $site"
