@@ -43,8 +43,50 @@ test("the page opens the main menu with the browser's storage", async () => {
     return { width: canvas.width, height: canvas.height };
   });
   assert.deepEqual(box, { width: 412, height: 915 }, "the canvas fills the phone's screen");
+  // The manifest and its icons load: the page can be added to a home screen.
+  const manifest = await game.page.evaluate(async () => {
+    const response = await fetch(document.querySelector("link[rel=manifest]").href);
+    const body = await response.json();
+    const icons = await Promise.all(body.icons.map(async (icon) => {
+      const image = new Image();
+      image.src = new URL(icon.src, location.href).href;
+      await image.decode();
+      return `${image.naturalWidth}x${image.naturalHeight}`;
+    }));
+    return { display: body.display, orientation: body.orientation, icons };
+  });
+  assert.deepEqual(manifest, { display: "fullscreen", orientation: "portrait",
+    icons: ["192x192", "512x512"] });
+  assert.deepEqual(game.console.filter((line) => /Manifest|404/.test(line)), []);
   assert.deepEqual(game.errors, []);
 });
+
+// A browser without what the game needs gets a message naming it, and no game.
+for (const c of [
+  { missing: "WebGL", flags: ["--disable-webgl"] },
+  // As a browser that has none: the page's scripts find no WebAssembly object.
+  { missing: "WebAssembly", flags: [], before: () => { delete window.WebAssembly; } },
+]) {
+  test(`a browser without ${c.missing} is told so`, async () => {
+    const bare = await launch(temporaryProfile(), c.flags);
+    try {
+      const page = await bare.newPage();
+      if (c.before) await page.evaluateOnNewDocument(c.before);
+      await page.goto(site.url, { waitUntil: "load" });
+      const shown = await page.evaluate(() => ({
+        state: document.documentElement.dataset.game,
+        text: document.getElementById("message").hidden ? "" :
+          document.getElementById("message-text").textContent,
+        loaded: typeof window.Module === "object",
+      }));
+      assert.equal(shown.state, "unsupported");
+      assert.match(shown.text, new RegExp(`needs ${c.missing}\\b`));
+      assert.equal(shown.loaded, false, "the game is not loaded");
+    } finally {
+      await bare.close();
+    }
+  });
+}
 
 test("the sound plays once the player has touched the page", async () => {
   await game.tapAt(206, 60);

@@ -25,7 +25,7 @@ function chromiumPath() {
   throw new Error("no chromium on PATH; install Debian's chromium or set CHROMIUM");
 }
 
-async function launch(profile) {
+async function launch(profile, extraArgs = []) {
   const args = [
     // This machine's network is closed: no background traffic, no component downloads.
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
@@ -37,6 +37,7 @@ async function launch(profile) {
   ];
   // Chromium refuses to start as root with its sandbox; users are not root.
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  args.push(...extraArgs);
   return puppeteer.launch({
     executablePath: chromiumPath(), headless: true, args, userDataDir: profile,
   });
