@@ -23,7 +23,8 @@ int runHeadless(const RunOptions& options) {
     return *code;
   }
   // The font is needed only to draw, and a headless run draws only for a screenshot.
-  if (auto code = RunSetup::prepare(engine, options, !options.screenshot.empty())) return *code;
+  bool draws = !options.screenshot.empty() || !options.summary.empty();
+  if (auto code = RunSetup::prepare(engine, options, draws)) return *code;
   vt::HeadlessBackend backend = options.window
                                     ? vt::HeadlessBackend(options.window->first,
                                                           options.window->second)
@@ -47,6 +48,14 @@ int runHeadless(const RunOptions& options) {
 
   if (!options.screenshot.empty() && !RunSetup::writeScreenshot(engine, options.screenshot))
     return 5;
+  if (!options.summary.empty()) {
+    if (!GameContent::showSummary(engine)) {
+      std::cerr << "vantorra: no battle to summarise in scene '" << engine.scenes().activeName()
+                << "' (--summary needs a battle scene)\n";
+      return 5;
+    }
+    if (!RunSetup::writeScreenshot(engine, options.summary)) return 5;
+  }
   nlohmann::json result = report.build(engine, options);
   if (!options.report.empty() && !RunReport::write(result, options.report)) return 4;
   return 0;

@@ -177,6 +177,8 @@ std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& out) {
                      ") or a locale (fr_FR)")
       ->transform(languageCode());
   app.add_option("--screenshot", out.screenshot, "Write a PNG of the last frame to FILE");
+  app.add_option("--summary", out.summary,
+                 "Headless: write the summary panel of the battle at the run's end to FILE (PNG)");
   app.add_option("--font", out.font, "Font file to use for all text");
   app.add_flag("--report-units", out.reportUnits,
                "Add every living immune cell and the camera to the report");
@@ -202,5 +204,9 @@ std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& out) {
     return 2;
   }
   if (!window.empty()) out.window = parseWindowSize(window);
+  if (!out.summary.empty() && !out.headless) {
+    std::cerr << "vantorra: --summary needs --headless\n";
+    return 2;
+  }
   return std::nullopt;
 }

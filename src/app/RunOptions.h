@@ -25,6 +25,8 @@ struct RunOptions {
   /// device choice.
   std::string lang;
   std::string screenshot;
+  /// Headless: a PNG of the battle summary at the run's end.
+  std::string summary;
   std::string font;
   bool autoDismiss = false;
   /// Adds the living immune cells (`units`) and the camera (`camera`) to the report.

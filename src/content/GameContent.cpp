@@ -8,6 +8,9 @@
 #include "content/menus/FaceScreen.h"
 #include "content/menus/MenuContent.h"
 #include "content/menus/OfferPanel.h"
+#include "content/summary/BattleTimeline.h"
+#include "content/summary/SummaryPanel.h"
+#include "content/summary/TimelineReport.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/SceneLoader.h"
 
@@ -18,6 +21,7 @@ void registerAll(vt::Engine& engine, const LaunchSettings& options) {
   BattleContent::registerWith(engine, options);
   MenuContent::registerWith(engine);
   OfferPanel::configure(engine, options.adsError);
+  engine.addService<BattleTimeline>();
   engine.service<vt::SceneLoader>().title = "Vantorra";
 }
 
@@ -25,8 +29,11 @@ bool runEnded(vt::Engine& engine) { return BodyReport::defeated(engine); }
 
 void fillReport(vt::Engine& engine, nlohmann::json& report) {
   BattleReport::fill(engine, report);
+  TimelineReport::fill(engine, report);
   MenuContent::fillReport(engine, report);
 }
+
+bool showSummary(vt::Engine& engine) { return SummaryPanel::open(engine) != nullptr; }
 
 std::string demoBattleScene() { return "Stage1"; }
 

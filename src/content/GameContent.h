@@ -18,6 +18,8 @@ void registerAll(vt::Engine& engine, const LaunchSettings& options);
 bool runEnded(vt::Engine& engine);
 /// Adds the game's state (outcome, pathogens, organs, ...) to the report.
 void fillReport(vt::Engine& engine, nlohmann::json& report);
+/// Opens the summary of the battle in the active scene over everything; false outside a battle.
+bool showSummary(vt::Engine& engine);
 /// The battle shown when the game is started without a display.
 std::string demoBattleScene();
 /// The scene a run without --scene opens (the first battle until the menus exist).

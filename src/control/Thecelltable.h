@@ -77,6 +77,12 @@ class Thecelltable : public Immunecellbook {
   /// Money (spent on medicines) and protein (spent on immune cells); authored per scene.
   float money = 0.0f;
   float protein = 0.0f;
+  /// The battle's books of both resources: income and rewards earned, purchases spent (a
+  /// refund takes its purchase back), so that start + earned - spent is the amount held.
+  double moneyearned = 0.0;
+  double moneyspent = 0.0;
+  double proteinearned = 0.0;
+  double proteinspent = 0.0;
   /// Money and protein added per cycle, and their values at full health.
   float monneyincreasespeed = 5.0f;
   float MAXMONEYSPEED = 5.0f;

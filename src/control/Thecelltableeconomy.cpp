@@ -47,21 +47,25 @@ void Thecelltable::changeTempreture(float health_degree) {
 
 void Thecelltable::MoneyOptions() {
   money += monneyincreasespeed;
+  moneyearned += monneyincreasespeed;
   renderMoney();
 }
 
 void Thecelltable::ProteinOptions() {
   protein += proteinincreasespeed;
+  proteinearned += proteinincreasespeed;
   renderProtein();
 }
 
 void Thecelltable::buyMedicineExpenditure(float price) {
   money -= price;
+  moneyspent += price;
   renderMoney();
 }
 
 void Thecelltable::buyImmuneCell(float gram) {
   protein -= gram;
+  proteinspent += gram;
   renderProtein();
 }
 

@@ -110,6 +110,7 @@ void themenus::medicineConditionHandler(vt::GameObject& currentclick) {
     }
     play("uisource");
     table->money -= *price;
+    table->moneyspent += *price;
     table->renderMoney();
     row->dynamicPropertyChange(id, "counts", 1);
   } else if (button == "less") {
@@ -121,6 +122,7 @@ void themenus::medicineConditionHandler(vt::GameObject& currentclick) {
     play("uisource");
     row->dynamicPropertyChange(id, "counts", -1);
     table->money += *price;
+    table->moneyspent -= *price;
     table->renderMoney();
   } else if (button == "select") {
     row->dynamicPropertyChange(id, "isselect", !row->isselect(id));
@@ -220,6 +222,7 @@ void themenus::cellConditionHandler(vt::GameObject& click) {
     if (book->protein - static_cast<float>(price) >= 0.0f) {
       play("uisource");
       book->protein -= static_cast<float>(price);
+      book->proteinspent += price;
       book->renderProtein();
       factory->Add(index, 4.0f, 8);
     } else {
@@ -232,6 +235,7 @@ void themenus::cellConditionHandler(vt::GameObject& click) {
     factory->Decrease(index);
     play("uisource");
     book->protein += static_cast<float>(price);
+    book->proteinspent -= price;
     book->renderProtein();
   } else {
     play("uifailed");

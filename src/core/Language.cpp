@@ -19,8 +19,8 @@ namespace {
 constexpr std::string_view kTag = "language";
 constexpr std::string_view kStoreKey = "language";
 
-// The 133 keys of the translation table, in table order.
-constexpr std::array<std::string_view, 133> kKeys{
+// The 148 keys of the translation table, in table order.
+constexpr std::array<std::string_view, 148> kKeys{
     "menu0",
     "menu1",
     "menu2",
@@ -156,6 +156,22 @@ constexpr std::array<std::string_view, 133> kKeys{
     "victory",
     "defeat",
     "stagelocked",
+    // The battle summary and the stage list's best times.
+    "summary",
+    "summary_victory",
+    "summary_defeat",
+    "summary_running",
+    "summary_killed",
+    "summary_raised",
+    "summary_lost",
+    "summary_medicines",
+    "summary_money",
+    "summary_protein",
+    "summary_forces",
+    "summary_immune",
+    "summary_health",
+    "summary_minutes",
+    "summary_best",
 };
 
 struct State {
@@ -322,7 +338,7 @@ std::string_view Language::shownName(std::string_view code) {
   return "";
 }
 
-const std::array<std::string_view, 133>& Language::keys() { return kKeys; }
+const std::array<std::string_view, 148>& Language::keys() { return kKeys; }
 
 void Language::useStore(vt::PersistentStore* store) { state().boundStore = store; }
 

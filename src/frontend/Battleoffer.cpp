@@ -66,8 +66,10 @@ void Battleoffer::grantReward() {
   std::string kind = awardstype();
   if (kind == "money") {
     table->money += kMoney;
+    table->moneyearned += kMoney;
   } else {
     table->protein += kProtein;
+    table->proteinearned += kProtein;
   }
   ++AdspanelController::tally()[kind].granted;
 }

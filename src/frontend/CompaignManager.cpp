@@ -8,6 +8,7 @@
 #include "core/utils.h"
 #include "frontend/LevelitemController.h"
 #include "frontend/SceneFlow.h"
+#include "frontend/Stagerecord.h"
 #include "platform/core/Engine.h"
 
 void CompaignManager::start() {
@@ -40,6 +41,7 @@ void CompaignManager::renderLevelItem() {
     entry.setName("stage" + std::to_string(info.index));
     if (LevelitemController* item = entry.getComponent<LevelitemController>()) {
       item->renderGui(info.leveltext, info.img, info.index, currentstage < info.index);
+      item->renderBest(Stagerecord::bestTime(info.index));
     }
   }
 }

@@ -4,6 +4,7 @@
 #include "core/Language.h"
 #include "frontend/MenuOffer.h"
 #include "frontend/SceneFlow.h"
+#include "frontend/Stagerecord.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Toast.h"
 
@@ -13,6 +14,15 @@ void LevelitemController::renderGui(const std::string& text, const std::string& 
   if (vt::Image* picture = levelimg.get()) picture->setSprite(img);
   index = inx;
   if (vt::GameObject* lock = lockimg.get()) lock->setActive(showlock);
+}
+
+void LevelitemController::renderBest(std::optional<double> seconds) {
+  vt::Text* line = besttext.get();
+  if (!line) return;
+  line->gameObject().setActive(seconds.has_value());
+  if (seconds) {
+    line->text = Language::getTextTranslate("summary_best") + " " + Stagerecord::clock(*seconds);
+  }
 }
 
 bool LevelitemController::locked() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -15,6 +16,8 @@ class LevelitemController : public vt::Component {
   vt::Ref<vt::Text> name_text;
   /// The stage picture.
   vt::Ref<vt::Image> levelimg;
+  /// The line under the text with the stage's best time; hidden while the stage is not won.
+  vt::Ref<vt::Text> besttext;
   /// The entry's lock picture, shown while the stage is locked.
   vt::Ref<vt::GameObject> lockimg;
   /// The stage index, 0..9.
@@ -22,6 +25,8 @@ class LevelitemController : public vt::Component {
 
   /// Sets the text, the picture (sprite path `img`), the index and the lock.
   void renderGui(const std::string& text, const std::string& img, int inx, bool showlock);
+  /// Shows "Best m:ss" for a won stage's best time (seconds), or hides the line.
+  void renderBest(std::optional<double> seconds);
   /// A locked entry refuses; an open one clicks and starts "Stage" + index unless the menu
   /// offer steps in.
   void handleImageClick();

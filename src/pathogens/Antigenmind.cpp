@@ -35,9 +35,9 @@ CellList tagged(std::string_view tag) {
   for (vt::GameObject* object : vt::Engine::current().findWithTag(tag)) out.emplace_back(object);
   return out;
 }
+}  // namespace
 
-// The first run of decimal digits in `name`, or none.
-std::optional<int> stageNumber(const std::string& name) {
+std::optional<int> Antigenmind::stageNumber(const std::string& name) {
   auto begin =
       std::find_if(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
   if (begin == name.end()) return std::nullopt;
@@ -48,7 +48,6 @@ std::optional<int> stageNumber(const std::string& name) {
   }
   return static_cast<int>(value);
 }
-}  // namespace
 
 virusRunner* Antigenmind::Setrunner() {
   if (!runner) runner = gameObject().getComponent<virusRunner>();
@@ -290,6 +289,7 @@ void Antigenmind::addAntigen(vt::GameObject* anti, const std::string& antigentyp
   if (!antigenlists[index].add(id, anti)) return;
   diedantilists[index].remove(id);
   antigencountslist[static_cast<size_t>(index)] += 1;
+  birthcounts[static_cast<size_t>(index)] += 1;
   if (Identifiers::isVirus(antigentype)) {
     if (runner) runner->addAntigen(anti);
   } else if (Identifiers::isCancer(antigentype)) {
@@ -336,7 +336,7 @@ void Antigenmind::killAntigen(vt::GameObject* anti, const std::string& /*byselfd
     if (it != freelist.end()) freelist.erase(it);
   }
   int id = anti->instanceId();
-  antigenlists[index].remove(id);
+  if (antigenlists[index].remove(id)) killcounts[static_cast<size_t>(index)] += 1;
   diedantilists[index].add(id, anti);
   if (Identifiers::isVirus(type)) {
     if (Setrunner()) runner->deleteAntigen(anti);

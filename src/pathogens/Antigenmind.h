@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,10 @@ class Antigenmind : public vt::Component {
   std::vector<std::vector<std::string>> periodstack;
   /// Alive count of each type index: registrations minus kills.
   std::vector<int> antigencountslist;
+  /// Registrations of each type index (first starts and revivals) since the battle began, and
+  /// kills that took a living pathogen out of the alive table (the battle's books).
+  std::array<int, 10> birthcounts{};
+  std::array<int, 10> killcounts{};
   /// The type indexes this battle commands (none in the tutorial).
   std::vector<int> currentantigentypelist;
   /// Type index → type id.
@@ -151,6 +156,8 @@ class Antigenmind : public vt::Component {
   float looptime() const;
   /// Living pathogens hanging directly under the container: children minus the dead pool.
   int livingcounts() const;
+  /// The campaign stage of a scene: the first run of decimal digits in its name, or none.
+  static std::optional<int> stageNumber(const std::string& name);
 
  private:
   virusRunner* Setrunner();

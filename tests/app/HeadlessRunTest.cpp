@@ -91,6 +91,8 @@ TEST(RunOptions, CommandLineChecks) {
       {{"--skirmish", "virus", "--difficulty", "0.85"}, true},
       {{"--skirmish", "cancer", "--difficulty", "-0.1"}, false},
       {{"--unknown"}, false},
+      {{"--headless", "--scene", "Stage1", "--summary", "s.png"}, true},
+      {{"--scene", "Stage1", "--summary", "s.png"}, false},
   };
   for (const Case& c : cases) {
     std::vector<std::string> storage{"vantorra"};

@@ -2,6 +2,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -72,6 +74,54 @@ TEST(HeadlessScreenshot, ScriptedF12WritesOneToo) {
   EXPECT_EQ(code, 0);
   // Frame 3 is the first at or after 0.05 s.
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "vantorra-3.png"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HeadlessSummary, IsWrittenBesideTheReportAndRefusedOutsideABattle) {
+  TempDir dir;
+  RunOptions options;
+  options.headless = true;
+  options.scene = "Stage1";
+  options.autoDismiss = true;
+  options.seconds = 12.0;
+  options.dataDir = (dir.path() / "data").string();
+  options.screenshot = (dir.path() / "battle.png").string();
+  options.summary = (dir.path() / "summary.png").string();
+  options.report = (dir.path() / "report.json").string();
+  ASSERT_EQ(runHeadless(options), 0);
+  EXPECT_TRUE(std::filesystem::exists(options.report));
+  SDL_Surface* battle = IMG_Load(options.screenshot.c_str());
+  SDL_Surface* summary = IMG_Load(options.summary.c_str());
+  ASSERT_NE(summary, nullptr) << IMG_GetError();
+  ASSERT_NE(battle, nullptr) << IMG_GetError();
+  EXPECT_EQ(summary->w, 540);
+  EXPECT_EQ(summary->h, 960);
+  // The summary covers the battle with its own opaque backdrop.
+  auto rgb = [](SDL_Surface* s, int x, int y) {
+    Uint8 r = 0, g = 0, b = 0;
+    const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+    SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + x * s->format->BytesPerPixel), s->format,
+               &r, &g, &b);
+    return std::array<int, 3>{r, g, b};
+  };
+  SDL_Surface* a = SDL_ConvertSurfaceFormat(summary, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_Surface* b = SDL_ConvertSurfaceFormat(battle, SDL_PIXELFORMAT_RGBA32, 0);
+  EXPECT_EQ(rgb(a, 4, 950), (std::array<int, 3>{0x12, 0x06, 0x0C}));
+  EXPECT_NE(rgb(b, 4, 950), rgb(a, 4, 950));
+  for (SDL_Surface* s : {a, b, battle, summary}) SDL_FreeSurface(s);
+
+  options.scene = "Demo";
+  options.screenshot.clear();
+  options.summary = (dir.path() / "demo.png").string();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(runHeadless(options), 5);
+  std::string error = testing::internal::GetCapturedStderr();
+  EXPECT_NE(error.find("--summary needs a battle scene"), std::string::npos) << error;
+  EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1);
+  EXPECT_FALSE(std::filesystem::exists(options.summary));
 }
 
 }  // namespace

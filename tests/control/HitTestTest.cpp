@@ -103,6 +103,9 @@ TEST_P(HitTable, EveryBattleControlTakesItsOwnPressInEveryPanel) {
   mind.victoryJudge(mind.livingcounts());
   frames(90);
   check("victory panel");
+  click("Canvas/win/victorybtn/summary");
+  ASSERT_TRUE(shown("Summary"));
+  check("summary over the victory panel");
 }
 
 TEST_P(HitTable, TheSkirmishListsEveryMedicineAndItsDefeatPanelTakesEveryPress) {
@@ -116,6 +119,9 @@ TEST_P(HitTable, TheSkirmishListsEveryMedicineAndItsDefeatPanelTakesEveryPress) 
   frames(20);
   engine().instantiate(*engine().resources().findTemplate("diepanel"), find("Canvas"));
   check("defeat panel");
+  click("Canvas/diepanel/summary");
+  ASSERT_TRUE(shown("Summary"));
+  check("summary over the defeat panel");
 }
 
 TEST_P(HitTable, EveryTutorialStepUpToTheMapKeepsItsControlsFree) {
@@ -224,6 +230,9 @@ TEST_F(TextFit, EveryTextFitsItsBoxInEveryLanguage) {
     mind.victoryJudge(mind.livingcounts());
     frames(90);
     check(code + " victory");
+    click("Canvas/win/victorybtn/summary");
+    check(code + " summary");
+    click("Summary/frame/body/back");
     open("Battlefield");
     frames(30);
     engine().instantiate(*engine().resources().findTemplate("diepanel"), find("Canvas"));

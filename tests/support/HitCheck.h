@@ -69,7 +69,7 @@ class HitCheck {
   static const vt::GameObject* windowOf(const vt::GameObject* object) {
     static constexpr std::string_view kWindows[] = {
         "stagenotice", "adpanel",  "settingpanel",    "diepanel", "rewardvideopanel",
-        "mdcpanel",    "languages", "immunecellpanel", "win"};
+        "mdcpanel",    "languages", "immunecellpanel", "win",      "Summary"};
     for (const vt::GameObject* o = object; o; o = o->parent()) {
       for (std::string_view name : kWindows) {
         if (o->name() == name) return o;

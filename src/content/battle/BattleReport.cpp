@@ -3,9 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "body/ChannelController.h"
-#include "body/Mindcontroller.h"
 #include "content/body/BodyReport.h"
+#include "content/body/OrganHealth.h"
 #include "content/hud/HudReport.h"
 #include "content/hud/TutorialHud.h"
 #include "content/immune/ImmuneBattle.h"
@@ -23,38 +22,14 @@
 namespace {
 double rounded(double v) { return std::round(v * 1000.0) / 1000.0; }
 
-// Living cells and health (living / all) of the body organs, from the alive counters.
+// Living cells and health (living / all) of the body organs.
 void organs(nlohmann::json& report) {
-  vt::GameObject* channel = Finder::findByPath("Channel");
-  ChannelController* registry = channel ? channel->getComponent<ChannelController>() : nullptr;
   nlohmann::json health = nlohmann::json::object();
   nlohmann::json alive = nlohmann::json::object();
-  auto body = [&](const char* key, int counter) {
-    const ChannelController::CellList* cells = registry ? registry->celltypediction(key) : nullptr;
-    size_t total = cells && !cells->empty() ? cells->size() : 1;
-    alive[key] = counter;
-    health[key] = rounded(static_cast<double>(counter) / static_cast<double>(total));
-  };
-  vt::GameObject* brainObject = Finder::findByPath("organs/Brain");
-  if (Mindcontroller* brain = brainObject ? brainObject->getComponent<Mindcontroller>() : nullptr) {
-    // The brain's health is the mean of its five functions' living fractions.
-    int living = 0;
-    double sum = 0.0;
-    for (size_t f = 0; f < brain->mindcelllists.size(); ++f) {
-      size_t total = brain->mindcelllists[f].empty() ? 1 : brain->mindcelllists[f].size();
-      living += brain->mindtypecellalivecountslist[f];
-      sum +=
-          static_cast<double>(brain->mindtypecellalivecountslist[f]) / static_cast<double>(total);
-    }
-    alive["mind"] = living;
-    health["mind"] = rounded(sum / 5.0);
+  for (const OrganHealth::Organ& organ : OrganHealth::read()) {
+    alive[organ.key] = organ.alive;
+    health[organ.key] = organ.health;
   }
-  body("LUNG", Globaldatas::aliveLungCellCounts);
-  body("heart", Globaldatas::aliveheartCellCounts);
-  body("stomach", Globaldatas::aliveStoCellCounts);
-  body("liver", Globaldatas::aliveLiverCellCounts);
-  body("kidney", Globaldatas::alivekidneyCellCounts);
-  body("intestine", Globaldatas::aliveIntestineCellCounts);
   report["organs"] = health;
   report["alive_cells"] = alive;
 }

@@ -41,7 +41,13 @@ void buildLevelitem(GameObject& root) {
   image.raycastTarget = false;
   W::rect(picture).place({0.0f, 0.5f}, {0.0f, 0.5f}, {16.0f, 0.0f}, {268.0f, 172.0f});
   vt::Text& name = label(root, "name", 38.0f);
-  W::rect(name.gameObject()).stretch(306.0f, 18.0f, 70.0f, 18.0f);
+  W::rect(name.gameObject()).stretch(306.0f, 58.0f, 70.0f, 14.0f);
+  // A won stage's best time, under its name.
+  vt::Text& best = label(root, "best", 28.0f);
+  best.color = Color::hex(0xFFD27A);
+  best.wrap = false;
+  W::rect(best.gameObject()).place({0.0f, 0.0f}, {0.0f, 0.0f}, {306.0f, 14.0f}, {374.0f, 40.0f});
+  best.gameObject().setActive(false);
   MenuLook::icon(root, "chevron", MenuSprites::kChevron, 44.0f, MenuLook::kSoftText);
   W::rect(*root.findChild("chevron"))
       .place({1.0f, 0.5f}, {1.0f, 0.5f}, {-22.0f, 0.0f}, {44.0f, 44.0f});
@@ -54,6 +60,7 @@ void buildLevelitem(GameObject& root) {
       MenuLook::icon(lock, "padlock", MenuSprites::kLock, 92.0f, Color::hex(0xF4E2E6));
   W::rect(padlock.gameObject()).place({0.0f, 0.5f}, {0.5f, 0.5f}, {150.0f, 0.0f}, {92.0f, 92.0f});
   item.name_text = &name;
+  item.besttext = &best;
   item.levelimg = &image;
   item.lockimg = &lock;
   vt::Ref<LevelitemController> handler = &item;

@@ -3,6 +3,8 @@
 #include "content/menus/DefeatCountdown.h"
 #include "content/menus/MenuLook.h"
 #include "content/menus/MenuSprites.h"
+#include "content/summary/SummaryPanel.h"
+#include "core/AudioEngineController.h"
 #include "core/Language.h"
 #include "frontend/Diepanlcontroller.h"
 #include "frontend/VictoryEvents.h"
@@ -18,6 +20,17 @@ namespace {
 namespace W = vt::Widgets;
 using vt::Color;
 using vt::GameObject;
+
+// The button that opens the battle summary over the panel.
+vt::Button& summaryButton(GameObject& parent) {
+  vt::Button& button = W::button(parent, "summary", Language::getTextTranslate("summary"),
+                                 MenuLook::kSecondary, 36.0f);
+  button.onClick.connect(button, [] {
+    AudioEngineController::play("uisource");
+    SummaryPanel::open(vt::Engine::current());
+  });
+  return button;
+}
 
 // Fills the victory panel: a gold star over a soft glow, and the button back.
 void buildVictoryButton(GameObject& root) {
@@ -37,6 +50,9 @@ void buildVictoryButton(GameObject& root) {
       MenuLook::menuButton(root, "button", MenuSprites::kBack, MenuLook::kPrimary, label);
   W::rect(button.gameObject()).place({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 30.0f}, {360.0f, 100.0f});
   label->text = Language::getTextTranslate("setting_back");
+  // Just below the panel, clear of the star and the way back.
+  W::rect(summaryButton(root).gameObject())
+      .place({0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -20.0f}, {360.0f, 90.0f});
   vt::Ref<VictoryEvents> handler = &events;
   button.onClick.connect(events, [handler] {
     if (handler) handler->handleClickOfVictory();
@@ -77,6 +93,10 @@ void buildDefeatPanel(GameObject& root) {
   vt::Text& hint =
       W::text(card, "hint", Language::getTextTranslate("setting_back"), 46.0f, MenuLook::kText);
   W::rect(hint.gameObject()).place({0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 70.0f}, {440.0f, 70.0f});
+  // Below the card, taking its own presses before the veil's.
+  float below = -W::rect(card).sizeDelta.y * 0.5f - 20.0f;
+  W::rect(summaryButton(root).gameObject())
+      .place({0.5f, 0.5f}, {0.5f, 1.0f}, {0.0f, below}, {360.0f, 90.0f});
   DefeatCountdown& countdown = root.addComponent<DefeatCountdown>();
   countdown.panel = &controller;
   countdown.fill = &fillImage;

@@ -16,6 +16,22 @@ float distanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
                                       : 0.0f;
   return (p - (a + ab * t)).length();
 }
+
+// The smallest box holding every point: (x0, y0) to (x1, y1).
+struct Box {
+  float x0, y0, x1, y1;
+};
+Box boxOf(std::span<const Vec2> points) {
+  Box box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+          -std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
+  for (Vec2 p : points) {
+    box.x0 = std::min(box.x0, p.x);
+    box.y0 = std::min(box.y0, p.y);
+    box.x1 = std::max(box.x1, p.x);
+    box.y1 = std::max(box.y1, p.y);
+  }
+  return box;
+}
 }  // namespace
 
 void Painter::fillShape(float x0, float y0, float x1, float y1,
@@ -102,19 +118,10 @@ void Painter::fillRoundedRect(float x0, float y0, float x1, float y1, float radi
 
 void Painter::fillPolygon(std::span<const Vec2> points, const Color& color) {
   if (points.size() < 3) return;
-  float x0 = std::numeric_limits<float>::max();
-  float y0 = x0;
-  float x1 = -x0;
-  float y1 = -x0;
-  for (Vec2 p : points) {
-    x0 = std::min(x0, p.x);
-    y0 = std::min(y0, p.y);
-    x1 = std::max(x1, p.x);
-    y1 = std::max(y1, p.y);
-  }
+  Box box = boxOf(points);
   std::vector<Vec2> copy(points.begin(), points.end());
   fillShape(
-      x0, y0, x1, y1,
+      box.x0, box.y0, box.x1, box.y1,
       [copy](Vec2 p) {
         float best = std::numeric_limits<float>::max();
         bool inside = false;
@@ -137,6 +144,48 @@ void Painter::line(Vec2 from, Vec2 to, float width, const Color& color) {
       std::min(from.x, to.x) - h, std::min(from.y, to.y) - h, std::max(from.x, to.x) + h,
       std::max(from.y, to.y) + h, [=](Vec2 p) { return distanceToSegment(p, from, to) - h; },
       color);
+}
+
+void Painter::polyline(std::span<const Vec2> points, float width, const Color& color) {
+  if (points.empty()) return;
+  if (points.size() == 1) {
+    line(points[0], points[0], width, color);
+    return;
+  }
+  float h = width * 0.5f;
+  Box box = boxOf(points);
+  int left = std::max(0, static_cast<int>(std::floor(box.x0 - h - 1.0f)));
+  int top = std::max(0, static_cast<int>(std::floor(box.y0 - h - 1.0f)));
+  int right = std::min(target_.width() - 1, static_cast<int>(std::ceil(box.x1 + h + 1.0f)));
+  int bottom = std::min(target_.height() - 1, static_cast<int>(std::ceil(box.y1 + h + 1.0f)));
+  if (left > right || top > bottom) return;
+  int columns = right - left + 1;
+  // The coverage of every pixel is the best any segment gives it; blended once at the end.
+  std::vector<float> coverage(static_cast<size_t>(columns) * static_cast<size_t>(bottom - top + 1),
+                              0.0f);
+  for (size_t i = 1; i < points.size(); ++i) {
+    Vec2 a = points[i - 1];
+    Vec2 b = points[i];
+    int sx0 = std::max(left, static_cast<int>(std::floor(std::min(a.x, b.x) - h - 1.0f)));
+    int sy0 = std::max(top, static_cast<int>(std::floor(std::min(a.y, b.y) - h - 1.0f)));
+    int sx1 = std::min(right, static_cast<int>(std::ceil(std::max(a.x, b.x) + h + 1.0f)));
+    int sy1 = std::min(bottom, static_cast<int>(std::ceil(std::max(a.y, b.y) + h + 1.0f)));
+    for (int y = sy0; y <= sy1; ++y) {
+      for (int x = sx0; x <= sx1; ++x) {
+        float c = std::clamp(0.5f - (distanceToSegment({x + 0.5f, y + 0.5f}, a, b) - h), 0.0f, 1.0f);
+        float& cell = coverage[static_cast<size_t>(y - top) * static_cast<size_t>(columns) +
+                               static_cast<size_t>(x - left)];
+        cell = std::max(cell, c);
+      }
+    }
+  }
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) {
+      float c = coverage[static_cast<size_t>(y - top) * static_cast<size_t>(columns) +
+                         static_cast<size_t>(x - left)];
+      if (c > 0.0f) target_.blend(x, y, color, c);
+    }
+  }
 }
 
 void Painter::fillBlob(Vec2 centre, float radius, std::span<const float> wobble, float phase,

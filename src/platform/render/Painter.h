@@ -38,6 +38,10 @@ class Painter {
   void fillPolygon(std::span<const Vec2> points, const Color& color);
   /// A thick line with round ends (a capsule).
   void line(Vec2 from, Vec2 to, float width, const Color& color);
+  /// A thick open line through `points` with round joins and ends, painted as one shape: where
+  /// segments meet or cross, a translucent colour is not laid twice. Cost follows the segments'
+  /// own extents, not the whole line's box.
+  void polyline(std::span<const Vec2> points, float width, const Color& color);
   /// A rounded organic blob: radius times (1 + sum of wobble[k] * sin((k + 2) * angle + phase)).
   void fillBlob(Vec2 centre, float radius, std::span<const float> wobble, float phase,
                 const Color& color);

@@ -32,6 +32,41 @@ TEST(PainterTest, ShapesAreSolidInsideClearOutsideAndSmoothOnTheEdge) {
   EXPECT_NEAR(bitmap.at(2, 2)[3], 128, 2);
 }
 
+TEST(PainterTest, PolylineIsOneShapeThroughItsPoints) {
+  vt::Bitmap bitmap(64, 64);
+  vt::Painter painter(bitmap);
+  // A zigzag whose second leg crosses back over the first, half transparent.
+  const vt::Vec2 points[] = {{8, 8}, {56, 56}, {56, 8}, {8, 56}};
+  painter.polyline(points, 4.0f, vt::Color::hex(0xFF0000, 0.5f));
+  // On every leg, and at the crossing, the paint is laid once.
+  for (vt::Vec2 p : {vt::Vec2{20, 20}, vt::Vec2{56, 30}, vt::Vec2{20, 44}, vt::Vec2{32, 32}}) {
+    EXPECT_NEAR(bitmap.at(static_cast<int>(p.x), static_cast<int>(p.y))[3], 128, 3)
+        << p.x << "," << p.y;
+  }
+  // Inside the line's box but away from every leg: clear.
+  EXPECT_EQ(bitmap.at(32, 12)[3], 0);
+  EXPECT_EQ(bitmap.at(12, 32)[3], 0);
+  // Two separate lines over the same crossing lay it twice.
+  vt::Bitmap twice(64, 64);
+  vt::Painter other(twice);
+  other.line({8, 8}, {56, 56}, 4.0f, vt::Color::hex(0xFF0000, 0.5f));
+  other.line({56, 8}, {8, 56}, 4.0f, vt::Color::hex(0xFF0000, 0.5f));
+  EXPECT_GT(twice.at(32, 32)[3], 180);
+
+  // Points outside the picture are clipped; one point is a dot; none is nothing.
+  vt::Bitmap small(16, 16);
+  vt::Painter clipped(small);
+  const vt::Vec2 across[] = {{-40, 8}, {60, 8}};
+  clipped.polyline(across, 2.0f, vt::Color::white());
+  EXPECT_EQ(small.at(0, 8)[3], 255);
+  EXPECT_EQ(small.at(15, 8)[3], 255);
+  EXPECT_EQ(small.at(8, 2)[3], 0);
+  const vt::Vec2 dot[] = {{4, 4}};
+  clipped.polyline(dot, 3.0f, vt::Color::white());
+  EXPECT_EQ(small.at(4, 4)[3], 255);
+  clipped.polyline({}, 3.0f, vt::Color::white());
+}
+
 TEST(PainterTest, BleedingGivesClearPixelsTheirNeighboursColour) {
   vt::Bitmap bitmap(8, 8);
   bitmap.set(3, 3, vt::Color::hex(0x20C040));

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/EngineSystem.h"
+
+/// The course of the battle in the active scene, for the report and the summary panel. After
+/// every frame's updates it advances its battle clock (scaled game time since the battle scene
+/// loaded, so a paused battle does not count), takes a sample every 5 s of that clock, notes
+/// events (a medicine used, a marker learnt, the organ that failed) and, when the battle ends,
+/// a last sample, the end time and the totals as they stood then. An engine service; starts
+/// afresh when a scene loads and records nothing outside a battle.
+class BattleTimeline : public vt::EngineSystem {
+ public:
+  /// Runs after the engine's after-update systems, so a sample sees the whole frame.
+  BattleTimeline() : vt::EngineSystem({vt::FramePhase::AfterUpdate, kRank}) {}
+  static constexpr int kRank = vt::FrameRank::kToast + 200;
+  /// Seconds of battle time between samples.
+  static constexpr double kInterval = 5.0;
+
+  /// The battle as it stood at one moment.
+  struct Sample {
+    /// Battle time, seconds (a multiple of the interval, or the end time).
+    double t = 0.0;
+    /// Living pathogens per antigen type id, for every type born in this battle so far.
+    std::map<std::string, int> pathogens;
+    /// Living immune cells per panel name.
+    std::map<std::string, int> immune;
+    /// Health (0..1, to 0.001) per organ key, in the report's organ order.
+    std::vector<std::pair<std::string, double>> organs;
+    double lowesthealth = 1.0;
+    double temperature = 0.0;
+    double heartbeat = 0.0;
+    double money = 0.0;
+    double protein = 0.0;
+  };
+  /// Something that happened: "medicine_used" (`detail` the medicine id, `count` the doses),
+  /// "marker_learnt" (`detail` the marker), "organ_failed" (`detail` the organ key, `cause` the
+  /// text the organ gave).
+  struct Event {
+    double t = 0.0;
+    std::string kind;
+    std::string detail;
+    int count = 0;
+    std::string cause;
+  };
+  /// The battle's books: births and kills per antigen type id, cells raised and lost per panel
+  /// name, doses bought and used per medicine id, money and protein earned and spent, and the
+  /// battle time with the outcome ("running", "victory" or "defeat").
+  struct Totals {
+    double time = 0.0;
+    std::string outcome = "running";
+    std::map<std::string, int> pathogensborn;
+    std::map<std::string, int> pathogenskilled;
+    std::map<std::string, int> immuneraised;
+    std::map<std::string, int> immunelost;
+    std::map<std::string, int> medicinesbought;
+    std::map<std::string, int> medicinesused;
+    double moneyearned = 0.0;
+    double moneyspent = 0.0;
+    double proteinearned = 0.0;
+    double proteinspent = 0.0;
+  };
+
+  /// Whether the active scene is a battle being recorded.
+  bool recording() const { return battle_; }
+  /// Battle time so far (the end time once the battle has ended).
+  double clock() const { return clock_; }
+  /// Whether the battle has ended, and how.
+  bool ended() const { return ended_; }
+  const std::vector<Sample>& samples() const { return samples_; }
+  const std::vector<Event>& events() const { return events_; }
+  /// The totals at the end once the battle has ended, else as they stand now.
+  Totals totals() const;
+  /// The campaign stage this battle is (the scene's digits), or -1 for the skirmish.
+  int stage() const { return stage_; }
+
+  void afterUpdate(float deltaTime) override;
+  void sceneLoaded() override;
+
+ private:
+  Sample sample(double t) const;
+  Totals current() const;
+  void noteEvents();
+  void finish(const std::string& outcome);
+
+  bool battle_ = false;
+  bool ended_ = false;
+  int stage_ = -1;
+  double clock_ = 0.0;
+  double next_ = 0.0;
+  std::vector<Sample> samples_;
+  std::vector<Event> events_;
+  Totals final_;
+  std::map<std::string, int> dosesSeen_;
+  size_t markersSeen_ = 0;
+};
