@@ -43,6 +43,7 @@ bool WindowedSession::frame() {
   engine_.frame(std::chrono::duration<double>(begin - last_).count());
   last_ = begin;
   report_.addFrame(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
+  report_.observe(engine_);
   ++frames_;
   std::optional<int> limit = options_.frameLimit();
   return !input.quitRequested() && !(limit && frames_ >= *limit);
