@@ -55,8 +55,13 @@
       }).catch(function () {});
     }
   }
-  ["touchend", "mousedown", "keydown"].forEach(function (type) {
-    document.addEventListener(type, onFirstGesture, { passive: true });
+  var gestures = ["touchend", "mousedown", "keydown"];
+  var firstGesture = function () {
+    gestures.forEach(function (type) { document.removeEventListener(type, firstGesture); });
+    onFirstGesture();
+  };
+  gestures.forEach(function (type) {
+    document.addEventListener(type, firstGesture, { passive: true });
   });
   // The browser menu of a long press would cover the game.
   canvas.addEventListener("contextmenu", function (event) { event.preventDefault(); });

@@ -114,6 +114,12 @@ test("touch opens the stage list and the tutorial, and plays its first steps", a
     await game.tap(kNext);
     await game.waitFor(`tutorial step ${step}`, (r) => r.tutorial_step === step, 10);
   }
+  // Headless Chromium now and then tells the page it lost the focus, and the battle pauses as
+  // it should when a phone's app goes to the background; the player resumes it.
+  if (await game.locate("Canvas/settingpanel")) {
+    await game.tap("Canvas/settingpanel/resume");
+    await game.waitFor("the battle resumed", async () => (await game.locate("Canvas/settingpanel")) === null);
+  }
   // From step 9 the map is the player's: a tap on the macrophage selects it (step 11).
   await game.tap("thecell/Macrophages");
   const selected = await game.waitFor("the macrophage selected", (r) => r.tutorial_step === 11, 10);

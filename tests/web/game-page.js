@@ -62,12 +62,21 @@ class GamePage {
     return game;
   }
 
+  // The game pauses a battle when its window loses the focus, as a phone's app does when it
+  // goes to the background; the page under test is the one in front, with the focus.
   async load(url) {
     await this.page.goto(url || this.url, { waitUntil: "load" });
+    await this.focus();
   }
 
   async reload() {
     await this.page.reload({ waitUntil: "load" });
+    await this.focus();
+  }
+
+  async focus() {
+    await this.page.bringToFront();
+    await this.page.focus("#canvas");
   }
 
   // The game's report so far, or null before the game runs.
