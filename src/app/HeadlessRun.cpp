@@ -5,15 +5,19 @@
 
 #include "app/RunReport.h"
 #include "app/RunSetup.h"
+#include "app/RunSummary.h"
 #include "content/GameContent.h"
 #include "demos/DemoContent.h"
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/core/FileWrite.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kDefaultFrames = 600;
+// Frames a won battle runs on: the victory panel's flight.
+constexpr int kVictoryFrames = 90;
 }  // namespace
 
 int runHeadless(const RunOptions& options) {
@@ -34,15 +38,20 @@ int runHeadless(const RunOptions& options) {
 
   RunReport report;
   int frames = options.frameLimit().value_or(kDefaultFrames);
-  // A lost battle ends the run one frame after the defeat, so the defeat panel is drawn.
-  bool ended = false;
+  // A lost battle ends the run one frame after the defeat, so the defeat panel is drawn; a won
+  // one after the victory panel has flown in.
+  int tail = -1;
   for (int i = 0; i < frames; ++i) {
-    if (ended) break;
-    ended = GameContent::runEnded(engine);
+    if (tail < 0 && GameContent::runEnded(engine)) {
+      tail = GameContent::victorious(engine) ? kVictoryFrames : 1;
+    }
+    if (tail == 0) break;
+    if (tail > 0) --tail;
     auto begin = std::chrono::steady_clock::now();
     engine.frame(kFrameSeconds);
     auto end = std::chrono::steady_clock::now();
     report.addFrame(std::chrono::duration<double, std::milli>(end - begin).count());
+    report.observe(engine);
     if (engine.service<vt::Input>().quitRequested()) break;
   }
 
@@ -58,5 +67,12 @@ int runHeadless(const RunOptions& options) {
   }
   nlohmann::json result = report.build(engine, options);
   if (!options.report.empty() && !RunReport::write(result, options.report)) return 4;
+  if (options.printSummary) {
+    std::string text = RunSummary::text(result) + "Full report: " + options.report + "\n";
+    if (std::optional<std::string> error = vt::writeStandardOutput(text)) {
+      std::cerr << "vantorra: cannot write the summary to stdout: " << *error << "\n";
+      return 4;
+    }
+  }
   return 0;
 }

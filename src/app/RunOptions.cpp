@@ -190,6 +190,8 @@ std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& out) {
       ->check(windowSize());
   app.add_flag("--auto-dismiss", out.autoDismiss,
                "Close a campaign stage's opening notice once it has opened");
+  app.add_flag("--autoplay", out.autoplay,
+               "Let the autoplayer play the battle through the game's own touch input");
   app.footer(sceneFooter);
   try {
     app.parse(argc, argv);

@@ -29,6 +29,10 @@ struct RunOptions {
   std::string summary;
   std::string font;
   bool autoDismiss = false;
+  /// The autoplayer plays the player's side of every battle.
+  bool autoplay = false;
+  /// After a headless run, a short summary and the report's path go to the terminal.
+  bool printSummary = false;
   /// Adds the living immune cells (`units`) and the camera (`camera`) to the report.
   bool reportUnits = false;
   /// The offline ad network fails every video load with this message (empty: it plays).

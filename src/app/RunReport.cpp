@@ -1,5 +1,6 @@
 #include "app/RunReport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -13,7 +14,18 @@
 
 namespace {
 double rounded(double v) { return std::round(v * 1000.0) / 1000.0; }
+constexpr int kGaugeFrames = 30;
 }  // namespace
+
+void RunReport::observe(vt::Engine& engine) {
+  if (!victoryTime_ && GameContent::victorious(engine)) victoryTime_ = engine.time().time;
+  // Sampled every half second of frames: the organs' figures take a little work.
+  if (engine.time().frameCount % kGaugeFrames != 0) return;
+  if (std::optional<std::pair<int, float>> gauges = GameContent::battleGauges(engine)) {
+    pathogensPeak_ = std::max(pathogensPeak_.value_or(0), gauges->first);
+    lowestHealth_ = std::min(lowestHealth_.value_or(1.0f), gauges->second);
+  }
+}
 
 nlohmann::json RunReport::build(vt::Engine& engine, const RunOptions& options) const {
   nlohmann::json report;
@@ -27,6 +39,10 @@ nlohmann::json RunReport::build(vt::Engine& engine, const RunOptions& options) c
   DemoContent::fillReport(engine, report);
   GameContent::fillReport(engine, report);
   if (options.reportUnits) UnitReport::fill(engine, report);
+  report["autoplay"] = options.autoplay;
+  if (victoryTime_ && report["outcome"] == "victory") report["victory_time"] = rounded(*victoryTime_);
+  if (pathogensPeak_) report["pathogens_peak"] = *pathogensPeak_;
+  if (lowestHealth_) report["lowest_health"] = rounded(*lowestHealth_);
   if (!options.omitFrameMs) {
     report["frame_ms"] = {{"median", rounded(frameMs_.percentile(0.5))},
                           {"p99", rounded(frameMs_.percentile(0.99))},

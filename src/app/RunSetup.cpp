@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/LanguageChoice.h"
+#include "app/autoplay/Autoplayer.h"
 #include "content/GameContent.h"
 #include "core/Language.h"
 #include "demos/DemoContent.h"
@@ -75,6 +76,7 @@ std::optional<int> prepare(vt::Engine& engine, const RunOptions& options, bool n
       return 2;
     }
   }
+  if (options.autoplay) engine.addService<Autoplayer>();
   if (!options.script.empty()) {
     std::string error;
     std::optional<vt::InputScript> script = vt::InputScript::load(options.script, error);

@@ -56,6 +56,7 @@ int runWindowed(const RunOptions& options) {
     last = begin;
     engine.frame(seconds);
     report.addFrame(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
+    report.observe(engine);
     ++frames;
     if (input.quitRequested() || (limit && frames >= *limit)) break;
     int rate =

@@ -8,8 +8,13 @@
 #include "app/RunOptions.h"
 #include "app/WindowedRun.h"
 #include "content/GameContent.h"
+#include "platform/core/PersistentStore.h"
 
 namespace {
+// The no-display demo: at most this long a battle, and where its report goes.
+constexpr double kDemoSeconds = 1200.0;
+constexpr const char* kLastReport = "last-battle.json";
+
 // Whether the process was started with a standard output. A closed one is held by /dev/null
 // from here on, so that no file the game opens can take its number and receive the report.
 bool claimStandardOutput() {
@@ -30,12 +35,20 @@ int main(int argc, char** argv) {
   RunOptions options;
   if (auto code = parseRunOptions(argc, argv, options)) return *code;
   if (!options.headless && !windowAvailable()) {
-    std::cerr << "vantorra: no display found; running a headless demo battle instead\n";
+    std::cerr << "vantorra: no display found; the autoplayer plays a battle headless instead\n";
     options.headless = true;
     if (options.scene.empty()) options.scene = GameContent::demoBattleScene();
-    options.autoDismiss = true;
-    if (options.report.empty()) options.report = "-";
-    if (!options.frameLimit()) options.seconds = 60.0;
+    if (options.script.empty()) {
+      options.autoplay = true;
+    } else {
+      options.autoDismiss = true;
+    }
+    // A summary on the terminal; the whole report goes beside the saved progress.
+    if (options.report.empty()) {
+      options.report = (vt::resolveDataDirectory(options.dataDir) / kLastReport).string();
+      options.printSummary = true;
+    }
+    if (!options.frameLimit()) options.seconds = kDemoSeconds;
   }
   if (options.report == "-" && !haveStdout) {
     std::cerr << "vantorra: cannot write the report to 'stdout': it is closed\n";

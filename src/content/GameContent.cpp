@@ -11,6 +11,7 @@
 #include "content/summary/BattleTimeline.h"
 #include "content/summary/SummaryPanel.h"
 #include "content/summary/TimelineReport.h"
+#include "pathogens/Antigenmind.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/SceneLoader.h"
 
@@ -25,7 +26,17 @@ void registerAll(vt::Engine& engine, const LaunchSettings& options) {
   engine.service<vt::SceneLoader>().title = "Vantorra";
 }
 
-bool runEnded(vt::Engine& engine) { return BodyReport::defeated(engine); }
+bool runEnded(vt::Engine& engine) { return BodyReport::defeated(engine) || victorious(engine); }
+
+std::optional<std::pair<int, float>> battleGauges(vt::Engine& engine) {
+  return BattleReport::gauges(engine);
+}
+
+bool victorious(vt::Engine& engine) {
+  vt::GameObject* antigen = engine.find("antigen");
+  const Antigenmind* mind = antigen ? antigen->getComponent<Antigenmind>() : nullptr;
+  return mind && mind->haswin;
+}
 
 void fillReport(vt::Engine& engine, nlohmann::json& report) {
   BattleReport::fill(engine, report);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace vt {
 class Engine;
@@ -14,8 +16,13 @@ namespace GameContent {
 
 /// Registers scenes, templates and resources. Call once after the engine is made.
 void registerAll(vt::Engine& engine, const LaunchSettings& options);
-/// Whether the run's battle is over for good (the body failed); a headless run then ends.
+/// Whether the run's battle is over for good (the body failed, or the battle was won); a
+/// headless run then ends.
 bool runEnded(vt::Engine& engine);
+/// Whether the battle on screen has been won.
+bool victorious(vt::Engine& engine);
+/// The battle's living pathogens and its worst organ's health (0 to 1); none outside a battle.
+std::optional<std::pair<int, float>> battleGauges(vt::Engine& engine);
 /// Adds the game's state (outcome, pathogens, organs, ...) to the report.
 void fillReport(vt::Engine& engine, nlohmann::json& report);
 /// Opens the summary of the battle in the active scene over everything; false outside a battle.

@@ -187,6 +187,7 @@ void TutorialController::renderTheinstruct() {
   if (dialogtext) dialogtext->text = std::get<std::string>(r.at("des"));
   show(nextimg.get(), flag(r, "shownext"));
   show(longpresshint.get(), currentstep == 12);
+  show(putaomark.get(), currentstep == 16);
   // A step about the map brings the camera near enough to press what it points at.
   if (std::optional<vt::Vec3> focus = mapAim()) startGlide(*focus);
   placePointer();

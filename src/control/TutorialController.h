@@ -73,6 +73,8 @@ class TutorialController : public vt::Component {
   std::array<std::string, kSteps> pointeraims;
   /// The fingertip that shows where to long-press empty ground at step 12.
   vt::Ref<vt::GameObject> longpresshint;
+  /// A small ring on the map round the area step 16 accepts (0.3 around its point).
+  vt::Ref<vt::GameObject> putaomark;
   /// Where that is: this far from the first macrophage, map units.
   static constexpr vt::Vec2 kBlankOffset{1.6f, 1.2f};
   /// The dialog's two places: along the bottom, or under the top bar when what the step is

@@ -8,7 +8,14 @@
 #include <fstream>
 
 #include "app/HeadlessRun.h"
+#include "app/RunSetup.h"
+#include "content/battle/BattleContent.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/TempDir.h"
+#include "platform/render/SpriteAtlas.h"
 
 namespace {
 
@@ -74,6 +81,72 @@ TEST(HeadlessScreenshot, ScriptedF12WritesOneToo) {
   EXPECT_EQ(code, 0);
   // Frame 3 is the first at or after 0.05 s.
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "vantorra-3.png"));
+}
+
+// Two seconds of Stage1 headless, then a screenshot at `path`; with `paintFirst` every picture
+// of the battle is painted before it starts. Returns the pictures still waiting and the clips
+// synthesised before the screenshot, and the pictures still waiting after it.
+struct Stage1Shot {
+  size_t waitingBefore = 0;
+  size_t regions = 0;
+  size_t clipsMade = 0;
+  size_t waitingAfter = 0;
+};
+Stage1Shot shootStage1(const TempDir& dir, const std::string& path, bool paintFirst) {
+  BattleContent::resetStaticHolders();
+  Stage1Shot shot;
+  {
+    vt::Engine engine;
+    RunOptions options;
+    options.headless = true;
+    options.autoDismiss = true;
+    options.seed = 1;
+    options.dataDir = (dir.path() / (paintFirst ? "eager" : "lazy")).string();
+    std::string scene;
+    EXPECT_EQ(RunSetup::startEngine(engine, options, "Stage1", scene), std::nullopt);
+    EXPECT_EQ(RunSetup::prepare(engine, options, true), std::nullopt);
+    vt::HeadlessBackend backend;
+    backend.attach(engine);
+    engine.loadSceneNow(scene);
+    vt::SpriteAtlas& atlas = engine.service<vt::SpriteAtlas>();
+    if (paintFirst) {
+      for (const auto& page : atlas.pages()) page->bitmap();
+    }
+    for (int i = 0; i < 120; ++i) engine.frame(1.0 / 60.0);
+    shot.waitingBefore = atlas.waitingCount();
+    shot.regions = atlas.regionCount();
+    shot.clipsMade = engine.service<vt::AudioSystem>().madeCount();
+    EXPECT_TRUE(RunSetup::writeScreenshot(engine, path));
+    shot.waitingAfter = atlas.waitingCount();
+  }
+  BattleContent::resetStaticHolders();
+  vt::setLogEnabled(true);
+  return shot;
+}
+
+std::string bytesOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(HeadlessScreenshot, ABattlePaintsAndSynthesisesNothingUntilAPictureIsAskedFor) {
+  TempDir dir;
+  const std::string lazyPath = (dir.path() / "lazy.png").string();
+  const std::string eagerPath = (dir.path() / "eager.png").string();
+  Stage1Shot lazy = shootStage1(dir, lazyPath, false);
+  EXPECT_GT(lazy.regions, 100u);
+  // A dying organ cell reads the mean colour of its organ's living picture for its tint, so at
+  // most those (eleven small ones) are painted before the screenshot.
+  EXPECT_GE(lazy.waitingBefore + 11, lazy.regions) << "no battle picture painted";
+  EXPECT_EQ(lazy.clipsMade, 0u) << "no sound synthesised without a device";
+  EXPECT_LT(lazy.waitingAfter, lazy.waitingBefore) << "the screenshot painted what it shows";
+
+  Stage1Shot eager = shootStage1(dir, eagerPath, true);
+  EXPECT_LT(eager.waitingBefore, eager.regions);
+  const std::string lazyBytes = bytesOf(lazyPath);
+  ASSERT_GT(lazyBytes.size(), 10000u);
+  EXPECT_TRUE(lazyBytes == bytesOf(eagerPath))
+      << "painted when first drawn, the battle looks as it does painted at start";
 }
 
 }  // namespace

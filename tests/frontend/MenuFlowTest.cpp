@@ -6,6 +6,7 @@
 #include "frontend/Diepanlcontroller.h"
 #include "frontend/LevelitemController.h"
 #include "pathogens/Antigenmind.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toast.h"
 #include "support/MenuRun.h"
@@ -58,6 +59,14 @@ TEST_F(MenuFlow, CampaignStageWonLeadsBackWithTheNextStageOpen) {
   winBattle();
   EXPECT_EQ(played("winsource"), 1);
   EXPECT_EQ(text("Canvas/win/victorybtn/title"), "Victory, commander! The body is safe.");
+  {
+    // The line stands inside the panel, clear of its button.
+    auto rect = [&](const char* path) { return *vt::RectTransform::screenRect(*find(path)); };
+    vt::Rect panel = rect("Canvas/win"), title = rect("Canvas/win/victorybtn/title"),
+             button = rect("Canvas/win/victorybtn/button");
+    EXPECT_TRUE(panel.contains(title.min()) && panel.contains(title.max()));
+    EXPECT_GE(title.y, button.y + button.height);
+  }
   click("Canvas/win/victorybtn/button");
   settle();
   ASSERT_EQ(scene(), "Campaign");

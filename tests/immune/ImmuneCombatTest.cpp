@@ -273,6 +273,10 @@ namespace {
 TEST_F(ImmuneCombat, ASecondTapOnTheNodeClosesThePanelAndReleasesTheLocks) {
   ASSERT_TRUE(run.panelOpen());
   EXPECT_EQ(Globaldatas::currentwindowtype, "cells");
+  // The node shown above the panel, where a tap finds it whatever the panel covers.
+  vt::Camera& camera = *vt::Camera::main();
+  vt::Vec3 at = camera.transform().position();
+  camera.transform().setPosition({at.x, at.y - 8.0f, at.z});
   run.play(run.tapLymph(0.05));
   run.frames(10);
   EXPECT_FALSE(run.panelOpen());
@@ -332,14 +336,14 @@ TEST_F(ImmuneCombat, AnMcellIsSelectedByAPressOnItAndMovedByAPressElsewhere) {
   run.seconds(0.5);
   vt::Vec3 node = engine.find("lymph")->transform().position();
   vt::GameObject& cell = engine.createObject("mc");
-  cell.transform().setPosition({node.x + 4.0f, node.y, 0.0f});
+  cell.transform().setPosition({node.x - 2.0f, node.y + 1.0f, 0.0f});
   cell.addComponent<vt::Rigidbody2D>().setKinematic(true);
   cell.addComponent<vt::CircleCollider2D>(0.3f).isTrigger = true;
   mcell& behaviour = cell.addComponent<mcell>();
   run.frames(2);
   vt::Camera& camera = *vt::Camera::main();
   vt::Vec3 on = camera.worldToScreen(cell.transform().position());
-  vt::Vec3 free = camera.worldToScreen({node.x + 3.0f, node.y - 2.0f, 0.0f});
+  vt::Vec3 free = camera.worldToScreen({node.x - 2.0f, node.y - 3.0f, 0.0f});
   std::ostringstream script;
   script << "0.05 press " << on.x << ' ' << on.y << "\n0.1 release\n"
          << "0.3 press " << free.x << ' ' << free.y << "\n0.35 release\n";
@@ -348,8 +352,8 @@ TEST_F(ImmuneCombat, AnMcellIsSelectedByAPressOnItAndMovedByAPressElsewhere) {
   EXPECT_TRUE(behaviour.isselected);
   EXPECT_TRUE(behaviour.mark);
   run.seconds(0.3);
-  EXPECT_NEAR(cell.transform().position().x, node.x + 3.0f, 0.05f);
-  EXPECT_NEAR(cell.transform().position().y, node.y - 2.0f, 0.05f);
+  EXPECT_NEAR(cell.transform().position().x, node.x - 2.0f, 0.05f);
+  EXPECT_NEAR(cell.transform().position().y, node.y - 3.0f, 0.05f);
 }
 
 }  // namespace

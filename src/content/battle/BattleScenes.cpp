@@ -94,7 +94,7 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
   BodyBuilder::buildBands(organs);
   MapControls::build(*engine.find("Main Camera"), canvas);
   MapHud::build(canvas);
-  BattleHud::build(canvas, kind == Battle::Skirmish);
+  BattleHud::build(canvas);
   VitalsHud::build(canvas, organs);
   OfferPanel::addBattleOffer(canvas);
   if (kind == Battle::Tutorial) TutorialHud::build(canvas);
@@ -146,6 +146,7 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
     if (TutorialController* guide = canvas.getComponent<TutorialController>()) {
       guide->firstanti = &pathogen;
     }
+    TutorialHud::placeBand(antigen);
   }
 }
 

@@ -51,7 +51,7 @@ void paintVariant(Painter& p, int variant) {
 
 // The mean colour of a sprite's opaque pixels: how the living cell reads from afar.
 Color meanColour(const vt::Sprite& s) {
-  const std::vector<uint8_t>& page = s.page->pixels();
+  const std::vector<uint8_t>& page = s.paintedPage().pixels();
   double sum[3] = {0, 0, 0};
   int n = 0;
   for (int y = 0; y < s.height; ++y) {
@@ -93,22 +93,25 @@ void DeadCellLooks::start() {
   vt::GameObject* organs = engine.find("organs");
   vt::SpriteAtlas* atlas = engine.findService<vt::SpriteAtlas>();
   if (organs == nullptr || atlas == nullptr) return;
-  std::map<std::string, Color> hues;
   std::function<void(vt::GameObject&)> collect = [&](vt::GameObject& object) {
     if (Baseorgancell* cell = object.getComponent<Baseorgancell>()) {
-      std::string living = cell->livingsprite();
-      auto found = hues.find(living);
-      if (found == hues.end()) {
-        const vt::Sprite* sprite = atlas->find(living);
-        found = hues.emplace(living, sprite ? meanColour(*sprite) : Color::white()).first;
-      }
-      cells_.push_back({cell, false, found->second});
+      // The hue is read from the living picture's pixels when the first cell dies.
+      auto hue = hues_.try_emplace(cell->livingsprite()).first;
+      cells_.push_back({cell, false, &*hue});
     }
     for (vt::GameObject* child : object.children()) {
       if (child) collect(*child);
     }
   };
   collect(*organs);
+}
+
+Color DeadCellLooks::hueOf(Hue& hue, const vt::SpriteAtlas& atlas) {
+  if (!hue.second) {
+    const vt::Sprite* sprite = atlas.find(hue.first);
+    hue.second = sprite ? meanColour(*sprite) : Color::white();
+  }
+  return *hue.second;
 }
 
 void DeadCellLooks::update() {
@@ -125,7 +128,7 @@ void DeadCellLooks::update() {
     if (dead) {
       Look look = lookOf(cell->gameObject().name());
       picture->setSprite(atlas->find(variantPath(look.variant)));
-      picture->color = Color::white().lerp(watched.hue, look.tint);
+      picture->color = Color::white().lerp(hueOf(*watched.hue, *atlas), look.tint);
       cell->transform().setRotation(look.angle);
     } else {
       // Baseorgancell has shown the living picture again.

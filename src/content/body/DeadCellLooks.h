@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,9 @@
 #include "platform/render/Color.h"
 
 class Baseorgancell;
+namespace vt {
+class SpriteAtlas;
+}
 
 /// Makes a patch of dead organ cells read as organic damage rather than a stamped block: each
 /// dead cell shows one of several dead pictures (shrunk by its own amount, cracked its own
@@ -37,10 +42,15 @@ class DeadCellLooks : public vt::Component {
   void update() override;
 
  private:
+  // A living picture's path and its mean colour, once read.
+  using Hue = std::pair<const std::string, std::optional<vt::Color>>;
+  static vt::Color hueOf(Hue& hue, const vt::SpriteAtlas& atlas);
+
   struct Watched {
     vt::Ref<Baseorgancell> cell;
     bool styled = false;
-    vt::Color hue;
+    Hue* hue;
   };
+  std::map<std::string, std::optional<vt::Color>> hues_;
   std::vector<Watched> cells_;
 };

@@ -109,7 +109,7 @@ void registerWith(vt::Engine& engine) {
   vt::SpriteAtlas& atlas = engine.service<vt::SpriteAtlas>();
   for (const Look& look : kLooks) {
     atlas.paint("organcell/" + std::string(look.word), kSize, kSize, kPixelsPerUnit,
-                [&look](Painter& p) { paintLiving(p, look); });
+                [look](Painter& p) { paintLiving(p, look); });
   }
   atlas.paint(Baseorgancell::deadmarksprite, kSize, kSize, kPixelsPerUnit, paintDead);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "content/battle/StageBalance.h"
 #include "content/hud/Brainview.h"
 #include "content/hud/EconomySampler.h"
 #include "content/hud/HudSprites.h"
@@ -222,13 +223,13 @@ void BattleHud::registerWith(vt::Engine& engine) {
       "Antibiotic", vt::Template{"Antibiotic", [](vt::GameObject& row) { buildRow(row); }});
 }
 
-void BattleHud::build(vt::GameObject& canvas, bool skirmish) {
+void BattleHud::build(vt::GameObject& canvas) {
   vt::Engine& engine = vt::Engine::current();
   HudSprites::ensurePainted(engine);
   vt::GameObject* thecell = engine.find("thecell");
   Thecelltable* table = thecell ? thecell->getComponent<Thecelltable>() : nullptr;
   if (table) {
-    table->money = skirmish ? kSkirmishStartMoney : kStartMoney;
+    table->money = StageBalance::startOf(engine.scene().name()).money;
     table->canvas = &canvas;
     table->channel = engine.find("Channel");
   }

@@ -16,10 +16,6 @@ inline constexpr float kFebrifugeTemperature = 36.5f;
 /// Where the brain button sits on the map, beside the head (map units).
 inline constexpr float kBrainButtonX = 7.4f;
 inline constexpr float kBrainButtonY = 0.5f;
-/// Starting money of a battle (the starting protein is the immune cells' content's).
-inline constexpr float kStartMoney = 450.0f;
-/// A skirmish starts richer: it is the only battle that sells CT (800).
-inline constexpr float kSkirmishStartMoney = 600.0f;
 
 /// The body temperature the HUD shows for a temperature from health: held at 36.5 °C while a
 /// Febrifuge dose is active on the battle's medicine stack.
@@ -28,7 +24,7 @@ float shownTemperature(float fromhealth);
 /// Registers the row template.
 void registerWith(vt::Engine& engine);
 /// Builds the HUD under `canvas` and wires it to "thecell" and "Main Camera" (both built
-/// before the canvas); `skirmish` sets the skirmish's starting money.
-void build(vt::GameObject& canvas, bool skirmish);
+/// before the canvas); the starting money is the scene's (StageBalance).
+void build(vt::GameObject& canvas);
 
 }  // namespace BattleHud

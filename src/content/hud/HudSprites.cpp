@@ -178,7 +178,7 @@ void ensurePainted(vt::Engine& engine) {
                                              syringe, calmheart, scanner};
   for (size_t n = 0; n < medicines.size(); ++n) {
     atlas.paint("medicineicon/med_" + std::to_string(n), kIcon, kIcon, 100.0f,
-                [&](Painter& p) { medicines[n](p); });
+                [paint = medicines[n]](Painter& p) { paint(p); });
   }
   const std::array<std::pair<const char*, PaintFn>, 7> others{{{"medicineicon/medi_true", markOn},
                                                                {"medicineicon/medi_false", markOff},

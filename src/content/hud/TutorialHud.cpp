@@ -152,6 +152,14 @@ void buildTargetRing(TutorialController& guide) {
   ring.transform().setPosition({TutorialHud::kTargetX, TutorialHud::kTargetY, 0.0f});
   ring.addComponent<vt::SpriteRenderer>(kRing).sortingOrder = 40;
   guide.circlemark = &ring;
+  // The ring is two units across; the area step 16 accepts is 0.6.
+  vt::GameObject& area = vt::Engine::current().createObject("putaomark");
+  area.transform().setPosition(
+      {TutorialController::kPutaoCenter.x, TutorialController::kPutaoCenter.y, 0.0f});
+  area.transform().setLocalScale({0.3f, 0.3f, 1.0f});
+  area.addComponent<vt::SpriteRenderer>(kRing).sortingOrder = 40;
+  area.setActive(false);
+  guide.putaomark = &area;
 }
 }  // namespace
 
@@ -184,23 +192,21 @@ void TutorialHud::placeUnits(vt::GameObject& canvas, vt::GameObject* lymph) {
     }
     return &cell;
   };
-  // The staphylococci the dendritic cell is sent to catch, around the step's map point.
-  guide->onstep = [](int step) {
-    if (step != 16) return;
-    vt::Engine& e = vt::Engine::current();
-    const vt::Template* germ = e.resources().findTemplate("putao");
-    vt::GameObject* antigen = e.find("antigen");
-    if (!germ || !antigen) return;
-    for (int i = 0; i < kBandSize; ++i) {
-      float a = static_cast<float>(i) * 2.0f * std::numbers::pi_v<float> / kBandSize;
-      vt::GameObject& one = e.instantiate(*germ, antigen);
-      one.transform().setPosition({TutorialController::kPutaoCenter.x + kBandRadius * std::cos(a),
-                                   TutorialController::kPutaoCenter.y + kBandRadius * std::sin(a),
-                                   0.0f});
-    }
-  };
   guide->firstmacph = place("immune/Macrophages", kMacrophageX, kMacrophageY);
   guide->firstdentri = place("immune/Dendritic", kDendriticX, kDendriticY);
+}
+
+void TutorialHud::placeBand(vt::GameObject& antigen) {
+  vt::Engine& engine = vt::Engine::current();
+  const vt::Template* germ = engine.resources().findTemplate("putao");
+  if (!germ) return;
+  for (int i = 0; i < kBandSize; ++i) {
+    float a = static_cast<float>(i) * 2.0f * std::numbers::pi_v<float> / kBandSize;
+    vt::GameObject& one = engine.instantiate(*germ, &antigen);
+    one.transform().setPosition({TutorialController::kPutaoCenter.x + kBandRadius * std::cos(a),
+                                 TutorialController::kPutaoCenter.y + kBandRadius * std::sin(a),
+                                 0.0f});
+  }
 }
 
 void TutorialHud::fill(vt::Engine& engine, nlohmann::json& report) {

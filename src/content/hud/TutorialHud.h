@@ -29,6 +29,11 @@ inline constexpr float kDendriticY = -11.9f;
 /// Places the first macrophage and the first dendritic cell under "thecell" and hands them and
 /// the lymph node `lymph` to the guide on `canvas`.
 void placeUnits(vt::GameObject& canvas, vt::GameObject* lymph);
+/// Places the band of staphylococci that step 16 sends the dendritic cell to, under the antigen
+/// container. They stand there from the start: the battle is judged won from 30 s on when no
+/// pathogen is left, so the band must exist before the first one is killed, or the tutorial
+/// would end as a victory halfway through its steps.
+void placeBand(vt::GameObject& antigen);
 
 /// Adds `tutorial_step` (the guide's current step) to the report, in the tutorial only.
 void fill(vt::Engine& engine, nlohmann::json& report);

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "content/battle/StageBalance.h"
 #include "content/immune/ImmunePanel.h"
 #include "content/immune/ImmuneSprites.h"
 #include "content/immune/ImmuneTemplates.h"
 #include "control/Thecelltable.h"
 #include "control/themenus.h"
+#include "core/Finder.h"
 #include "core/Identifiers.h"
 #include "immune/Cellfactory.h"
 #include "immune/Cellpropertys.h"
@@ -42,13 +44,7 @@ void fillContainer(vt::Engine& engine, immunecellprefabs& prefabs) {
 }
 }  // namespace
 
-// The tutorial gives enough protein for every cell its steps ask for, with room for mistakes;
-// campaign stages and the skirmish start leaner and live on the income.
-float startingProtein(std::string_view scene) {
-  if (scene == "Stage0") return 120.0f;
-  if (scene == "Battlefield") return 80.0f;
-  return 60.0f;
-}
+float startingProtein(std::string_view scene) { return StageBalance::startOf(scene).protein; }
 
 void registerWith(vt::Engine& engine) { ImmuneTemplates::registerWith(engine); }
 
@@ -79,7 +75,8 @@ void build(vt::Engine& engine, vt::GameObject& canvas, std::string_view scene) {
 
   vt::GameObject& node = engine.createObject("lymph");
   node.setTag(std::string(Identifiers::taglymph));
-  node.transform().setPosition({kLymphX, kLymphY, 0.0f});
+  vt::Vec2 place = StageBalance::lymphNode(scene);
+  node.transform().setPosition({place.x, place.y, 0.0f});
   node.addComponent<vt::CircleCollider2D>(kLymphTapRadius).isTrigger = true;
   node.addComponent<vt::SpriteRenderer>(ImmuneSprites::kLymph).sortingOrder = kLymphOrder;
   Cellfactory& factory = node.addComponent<Cellfactory>();
@@ -100,8 +97,9 @@ void build(vt::Engine& engine, vt::GameObject& canvas, std::string_view scene) {
 }
 
 void report(vt::Engine& engine, nlohmann::json& out) {
+  // The defeat panel hides the cells' camp; its book still holds the battle's figures.
   vt::GameObject* camp = engine.find("thecell");
-  Thecelltable* book = camp ? camp->getComponent<Thecelltable>() : nullptr;
+  Thecelltable* book = camp ? camp->getComponent<Thecelltable>() : Finder::Settctb();
   if (!book) return;
   std::vector<lymphbig*> nodes;
   for (vt::GameObject* object : engine.findWithTag(Identifiers::taglymph)) {

@@ -13,9 +13,6 @@ class GameObject;
 /// immune cell panel under "Canvas/Panel" and the HUD component that runs it.
 namespace ImmuneBattle {
 
-/// Map position of the lymph node (between the heart and the liver, right of the lungs' gap).
-inline constexpr float kLymphX = -3.3f;
-inline constexpr float kLymphY = -11.4f;
 
 /// Starting protein of the scene named `scene` ("Stage0".."Stage9", "Battlefield").
 float startingProtein(std::string_view scene);

@@ -1,5 +1,7 @@
 #include "content/immune/ImmuneDemo.h"
 
+#include "content/battle/StageBalance.h"
+
 #include <cmath>
 
 #include "content/immune/ImmuneBattle.h"
@@ -17,8 +19,9 @@ constexpr float kCameraSize = 2.6f;
 }  // namespace
 
 void ImmuneDemo::addColony(vt::Engine& engine) {
+  const vt::Vec2 node = StageBalance::lymphNode(kName);
   if (vt::GameObject* camera = engine.find("Main Camera")) {
-    camera->transform().setPosition({ImmuneBattle::kLymphX + 1.2f, ImmuneBattle::kLymphY - 1.2f,
+    camera->transform().setPosition({node.x + 1.2f, node.y - 1.2f,
                                      camera->transform().position().z});
     if (vt::Camera* view = camera->getComponent<vt::Camera>()) view->orthographicSize = kCameraSize;
   }
@@ -28,7 +31,7 @@ void ImmuneDemo::addColony(vt::Engine& engine) {
     vt::GameObject* bug = engine.instantiate("lianqiu", antigen);
     if (!bug) return;
     float a = static_cast<float>(k) * 6.2831853f / kColony;
-    bug->transform().setPosition({ImmuneBattle::kLymphX + kOffsetX + kRadius * std::cos(a),
-                                  ImmuneBattle::kLymphY + kOffsetY + kRadius * std::sin(a), 0.0f});
+    bug->transform().setPosition({node.x + kOffsetX + kRadius * std::cos(a),
+                                  node.y + kOffsetY + kRadius * std::sin(a), 0.0f});
   }
 }

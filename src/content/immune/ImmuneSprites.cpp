@@ -142,13 +142,13 @@ void paint(vt::Engine& engine, float (*ringRadius)(const std::string& type)) {
   for (size_t k = 0; k < kinds().size(); ++k) {
     const Kind& kind = kinds()[k];
     atlas.paint(cellPath(kind.type), kind.size, kind.size, kPixelsPerUnit,
-                [&](Painter& p) { kind.body(p, 1.0f); });
+                [kind](Painter& p) { kind.body(p, 1.0f); });
     int big = kind.size * 3 / 2;
-    atlas.paint(pictures[k], big, big, kPixelsPerUnit, [&](Painter& p) { kind.body(p, 1.5f); });
+    atlas.paint(pictures[k], big, big, kPixelsPerUnit, [kind](Painter& p) { kind.body(p, 1.5f); });
     float radius = ringRadius(kind.type) * kPixelsPerUnit;
     int side = static_cast<int>(std::ceil(radius * 2.0f + 8.0f));
     atlas.paint(ringPath(kind.type), side, side, kPixelsPerUnit,
-                [&](Painter& p) { ring(p, radius, kind.rim); });
+                [radius, rim = kind.rim](Painter& p) { ring(p, radius, rim); });
   }
   // The tentacle and the antenna grow from the cell's centre to the right (pivot on the left).
   atlas.paint(kTentacle, 46, 22, kPixelsPerUnit,

@@ -41,13 +41,20 @@ constexpr int kRingOrder = 3;
 constexpr int kShotOrder = 7;
 // The B and T radars sit at this scale (the radar reset regrows them to it).
 constexpr float kQueueRadarScale = 3.7f;
-// How far the natural killer's burst flies out, in world units, and in what time.
-constexpr float kBurstFlight = 0.5f;
+// How far past the natural killer's detection area its burst flies, in world units, and in
+// what time.
+constexpr float kBurstBeyond = 0.05f;
 constexpr float kBurstSeconds = 0.3f;
-// The tentacle's longest stretch (local scale x): its tip then reaches just past the
-// macrophage's detection area. And the length of one reach and return.
-constexpr float kTentacleStretch = 0.65f / (Mbullets::tiplength * 0.2f);
+// How far the tentacle's tip reaches past the macrophage's detection area, in world units, and
+// the length of one reach and return.
+constexpr float kTentacleBeyond = 0.05f;
 constexpr float kTentacleSeconds = 1.0f;
+// Shares of the fire distance at which cells notice pathogens, chosen for play: a macrophage
+// reaches out about 0.9 units, a natural killer shoots from about 0.7, a B or T cell from about
+// 1.5 (their shots fly to the target).
+constexpr float kMacrophageReach = 0.3f;
+constexpr float kKillerReach = 0.6f;
+constexpr float kMarkerReach = 0.35f;
 // The dendritic antenna's clips, in animation seconds (played at 3 × the speed rate).
 constexpr float kAntennaClip = 1.2f;
 constexpr float kAntennaLongest = 1.2f;
@@ -71,18 +78,21 @@ void scaleX(vt::GameObject& object, float x) { object.transform().setLocalScale(
 
 ControllerPtr tentacleController() {
   auto controller = std::make_shared<vt::AnimatorController>();
+  // The longest stretch (local scale x): the tip then reaches just past the detection area.
+  const float longest = (reach(std::string(Identifiers::macrophage)) + kTentacleBeyond) /
+                        (Mbullets::tiplength * 0.2f);
   vt::AnimationClip stretch;
   stretch.name = "stretch";
   stretch.duration = kTentacleSeconds;
   // Reaches out fast (easing out) for 45 % of the clip, then draws back.
-  stretch.pose = [](vt::GameObject& object, float t) {
+  stretch.pose = [longest](vt::GameObject& object, float t) {
     constexpr float kOut = 0.45f;
     if (t < kOut) {
       float u = t / kOut;
-      scaleX(object, 0.15f + (kTentacleStretch - 0.15f) * (1.0f - (1.0f - u) * (1.0f - u)));
+      scaleX(object, 0.15f + (longest - 0.15f) * (1.0f - (1.0f - u) * (1.0f - u)));
     } else {
       float u = (t - kOut) / (1.0f - kOut);
-      scaleX(object, kTentacleStretch * (1.0f - u) + 0.05f * u);
+      scaleX(object, longest * (1.0f - u) + 0.05f * u);
     }
   };
   stretch.events.push_back({kTentacleSeconds, "handleAntennaReturnsfalse", 0.0f});
@@ -95,11 +105,12 @@ ControllerPtr burstController() {
   vt::AnimationClip fly;
   fly.name = "burst";
   fly.duration = kBurstSeconds;
+  const float flight = reach(std::string(Identifiers::naturalkiller)) + kBurstBeyond;
   // Flies straight out along its aim, opening up as it goes.
-  fly.pose = [](vt::GameObject& object, float t) {
+  fly.pose = [flight](vt::GameObject& object, float t) {
     vt::Transform& tr = object.transform();
     float r = tr.localRotation() * 3.14159265f / 180.0f;
-    float d = kBurstFlight * t;
+    float d = flight * t;
     tr.setLocalPosition({std::cos(r) * d, std::sin(r) * d, tr.localPosition().z});
     float s = 0.6f + 0.6f * t;
     tr.setLocalScale({s, s, 1.0f});
@@ -294,8 +305,11 @@ void entry(vt::GameObject& root) {
 float reach(const std::string& type) {
   const Propertylist& figures = record(type);
   if (type == Identifiers::dendritic) return figures.firedistance * 0.24494897f;  // f × √0.06
-  if (type == Identifiers::naturalkiller) return figures.firedistance * 0.4f;
-  return figures.firedistance * 0.2f;
+  if (type == Identifiers::naturalkiller) return figures.firedistance * kKillerReach;
+  if (type == Identifiers::bcellpty || type == Identifiers::tcellpty) {
+    return figures.firedistance * kMarkerReach;
+  }
+  return figures.firedistance * kMacrophageReach;
 }
 
 float radarScale(const std::string& type) {

@@ -46,7 +46,7 @@ void paintBlob(Painter& p) {
 void paintVessels(vt::SpriteAtlas& atlas) {
   const VesselPainter::Style style{
       Color::hex(0x7A1A2E, 0.45f), Color::hex(0xA03650, 0.28f), 0.4f, 0.5f, 0.45f, 0.74f};
-  atlas.paint(kVessels, 384, 384, 16.0f, [&style](Painter& p) {
+  atlas.paint(kVessels, 384, 384, 16.0f, [style](Painter& p) {
     vt::Random random(41);
     VesselPainter::branch(p, random, {192.0f, 384.0f}, -kPi / 2.0f, 110.0f, 10.0f, 6, style);
     VesselPainter::branch(p, random, {0.0f, 120.0f}, 0.3f, 90.0f, 7.0f, 5, style);
@@ -173,7 +173,7 @@ void paintMarks(vt::SpriteAtlas& atlas) {
 // what `target` already holds.
 void blit(Bitmap& target, const vt::Sprite& sprite, Vec2 centre, float size, float alpha = 1.0f) {
   if (!sprite.valid()) return;
-  const Bitmap& page = *sprite.page;
+  const Bitmap& page = sprite.paintedPage();
   float scale = size / static_cast<float>(std::max(sprite.width, sprite.height));
   float w = sprite.width * scale;
   float h = sprite.height * scale;
@@ -297,8 +297,11 @@ void ensureStagePictures(vt::Engine& engine) {
   if (atlas.find(stagePicture(0))) return;
   BattleSprites::ensurePainted(engine);
   for (size_t i = 0; i < kStages.size(); ++i) {
-    atlas.add(stagePicture(static_cast<int>(i)),
-              stageBitmap(atlas, kStages[i], static_cast<int>(i)), 100.0f);
+    // Painted from the organ cell and pathogen sprites when first shown.
+    atlas.paint(stagePicture(static_cast<int>(i)), kStageWidth, kStageHeight, 100.0f,
+                [&atlas, i](Painter& p) {
+                  p.target() = stageBitmap(atlas, kStages[i], static_cast<int>(i));
+                });
   }
 }
 

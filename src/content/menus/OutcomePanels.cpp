@@ -39,12 +39,13 @@ void buildVictoryButton(GameObject& root) {
   GameObject& glow = W::element(root, "glow");
   glow.addComponent<vt::Image>("ui/glow").color = Color::hex(0xFFD27A, 0.45f);
   glow.getComponent<vt::Image>()->raycastTarget = false;
-  W::rect(glow).place({0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -100.0f}, {300.0f, 300.0f});
-  vt::Image& star = MenuLook::icon(root, "star", MenuSprites::kStar, 150.0f, Color::hex(0xFFD27A));
-  W::rect(star.gameObject()).place({0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -100.0f}, {150.0f, 150.0f});
+  W::rect(glow).place({0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -82.0f}, {250.0f, 250.0f});
+  vt::Image& star = MenuLook::icon(root, "star", MenuSprites::kStar, 130.0f, Color::hex(0xFFD27A));
+  W::rect(star.gameObject()).place({0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -82.0f}, {130.0f, 130.0f});
+  // Between the star and the buttons' row at the bottom.
   vt::Text& title =
-      W::text(root, "title", Language::getTextTranslate("victory"), 52.0f, Color::hex(0xFFE7A8));
-  W::rect(title.gameObject()).place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -190.0f}, {640.0f, 140.0f});
+      W::text(root, "title", Language::getTextTranslate("victory"), 44.0f, Color::hex(0xFFE7A8));
+  W::rect(title.gameObject()).place({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -152.0f}, {540.0f, 110.0f});
   vt::Text* label = nullptr;
   vt::Button& button =
       MenuLook::menuButton(root, "button", MenuSprites::kBack, MenuLook::kPrimary, label);

@@ -210,17 +210,19 @@ void paint(vt::Engine& engine) {
   vt::SpriteAtlas& atlas = engine.service<vt::SpriteAtlas>();
   for (const Type& type : types()) {
     for (const Variation& variation : variations()) {
-      vt::Bitmap upright(kSize, kSize);
-      Painter painter(upright);
-      paintBacterium(painter, type, variation);
-      atlas.add(BattleSprites::variationPath(type.id, variation.id), facingRight(upright),
-                kBodyPixelsPerUnit);
+      atlas.paint(BattleSprites::variationPath(type.id, variation.id), kSize, kSize,
+                  kBodyPixelsPerUnit, [type, variation](Painter& p) {
+                    vt::Bitmap upright(kSize, kSize);
+                    Painter painter(upright);
+                    paintBacterium(painter, type, variation);
+                    p.target() = facingRight(upright);
+                  });
     }
   }
   for (const char* projectile :
        {"lianqiu_bullet", "Putao_bullets", "shuyi_bullet", "youmen_bullet"}) {
     atlas.paint(bulletPath(projectile), kBulletSize, kBulletSize, kPixelsPerUnit,
-                [&](Painter& p) { paintBullet(p, projectile); });
+                [projectile](Painter& p) { paintBullet(p, projectile); });
   }
 }
 

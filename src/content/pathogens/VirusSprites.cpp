@@ -221,10 +221,10 @@ void paint(vt::Engine& engine) {
   for (const Type& type : types()) {
     for (std::string_view variation : Identifiers::variationtypes) {
       atlas.paint(BattleSprites::variationPath(type.id, variation), kSize, kSize, kPixelsPerUnit,
-                  [&](Painter& p) { paintVirus(p, type, variation); });
+                  [type, variation](Painter& p) { paintVirus(p, type, variation); });
     }
     atlas.paint(Infectedcellmark::spritePath(type.id), kCellSize, kCellSize, kCellPixelsPerUnit,
-                [&](Painter& p) { paintInfected(p, type); });
+                [type](Painter& p) { paintInfected(p, type); });
   }
 }
 

@@ -74,8 +74,8 @@ void Summarychart::redraw() {
   auto pixel = [&](float x, float y) {
     return vt::Vec2{x * k, static_cast<float>(height_) - y * k};
   };
-  auto picture = std::make_shared<vt::Bitmap>(width_, height_);
-  vt::Painter painter(*picture);
+  vt::Bitmap picture(width_, height_);
+  vt::Painter painter(picture);
   const vt::Color grid = vt::Color::white().withAlpha(0.12f);
   const vt::Color axis = vt::Color::white().withAlpha(0.55f);
   float x0 = left;
@@ -101,9 +101,9 @@ void Summarychart::redraw() {
     for (vt::Vec2 p : line.points) points.push_back(pixel(plotX(p.x), plotY(p.y, line.axis)));
     painter.polyline(points, lineWidth, line.color);
   }
-  picture->touch();
+  picture.touch();
   vt::Sprite sprite;
-  sprite.page = picture;
+  sprite.page = std::make_shared<vt::AtlasPage>(std::move(picture));
   sprite.width = width_;
   sprite.height = height_;
   image->setSprite(&sprite);

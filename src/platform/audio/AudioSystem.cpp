@@ -8,7 +8,31 @@
 namespace vt {
 
 void AudioSystem::addClip(const std::string& id, AudioClip clip, float gain) {
-  clips_[id] = {std::make_shared<const AudioClip>(std::move(clip)), gain};
+  clips_[id] = {std::make_shared<const AudioClip>(std::move(clip)), nullptr, gain};
+}
+
+void AudioSystem::addClip(const std::string& id, std::function<AudioClip()> make, float gain) {
+  Entry& entry = clips_[id] = {nullptr, std::move(make), gain};
+  if (device_) AudioSystem::make(entry);
+}
+
+void AudioSystem::make(Entry& entry) {
+  if (entry.clip) return;
+  entry.clip = std::make_shared<const AudioClip>(entry.make ? entry.make() : AudioClip{});
+  entry.make = nullptr;
+}
+
+const AudioClip* AudioSystem::clip(const std::string& id) {
+  auto it = clips_.find(id);
+  if (it == clips_.end()) return nullptr;
+  make(it->second);
+  return it->second.clip.get();
+}
+
+size_t AudioSystem::madeCount() const {
+  return static_cast<size_t>(std::count_if(clips_.begin(), clips_.end(), [](const auto& entry) {
+    return entry.second.clip != nullptr;
+  }));
 }
 
 bool AudioSystem::hasClip(const std::string& id) const { return clips_.count(id) > 0; }
@@ -78,6 +102,8 @@ void AudioSystem::setDevice(AudioDevice* device) {
   }
   device_ = device;
   if (!device_) return;
+  // Synthesised before taking the device's lock, so the sound thread never waits for it.
+  for (auto& [id, entry] : clips_) make(entry);
   device_->lock();
   mixer_.setVolume(volume_);
   // Loops that were asked for before the device came keep playing on it.

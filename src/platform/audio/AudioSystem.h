@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -24,10 +25,11 @@ struct PlayedSound {
   Kind kind = Kind::Play;
 };
 
-/// Sounds by id with one global volume, as an engine service. Clips are made at start and
-/// registered by id; one-shots overlap, loops repeat until stopped. Without a device (the
-/// headless run, or no sound card) nothing is heard but everything is still recorded in
-/// `played()`, for tests.
+/// Sounds by id with one global volume, as an engine service. Clips are registered by id, made
+/// or as a recipe that is synthesised once a device is there to play it; one-shots overlap,
+/// loops repeat until stopped. Without a device (the headless run, or no sound card) nothing is
+/// heard and no recipe is synthesised, but everything is still recorded in `played()`, for
+/// tests.
 class AudioSystem : public EngineSystem {
  public:
   /// A service without a frame hook.
@@ -39,7 +41,14 @@ class AudioSystem : public EngineSystem {
 
   /// Registers (or replaces) the clip for `id`, played at `gain`.
   void addClip(const std::string& id, AudioClip clip, float gain = 1.0f);
+  /// Registers (or replaces) `id` as a clip that `make` synthesises when a device is set (at
+  /// once while one is).
+  void addClip(const std::string& id, std::function<AudioClip()> make, float gain = 1.0f);
   bool hasClip(const std::string& id) const;
+  /// The clip of `id`, synthesised now if it was not yet; null for an unknown id.
+  const AudioClip* clip(const std::string& id);
+  /// Clips made so far (synthesised recipes and clips registered made).
+  size_t madeCount() const;
   /// Ids with a clip, sorted.
   std::vector<std::string> clipIds() const;
 
@@ -69,9 +78,12 @@ class AudioSystem : public EngineSystem {
 
  private:
   struct Entry {
-    std::shared_ptr<const AudioClip> clip;
+    std::shared_ptr<const AudioClip> clip;  // null until made
+    std::function<AudioClip()> make;
     float gain = 1.0f;
   };
+  // Synthesises the entry's clip if it is still a recipe.
+  static void make(Entry& entry);
   void record(const std::string& id, PlayedSound::Kind kind);
 
   std::unordered_map<std::string, Entry> clips_;

@@ -142,6 +142,7 @@ class GameObject : public Object {
   friend class Scene;
   friend class Engine;
   friend class Component;
+  friend class Transform;
 
   GameObject(Scene& scene, std::string name);
   void attach(std::unique_ptr<Component> component);

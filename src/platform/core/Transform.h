@@ -19,18 +19,18 @@ class Transform {
   const Vec3& localPosition() const { return localPosition_; }
   void setLocalPosition(const Vec3& p) {
     localPosition_ = p;
-    ++version_;
+    changed();
   }
   /// Rotation about z in degrees, relative to the parent.
   float localRotation() const { return localRotation_; }
   void setLocalRotation(float degrees) {
     localRotation_ = degrees;
-    ++version_;
+    changed();
   }
   const Vec3& localScale() const { return localScale_; }
   void setLocalScale(const Vec3& s) {
     localScale_ = s;
-    ++version_;
+    changed();
   }
 
   /// World position.
@@ -55,7 +55,7 @@ class Transform {
   /// the versions of its ancestors it tells whether the world values may have moved.
   uint32_t version() const { return version_; }
   /// Records a change made outside the setters (a new parent).
-  void touch() { ++version_; }
+  void touch() { changed(); }
   /// Re-parents the object; keeps its world position, rotation and scale unless told otherwise.
   void setParent(Transform* parent, bool keepWorld = true);
 
@@ -65,7 +65,15 @@ class Transform {
     float rotation;
     Vec3 scale;
   };
-  World world() const;
+  // The world values, composed from the parent's (kept) ones and kept until a local value
+  // here or above changes. A kept transform's ancestors are all kept, so forgetting stops at
+  // the first transform that is not.
+  const World& world() const;
+  void changed() {
+    ++version_;
+    if (kept_) forget();
+  }
+  void forget() const;
 
   GameObject& owner_;
   Vec3 localPosition_{};
@@ -74,6 +82,8 @@ class Transform {
   uint32_t version_ = 0;
   // Mirrors the owner's parent (kept by GameObject), so that walks up the chain stay inline.
   Transform* parent_ = nullptr;
+  mutable World world_{};
+  mutable bool kept_ = false;
   friend class GameObject;
   friend class Scene;
 };

@@ -31,13 +31,6 @@ bool canReceive(const Collider2D& c) {
   return !c.isDestroyed() && !c.gameObject().isDestroyed() && c.gameObject().activeInHierarchy();
 }
 
-bool isInside(const GameObject& object, const GameObject& ancestor) {
-  for (const GameObject* o = &object; o; o = o->parent()) {
-    if (o == &ancestor) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() : EngineSystem({FramePhase::FixedStep, FrameRank::kPhysics}) {
@@ -119,13 +112,9 @@ void PhysicsWorld::removeCollider(Collider2D& collider) {
   int32_t slot = collider.slot_;
   if (slot < 0) return;
   // End this collider's pairs first (marked, dropped at the next step), so that callbacks
-  // below see a consistent list.
+  // below see a consistent list. Exits are told in pair order, as every step tells them.
   std::vector<Ended> ended;
-  // Pairs are sorted by their lower slot, so none past this slot's own run can name it.
-  uint64_t past = keyOf(slot + 1, 0);
-  for (size_t i = 0; i < pairs_.size() && colliders_[slot].pairs > 0 && pairs_[i].key < past; ++i) {
-    Pair& p = pairs_[i];
-    if (p.first < 0 || (p.first != slot && p.second != slot)) continue;
+  auto end = [this, &ended](Pair& p) {
     if (p.touching) {
       ended.push_back(endedOf(p));
       --touching_;
@@ -133,6 +122,22 @@ void PhysicsWorld::removeCollider(Collider2D& collider) {
     --colliders_[p.first].pairs;
     --colliders_[p.second].pairs;
     p.first = -1;
+  };
+  if (colliders_[slot].pairs > 0) {
+    // The pairs naming it second all come before its own run, as pairs are sorted by their
+    // lower slot.
+    if (!secondsIndexed_) indexSeconds();
+    if (static_cast<size_t>(slot) + 1 < secondStart_.size()) {
+      for (int32_t k = secondStart_[slot]; k < secondStart_[slot + 1]; ++k) {
+        Pair& p = pairs_[static_cast<size_t>(secondPairs_[static_cast<size_t>(k)])];
+        if (p.first >= 0 && p.second == slot) end(p);
+      }
+    }
+    auto run = std::lower_bound(pairs_.begin(), pairs_.end(), keyOf(slot, 0),
+                                [](const Pair& p, uint64_t key) { return p.key < key; });
+    for (; run != pairs_.end() && static_cast<int32_t>(run->key >> 32) == slot; ++run) {
+      if (run->first >= 0) end(*run);
+    }
   }
   grid_.remove(slot);
   colliders_[slot].collider = nullptr;
@@ -142,16 +147,41 @@ void PhysicsWorld::removeCollider(Collider2D& collider) {
   for (const Ended& e : ended) tellExits(e);
 }
 
+void PhysicsWorld::indexSeconds() {
+  const size_t slots = colliders_.capacity();
+  secondStart_.assign(slots + 1, 0);
+  for (const Pair& p : pairs_) {
+    if (p.first >= 0) ++secondStart_[static_cast<size_t>(p.second) + 1];
+  }
+  for (size_t s = 0; s < slots; ++s) secondStart_[s + 1] += secondStart_[s];
+  secondPairs_.resize(static_cast<size_t>(secondStart_[slots]));
+  secondFill_.assign(secondStart_.begin(), secondStart_.end() - 1);
+  for (size_t i = 0; i < pairs_.size(); ++i) {
+    const Pair& p = pairs_[i];
+    if (p.first < 0) continue;
+    secondPairs_[static_cast<size_t>(secondFill_[static_cast<size_t>(p.second)]++)] =
+        static_cast<int32_t>(i);
+  }
+  secondsIndexed_ = true;
+}
+
+void PhysicsWorld::markBelow(const GameObject& object) {
+  object.forEachComponent([this](Component& c) {
+    auto* collider = dynamic_cast<Collider2D*>(&c);
+    if (collider && collider->slot_ >= 0) colliders_[collider->slot_].resolveBody = true;
+  });
+  for (const GameObject* child : object.children()) {
+    if (child) markBelow(*child);
+  }
+}
+
 void PhysicsWorld::addBody(Rigidbody2D& body) {
   if (body.slot_ >= 0) return;
   int32_t slot = bodies_.acquire();
   bodies_[slot].body = &body;
   body.slot_ = slot;
   // Colliders on this object or below may now belong to this body.
-  for (int32_t c : colliders_.taken()) {
-    ColliderSlot& cs = colliders_[c];
-    if (isInside(cs.collider->gameObject(), body.gameObject())) cs.resolveBody = true;
-  }
+  markBelow(body.gameObject());
 }
 
 void PhysicsWorld::removeBody(Rigidbody2D& body) {
@@ -336,6 +366,7 @@ void PhysicsWorld::updatePairs() {
     }
   }
   pairs_.swap(nextPairs_);
+  secondsIndexed_ = false;
   for (int32_t slot : movedSlots_) moved_[static_cast<size_t>(slot)] = 0;
 }
 
@@ -485,7 +516,9 @@ void PhysicsWorld::tellEnter(const Pair& p, const Contact* contact, bool toFirst
 void PhysicsWorld::deliver() {
   // Only an added component can start listening for stays: until one is added, the quiet
   // stays have nobody to tell; from then on they are told in their places.
-  const uint64_t added = events_.empty() ? 0 : Engine::current().componentsAdded();
+  if (events_.empty()) return;
+  const Engine& engine = Engine::current();
+  const uint64_t added = engine.componentsAdded();
   bool listenersAdded = false;
   size_t from = 0;
   for (size_t n = 0; n < events_.size(); ++n) {
@@ -511,7 +544,7 @@ void PhysicsWorld::deliver() {
         tellEnter(p, contact, false);
       }
     }
-    listenersAdded = listenersAdded || Engine::current().componentsAdded() != added;
+    listenersAdded = listenersAdded || engine.componentsAdded() != added;
   }
   if (listenersAdded) tellQuietStays(from, pairs_.size());
 }

@@ -171,6 +171,10 @@ class PhysicsWorld : public EngineSystem {
   void removeBody(Rigidbody2D& body);
   void addJoint(FixedJoint2D& joint);
   void removeJoint(FixedJoint2D& joint);
+  // Builds the index of the pairs that name each slot second.
+  void indexSeconds();
+  // Has every registered collider on `object` or below look for its body again.
+  void markBelow(const GameObject& object);
 
   void moveBodies(float seconds);
   void placeColliders();
@@ -212,6 +216,13 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Ended> ended_;
   std::vector<Contact> contacts_;
   std::vector<int32_t> pushedBodies_;
+  // For removals: the indices of the pairs naming each slot as their second side, slot by slot
+  // (secondStart_[slot] to secondStart_[slot + 1] in secondPairs_). Built by the first removal
+  // after the pair list changed; removals only mark pairs, which keeps it valid.
+  std::vector<int32_t> secondStart_;
+  std::vector<int32_t> secondPairs_;
+  std::vector<int32_t> secondFill_;
+  bool secondsIndexed_ = false;
   uint32_t stepIndex_ = 0;
   bool customGrid_ = false;
   Bounds2D gridBounds_;

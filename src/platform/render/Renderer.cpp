@@ -135,7 +135,7 @@ void Renderer::drawWorld(DrawList& list, Camera& camera) {
     float v1 = (sprite.y + sprite.height) / pageHeight;
     if (s.flipX) std::swap(u0, u1);
     if (s.flipY) std::swap(v0, v1);
-    list.addQuad(sprite.page, corners, u0, v0, u1, v1, s.color);
+    list.addQuad(sprite.page->texture(), corners, u0, v0, u1, v1, s.color);
     ++drawn;
   }
   stats_.sprites = drawn;

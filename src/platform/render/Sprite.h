@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/core/Vec.h"
+#include "platform/render/AtlasPage.h"
 #include "platform/render/Bitmap.h"
 
 namespace vt {
@@ -20,7 +21,9 @@ struct SpriteBorder {
 /// long as any copy holds it. Found by resource path (`resources().find<Sprite>(path)`).
 struct Sprite {
   /// The atlas page the region lies on.
-  std::shared_ptr<const Bitmap> page;
+  std::shared_ptr<const AtlasPage> page;
+  /// The region's index on its page (its painting).
+  int region = -1;
   /// The region in page pixels, top-left origin.
   int x = 0;
   int y = 0;
@@ -33,6 +36,8 @@ struct Sprite {
   /// Nine-slice borders used by sliced UI images.
   SpriteBorder border;
 
+  /// The page with this sprite's pixels painted (other regions may still be blank).
+  const Bitmap& paintedPage() const { return page->withRegion(region); }
   /// Whether it shows anything (a page and a non-empty region).
   bool valid() const { return page && width > 0 && height > 0; }
   /// Size in world units at scale 1.

@@ -21,7 +21,7 @@ void SpriteAtlas::place(int width, int height, int& page, int& x, int& y) {
   int h = height + 2 * kPadding;
   if (w > kPageSize || h > kPageSize) {
     // Too big for a shared page: give it a page of its own.
-    pages_.push_back(std::make_shared<Bitmap>(w, h));
+    pages_.push_back(std::make_shared<AtlasPage>(w, h));
     pageBottoms_.push_back(h);
     page = static_cast<int>(pages_.size()) - 1;
     x = kPadding;
@@ -47,7 +47,7 @@ void SpriteAtlas::place(int width, int height, int& page, int& x, int& y) {
       return;
     }
   }
-  pages_.push_back(std::make_shared<Bitmap>(kPageSize, kPageSize));
+  pages_.push_back(std::make_shared<AtlasPage>(kPageSize, kPageSize));
   pageBottoms_.push_back(h);
   page = static_cast<int>(pages_.size()) - 1;
   shelves_.push_back({page, 0, h, w});
@@ -55,21 +55,24 @@ void SpriteAtlas::place(int width, int height, int& page, int& x, int& y) {
   y = kPadding;
 }
 
-const Sprite& SpriteAtlas::add(std::string_view path, const Bitmap& bitmap, float pixelsPerUnit,
-                               Vec2 pivot, SpriteBorder border) {
+const Sprite& SpriteAtlas::addPainting(std::string_view path, int width, int height,
+                                       float pixelsPerUnit, Vec2 pivot, SpriteBorder border,
+                                       AtlasPage::Painting painting) {
   int page = 0;
   int x = 0;
   int y = 0;
-  place(bitmap.width(), bitmap.height(), page, x, y);
-  Bitmap padded = bitmap;
-  padded.bleedEdges(kPadding);
-  pages_[page]->copyFrom(padded, x, y);
+  place(width, height, page, x, y);
   Sprite sprite;
   sprite.page = pages_[page];
+  sprite.region = pages_[page]->addRegion(x, y, width, height,
+                                          [painting = std::move(painting)](Bitmap& picture) {
+                                            painting(picture);
+                                            picture.bleedEdges(kPadding);
+                                          });
   sprite.x = x;
   sprite.y = y;
-  sprite.width = bitmap.width();
-  sprite.height = bitmap.height();
+  sprite.width = width;
+  sprite.height = height;
   sprite.pivot = pivot;
   sprite.pixelsPerUnit = pixelsPerUnit > 0.0f ? pixelsPerUnit : 100.0f;
   sprite.border = border;
@@ -78,13 +81,33 @@ const Sprite& SpriteAtlas::add(std::string_view path, const Bitmap& bitmap, floa
   return *resources.find<Sprite>(path);
 }
 
+const Sprite& SpriteAtlas::add(std::string_view path, const Bitmap& bitmap, float pixelsPerUnit,
+                               Vec2 pivot, SpriteBorder border) {
+  auto copy = std::make_shared<const Bitmap>(bitmap);
+  return addPainting(path, bitmap.width(), bitmap.height(), pixelsPerUnit, pivot, border,
+                     [copy](Bitmap& picture) { picture = *copy; });
+}
+
 const Sprite& SpriteAtlas::paint(std::string_view path, int width, int height, float pixelsPerUnit,
-                                 const std::function<void(Painter&)>& paint, Vec2 pivot,
+                                 std::function<void(Painter&)> paint, Vec2 pivot,
                                  SpriteBorder border) {
-  Bitmap bitmap(width, height);
-  Painter painter(bitmap);
-  paint(painter);
-  return add(path, bitmap, pixelsPerUnit, pivot, border);
+  return addPainting(path, width, height, pixelsPerUnit, pivot, border,
+                     [paint = std::move(paint)](Bitmap& picture) {
+                       Painter painter(picture);
+                       paint(painter);
+                     });
+}
+
+size_t SpriteAtlas::regionCount() const {
+  size_t n = 0;
+  for (const auto& page : pages_) n += page->regionCount();
+  return n;
+}
+
+size_t SpriteAtlas::waitingCount() const {
+  size_t n = 0;
+  for (const auto& page : pages_) n += page->waitingCount();
+  return n;
 }
 
 const Sprite* SpriteAtlas::find(std::string_view path) const {

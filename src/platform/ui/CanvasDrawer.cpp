@@ -45,7 +45,7 @@ void drawSprite(DrawList& list, const Sprite& sprite, float x0, float y0, float 
   x1 = std::round(x1);
   y1 = std::round(y1);
   if (x1 <= x0 || y1 <= y0) return;
-  list.addRect(sprite.page, x0, y0, x1, y1, (sprite.x + su0) / pw, (sprite.y + sv0) / ph,
+  list.addRect(sprite.page->texture(), x0, y0, x1, y1, (sprite.x + su0) / pw, (sprite.y + sv0) / ph,
                (sprite.x + su1) / pw, (sprite.y + sv1) / ph, color);
 }
 

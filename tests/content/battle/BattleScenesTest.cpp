@@ -104,7 +104,8 @@ TEST_F(BattleScenesTest, EveryBattleSceneLoadsWithTheObjectsTheRulesLookFor) {
     } else if (scene == "Stage0") {
       EXPECT_EQ(mind().gamemode, "tutorial");
       EXPECT_EQ(stage, nullptr);
-      EXPECT_EQ(mind().antigenlists[6].size(), 1u);
+      // The first staphylococcus and the band step 16 sends the dendritic cell to.
+      EXPECT_EQ(mind().antigenlists[6].size(), 7u);
     } else {
       int n = scene.back() - '0';
       EXPECT_EQ(mind().gamemode, "campaign");

@@ -83,13 +83,14 @@ TEST_F(TimelineBooks, TotalsAgreeWithTheBooksAndStopAtTheEnd) {
   // A second kill of a dead pathogen takes nothing more out of the books.
   mind.killAntigen(living[0], "");
   // Bought, returned (the refund takes the spending back), bought again and used; a third
-  // dose is more than the money left and buys nothing.
+  // dose is more than the money left and buys nothing (the stage starts with 1,000 and the
+  // dearest medicine of a stage costs 600).
   click("Canvas/Panel/medicine");
-  clickRow("Febrifuge", "addmore");
-  clickRow("Febrifuge", "less");
+  clickRow("Anticarcinogen", "addmore");
+  clickRow("Anticarcinogen", "less");
   click("Canvas/Panel/mdcpanel/close");
-  buyAndUse("Febrifuge", 1);
-  clickRow("Febrifuge", "addmore");
+  buyAndUse("Anticarcinogen", 1);
+  clickRow("Anticarcinogen", "addmore");
   Globaldatas::mhclist.push_back("MHC_b_lianqiu+common");
   run->frames(60);
 
@@ -102,10 +103,10 @@ TEST_F(TimelineBooks, TotalsAgreeWithTheBooksAndStopAtTheEnd) {
         << type;
   }
   EXPECT_EQ(totals["pathogens_killed"]["b_lianqiu"], 3);
-  EXPECT_EQ(totals["medicines_used"]["Febrifuge"], 1);
-  EXPECT_EQ(totals["medicines_bought"]["Febrifuge"], 1);
+  EXPECT_EQ(totals["medicines_used"]["Anticarcinogen"], 1);
+  EXPECT_EQ(totals["medicines_bought"]["Anticarcinogen"], 1);
   EXPECT_EQ(totals["medicines_bought"], report["medicines"]["bought"]);
-  EXPECT_DOUBLE_EQ(totals["money_spent"].get<double>(), 400.0);
+  EXPECT_DOUBLE_EQ(totals["money_spent"].get<double>(), 600.0);
   // What was held at the start, plus what came in, less what went out, is what is held now.
   for (const char* resource : {"money", "protein"}) {
     std::string name(resource);
@@ -119,7 +120,7 @@ TEST_F(TimelineBooks, TotalsAgreeWithTheBooksAndStopAtTheEnd) {
   bool marker = false;
   for (const auto& event : report["timeline_events"]) {
     if (event["event"] == "medicine_used") {
-      medicine = event["id"] == "Febrifuge" && event["doses"] == 1;
+      medicine = event["id"] == "Anticarcinogen" && event["doses"] == 1;
     }
     if (event["event"] == "marker_learnt") marker = event["marker"] == "MHC_b_lianqiu+common";
   }

@@ -125,4 +125,56 @@ TEST(SoundSynthTest, NotesLandWhereAskedAndLoopsKeepTheirLength) {
   EXPECT_FLOAT_EQ(peak, 0.5f);
 }
 
+TEST(AudioSystemTest, RecipesAreSynthesisedOnlyOnceADeviceIsThere) {
+  vt::Engine engine;
+  vt::AudioSystem& audio = engine.service<vt::AudioSystem>();
+  int music = 0;
+  int click = 0;
+  audio.addClip("music", [&music] {
+    ++music;
+    return constant(0.2f, 1000);
+  });
+  audio.addClip("click", [&click] {
+    ++click;
+    return constant(0.5f, 100);
+  });
+  audio.addClip("made", constant(0.1f, 10));
+  EXPECT_TRUE(audio.hasClip("music"));
+  EXPECT_TRUE(audio.playLoop("music"));
+  EXPECT_TRUE(audio.play("click"));
+  EXPECT_EQ(music + click, 0) << "without a device nothing is synthesised";
+  EXPECT_EQ(audio.madeCount(), 1u);
+  EXPECT_EQ(audio.played().size(), 2u) << "what was asked is still recorded";
+
+  CountingDevice device;
+  audio.setDevice(&device);
+  EXPECT_EQ(music, 1);
+  EXPECT_EQ(click, 1);
+  EXPECT_TRUE(audio.mixer().playing("music")) << "the loop asked for earlier sounds";
+  audio.play("click");
+  audio.setDevice(nullptr);
+  audio.setDevice(&device);
+  EXPECT_EQ(music + click, 2) << "each recipe is synthesised once";
+
+  int late = 0;
+  audio.addClip("late", [&late] {
+    ++late;
+    return constant(0.3f, 10);
+  });
+  EXPECT_EQ(late, 1) << "added while a device plays: made at once";
+  audio.setDevice(nullptr);
+
+  int asked = 0;
+  audio.addClip("asked", [&asked] {
+    ++asked;
+    return constant(0.4f, 7);
+  });
+  const vt::AudioClip* clip = audio.clip("asked");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->samples.size(), 7u);
+  audio.clip("asked");
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(audio.clip("nothing"), nullptr);
+}
+
 }  // namespace

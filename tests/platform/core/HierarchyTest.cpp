@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/core/Engine.h"
 
 namespace {
@@ -124,6 +126,88 @@ TEST(Hierarchy, ReparentingWithoutKeepingWorldKeepsLocalValues) {
   expectNear(child.transform().localPosition(), {1, 1, 0});
   expectNear(child.transform().position(), {11, 1, 0});
 }
+
+// World values are kept once read; every later change anywhere up the chain must show. Each
+// case reads the chain, changes one thing, and compares with a copy of the chain that was
+// never read (the same values to the bit).
+struct ChainChange {
+  const char* name;
+  void (*change)(vt::GameObject& top, vt::GameObject& middle, vt::GameObject& other);
+};
+
+class KeptWorldValues : public ::testing::TestWithParam<ChainChange> {};
+
+TEST_P(KeptWorldValues, FollowEveryChangeUpTheChain) {
+  vt::Engine engine;
+  vt::GameObject& top = engine.createObject("top");
+  vt::GameObject& middle = engine.createObject("middle", &top);
+  vt::GameObject& leaf = engine.createObject("leaf", &middle);
+  vt::GameObject& other = engine.createObject("other");
+  top.transform().setLocalPosition({2, -1, 0.5f});
+  top.transform().setLocalRotation(30);
+  middle.transform().setLocalPosition({1, 2, 0});
+  middle.transform().setLocalScale({2, 0.5f, 1});
+  leaf.transform().setLocalPosition({0.5f, 0.25f, 1});
+  leaf.transform().setLocalRotation(-15);
+  other.transform().setLocalPosition({-4, 3, 0});
+  other.transform().setLocalRotation(90);
+  leaf.transform().position();  // kept from here on
+  GetParam().change(top, middle, other);
+
+  // The same chain, built fresh from the local values as they are now.
+  std::vector<const vt::Transform*> chain;
+  for (const vt::Transform* t = &leaf.transform(); t; t = t->parent()) chain.push_back(t);
+  vt::GameObject* copy = nullptr;
+  for (size_t i = chain.size(); i-- > 0;) {
+    copy = &engine.createObject("copy", copy);
+    copy->transform().setLocalPosition(chain[i]->localPosition());
+    copy->transform().setLocalRotation(chain[i]->localRotation());
+    copy->transform().setLocalScale(chain[i]->localScale());
+  }
+  const vt::Transform& kept = leaf.transform();
+  const vt::Transform& fresh = copy->transform();
+  EXPECT_EQ(kept.position().x, fresh.position().x);
+  EXPECT_EQ(kept.position().y, fresh.position().y);
+  EXPECT_EQ(kept.position().z, fresh.position().z);
+  EXPECT_EQ(kept.rotation(), fresh.rotation());
+  EXPECT_EQ(kept.lossyScale().x, fresh.lossyScale().x);
+  EXPECT_EQ(kept.transformPoint({1, 1, 0}).y, fresh.transformPoint({1, 1, 0}).y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KeptWorldValues,
+    ::testing::Values(ChainChange{"topMoved",
+                                  [](vt::GameObject& top, vt::GameObject&, vt::GameObject&) {
+                                    top.transform().setLocalPosition({-3, 5, 0});
+                                  }},
+                      ChainChange{"topTurned",
+                                  [](vt::GameObject& top, vt::GameObject&, vt::GameObject&) {
+                                    top.transform().setRotation(75);
+                                  }},
+                      ChainChange{"middleScaled",
+                                  [](vt::GameObject&, vt::GameObject& middle, vt::GameObject&) {
+                                    middle.transform().setLocalScale({3, 3, 1});
+                                  }},
+                      ChainChange{"middlePlacedInTheWorld",
+                                  [](vt::GameObject&, vt::GameObject& middle, vt::GameObject&) {
+                                    middle.transform().setPosition({7, 7, 0});
+                                  }},
+                      ChainChange{"middleMovedUnderAnother",
+                                  [](vt::GameObject&, vt::GameObject& middle,
+                                     vt::GameObject& other) { middle.setParent(&other, false); }},
+                      ChainChange{"topMovedUnderAnother",
+                                  [](vt::GameObject& top, vt::GameObject&, vt::GameObject& other) {
+                                    top.setParent(&other);
+                                    other.transform().setLocalPosition({1, 1, 0});
+                                  }},
+                      ChainChange{"readBetweenChanges",
+                                  [](vt::GameObject& top, vt::GameObject& middle, vt::GameObject&) {
+                                    middle.transform().position();
+                                    top.transform().setLocalScale({0.5f, 2, 1});
+                                    middle.transform().position();
+                                    top.transform().setLocalRotation(-60);
+                                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Hierarchy, CyclesAreRefused) {
   vt::Engine engine;

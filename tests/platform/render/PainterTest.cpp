@@ -90,7 +90,7 @@ TEST(SpriteAtlasTest, SpritesAreFoundByPathAndNeverOverlap) {
     int size = 40 + (i * 37) % 200;
     vt::Color c = vt::Color::bytes(i, 255 - i, 7);
     made.push_back(atlas.paint("test/" + std::to_string(i), size, size / 2 + 10, 100.0f,
-                               [&](vt::Painter& p) { p.fillRoundedRect(0, 0, 999, 999, 0, c); }));
+                               [c](vt::Painter& p) { p.fillRoundedRect(0, 0, 999, 999, 0, c); }));
   }
   made.push_back(atlas.paint("test/huge", 3000, 40, 100.0f, [](vt::Painter&) {}));
   EXPECT_EQ(made.back().page->width(), 3000 + 2 * vt::SpriteAtlas::kPadding);
@@ -112,6 +112,60 @@ TEST(SpriteAtlasTest, SpritesAreFoundByPathAndNeverOverlap) {
     EXPECT_EQ(p[0], i);
     EXPECT_EQ(p[1], 255 - i);
   }
+}
+
+// A picture is painted when its pixels are first needed, once, and the same as it would have
+// been at once.
+TEST(SpriteAtlasTest, PicturesArePaintedWhenFirstNeededAndOnlyOnce) {
+  vt::Engine engine;
+  vt::SpriteAtlas& atlas = engine.service<vt::SpriteAtlas>();
+  const size_t before = atlas.regionCount();
+  EXPECT_EQ(atlas.waitingCount(), before) << "the engine's own sprites wait too";
+  int red = 0;
+  int green = 0;
+  const vt::Sprite& a = atlas.paint("test/red", 20, 10, 100.0f, [&red](vt::Painter& p) {
+    ++red;
+    p.fillRoundedRect(0, 0, 20, 10, 0, vt::Color::hex(0xFF0000));
+  });
+  const vt::Sprite& b = atlas.paint("test/green", 30, 30, 100.0f, [&green](vt::Painter& p) {
+    ++green;
+    p.fillRoundedRect(0, 0, 30, 30, 0, vt::Color::hex(0x00FF00));
+  });
+  ASSERT_EQ(a.page, b.page);
+  EXPECT_EQ(a.width, 20) << "placed and sized before it is painted";
+  EXPECT_EQ(red + green, 0);
+
+  // One sprite's pixels paint that sprite alone.
+  const vt::Bitmap& page = a.paintedPage();
+  EXPECT_EQ(red, 1);
+  EXPECT_EQ(green, 0);
+  EXPECT_EQ(page.at(a.x + 10, a.y + 5)[0], 255);
+  EXPECT_EQ(page.at(b.x + 15, b.y + 15)[3], 0) << "the other region is still blank";
+  const uint32_t version = page.version();
+
+  // The whole page (a draw list's texture) paints what still waits, and says it changed.
+  std::shared_ptr<const vt::Bitmap> texture = b.page->texture();
+  EXPECT_EQ(texture.get(), &page);
+  EXPECT_EQ(green, 1);
+  EXPECT_GT(texture->version(), version);
+  EXPECT_EQ(texture->at(b.x + 15, b.y + 15)[1], 255);
+  b.page->texture();
+  a.paintedPage();
+  EXPECT_EQ(red + green, 2) << "each picture is painted once";
+
+  // A painting may read another sprite, on its own page too, and add a picture.
+  const vt::Sprite& copy = atlas.paint("test/copy", 4, 4, 100.0f, [&atlas](vt::Painter& p) {
+    const vt::Sprite& from = *atlas.find("test/late");
+    p.target().set(0, 0, from.paintedPage().color(from.x + 1, from.y + 1));
+    atlas.paint("test/later", 4, 4, 100.0f, [](vt::Painter&) {});
+  });
+  atlas.paint("test/late", 4, 4, 100.0f, [](vt::Painter& p) {
+    p.fillRoundedRect(0, 0, 4, 4, 0, vt::Color::hex(0x0000FF));
+  });
+  EXPECT_EQ(copy.page->color(copy.x, copy.y).b, 1.0f);
+  ASSERT_EQ(atlas.pages().size(), 1u);
+  EXPECT_EQ(atlas.waitingCount(), 0u)
+      << "reading the page painted all of it, the picture added while painting too";
 }
 
 }  // namespace

@@ -1,0 +1,100 @@
+#include "app/autoplay/AutoplayHands.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/ui/EventSystem.h"
+
+namespace {
+using Type = vt::InputEvent::Type;
+// Finger ids of the two-finger gestures; the mouse never uses them.
+constexpr int64_t kFirstFinger = 71;
+constexpr int64_t kSecondFinger = 72;
+// Pixels per frame of a pan: 1,440 px/s, well above the map's 400 px/s pan threshold.
+constexpr float kDragStep = 24.0f;
+}  // namespace
+
+void AutoplayHands::add(std::vector<vt::InputEvent> events, const std::string& aim,
+                        const std::string& element) {
+  steps_.push_back({std::move(events), aim, element});
+}
+
+void AutoplayHands::wait(int frames) {
+  for (int i = 0; i < frames; ++i) add({});
+}
+
+void AutoplayHands::tap(vt::Vec2 at, const std::string& aim, const std::string& element) {
+  add({vt::InputEvent(Type::PointerMove, at), vt::InputEvent(Type::PointerDown, at)}, aim,
+      element);
+  wait(3);
+  add({vt::InputEvent(Type::PointerUp, at)});
+  wait(4);
+}
+
+void AutoplayHands::hold(vt::Vec2 at, int frames, const std::string& aim) {
+  add({vt::InputEvent(Type::PointerMove, at), vt::InputEvent(Type::PointerDown, at)}, aim);
+  wait(frames);
+  add({vt::InputEvent(Type::PointerUp, at)});
+  wait(4);
+}
+
+void AutoplayHands::drag(vt::Vec2 from, vt::Vec2 to) {
+  add({vt::InputEvent(Type::PointerMove, from), vt::InputEvent(Type::PointerDown, from)}, "pan");
+  vt::Vec2 delta = to - from;
+  float length = delta.length();
+  int steps = std::max(1, static_cast<int>(std::ceil(length / kDragStep)));
+  // The map pans to where the finger was a frame ago, so one step beyond the end lands it there.
+  for (int i = 1; i <= steps + 1; ++i) {
+    float t = static_cast<float>(i) / static_cast<float>(steps);
+    add({vt::InputEvent(Type::PointerMove, from + delta * t)});
+  }
+  add({vt::InputEvent(Type::PointerUp, from + delta * (1.0f + 1.0f / static_cast<float>(steps)))});
+  wait(4);
+}
+
+void AutoplayHands::twoFingers(vt::Vec2 a, vt::Vec2 b, const std::string& aim) {
+  add({vt::InputEvent(Type::FingerDown, a, kFirstFinger),
+       vt::InputEvent(Type::FingerDown, b, kSecondFinger)},
+      aim);
+  for (int i = 0; i < 4; ++i) {
+    add({vt::InputEvent(Type::FingerMove, a, kFirstFinger),
+         vt::InputEvent(Type::FingerMove, b, kSecondFinger)});
+  }
+  add({vt::InputEvent(Type::FingerUp, b, kSecondFinger),
+       vt::InputEvent(Type::FingerUp, a, kFirstFinger)});
+  wait(4);
+}
+
+void AutoplayHands::act(vt::Engine& engine) {
+  if (steps_.empty()) return;
+  Step step = std::move(steps_.front());
+  steps_.pop_front();
+  vt::Input& input = engine.service<vt::Input>();
+  vt::EventSystem* events = engine.findService<vt::EventSystem>();
+  for (const vt::InputEvent& event : step.events) {
+    if (event.type == Type::PointerDown || event.type == Type::FingerDown) {
+      vt::GameObject* hit = events ? events->raycast(event.position) : nullptr;
+      presses_.push_back({event.position, engine.time().frameCount, step.aim, step.element,
+                          hit ? hit->path() : std::string()});
+    }
+    if (event.type == Type::PointerDown) pointerDown_ = true;
+    if (event.type == Type::PointerUp) pointerDown_ = false;
+    if (event.type == Type::FingerDown) fingersDown_ = true;
+    if (event.type == Type::FingerUp) fingersDown_ = false;
+    input.push(event);
+  }
+}
+
+void AutoplayHands::letGo(vt::Engine& engine) {
+  steps_.clear();
+  vt::Input& input = engine.service<vt::Input>();
+  if (pointerDown_) input.push(vt::InputEvent(Type::PointerUp, input.pointerPosition()));
+  if (fingersDown_) {
+    input.push(vt::InputEvent(Type::FingerUp, {}, kSecondFinger));
+    input.push(vt::InputEvent(Type::FingerUp, {}, kFirstFinger));
+  }
+  pointerDown_ = false;
+  fingersDown_ = false;
+}

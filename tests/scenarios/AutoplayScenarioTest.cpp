@@ -1,0 +1,120 @@
+// The campaign played as a player plays it: the autoplayer wins every stage through the touch
+// input, pressing only what is on screen, and a stage nobody plays is lost.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/RunOptions.h"
+#include "app/autoplay/Autoplayer.h"
+#include "content/GameContent.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Renderer.h"
+#include "scenarios/ScenarioRun.h"
+
+namespace {
+
+// The longest battle the campaign gets (seconds of 1/60 s frames).
+constexpr int kLongestBattle = 1200;
+
+struct Stage {
+  int number;
+  unsigned seed;
+};
+
+void PrintTo(const Stage& stage, std::ostream* out) {
+  *out << "Stage" << stage.number << " seed " << stage.seed;
+}
+
+std::string caseName(const testing::TestParamInfo<Stage>& info) {
+  return "Stage" + std::to_string(info.param.number) + "Seed" + std::to_string(info.param.seed);
+}
+
+struct Result {
+  bool won = false;
+  bool lost = false;
+  double seconds = 0.0;
+};
+
+// Plays `stage` to its end or to the longest battle; `player` (if any) plays the player's side.
+Result playOut(ScenarioRun& run) {
+  Result result;
+  vt::Engine& engine = run.engine();
+  for (int frame = 0; frame < kLongestBattle * 60; ++frame) {
+    run.frames(1);
+    if (GameContent::runEnded(engine)) break;
+  }
+  result.won = GameContent::victorious(engine);
+  result.lost = GameContent::runEnded(engine) && !result.won;
+  result.seconds = engine.time().time;
+  return result;
+}
+
+RunOptions optionsFor(const Stage& stage, bool autoplay) {
+  RunOptions options;
+  options.scene = "Stage" + std::to_string(stage.number);
+  options.seed = stage.seed;
+  // Without a player the notice is closed as a player would close it; the autoplayer closes it
+  // itself.
+  options.autoDismiss = !autoplay;
+  return options;
+}
+
+class AutoplayWins : public testing::TestWithParam<Stage> {};
+
+TEST_P(AutoplayWins, ThroughTheTouchInputOnly) {
+  ScenarioRun run(optionsFor(GetParam(), true));
+  Autoplayer& player = run.engine().addService<Autoplayer>();
+  ASSERT_TRUE(run.load());
+  Result result = playOut(run);
+  EXPECT_TRUE(result.won) << "ended at " << result.seconds << " s, lost: " << result.lost;
+
+  // Every press landed on the screen, and on what it meant to press: its element, or the map
+  // where no element takes the press.
+  vt::Renderer& screen = run.engine().service<vt::Renderer>();
+  ASSERT_FALSE(player.presses().empty());
+  for (const AutoplayHands::Press& press : player.presses()) {
+    SCOPED_TRACE(press.aim + " at frame " + std::to_string(press.frame));
+    EXPECT_GE(press.at.x, 0.0f);
+    EXPECT_GE(press.at.y, 0.0f);
+    EXPECT_LE(press.at.x, static_cast<float>(screen.screenWidth()));
+    EXPECT_LE(press.at.y, static_cast<float>(screen.screenHeight()));
+    if (press.element.empty()) {
+      EXPECT_EQ(press.hit, "") << "a press meant for the map was taken by the interface";
+    } else {
+      EXPECT_EQ(press.hit.rfind(press.element, 0), 0u) << "meant " << press.element;
+    }
+  }
+  EXPECT_EQ(player.misses(), 0) << "planned presses found nothing to press";
+}
+
+class IdleLoses : public testing::TestWithParam<Stage> {};
+
+TEST_P(IdleLoses, WithinTheLongestBattle) {
+  ScenarioRun run(optionsFor(GetParam(), false));
+  ASSERT_TRUE(run.load());
+  Result result = playOut(run);
+  EXPECT_TRUE(result.lost) << "still " << (result.won ? "won" : "running") << " at "
+                           << result.seconds << " s";
+}
+
+// Seeds 1 to 3 of every stage (one in the sanitizer build, where the checks stay the same).
+std::vector<Stage> stages(int first) {
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr unsigned kSeeds = 1;
+#else
+  constexpr unsigned kSeeds = 3;
+#endif
+  std::vector<Stage> out;
+  for (int stage = first; stage <= 9; ++stage) {
+    for (unsigned seed = 1; seed <= kSeeds; ++seed) out.push_back({stage, seed});
+  }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, AutoplayWins, testing::ValuesIn(stages(0)), caseName);
+// The tutorial waits for its player, so it is neither won nor lost without one.
+INSTANTIATE_TEST_SUITE_P(Campaign, IdleLoses, testing::ValuesIn(stages(1)), caseName);
+
+}  // namespace
