@@ -68,15 +68,15 @@ void runTenMinutes(benchmark::State& state, const char* scene) {
       state.SkipWithError("no such scene");
       break;
     }
-    const char* why = nullptr;
-    for (int frame = 0; frame < kFrames && why == nullptr; ++frame) {
+    std::string why;
+    for (int frame = 0; frame < kFrames && why.empty(); ++frame) {
       if (frame % 60 == 0) regrow(engine);
       engine.frame(1.0 / 60.0);
       // The opening notice pauses the game until it has been closed.
       if (frame > 180) why = LivingBattle::notLiving(engine);
     }
-    if (why != nullptr) {
-      state.SkipWithError(why);
+    if (!why.empty()) {
+      state.SkipWithError(why.c_str());
       break;
     }
     LivingBattle::reportCounts(state, engine);
@@ -105,7 +105,7 @@ void peakMemory(benchmark::State& state, const char* scene) {
   const std::filesystem::path out =
       std::filesystem::temp_directory_path() / ("vantorra-bench-memory-" + std::string(scene));
   std::vector<std::string> args{
-      self.string(), "--benchmark_filter=^BM_Headless" + std::string(scene) + "TenMinutes$",
+      self.string(), "--benchmark_filter=^BM_Headless" + std::string(scene) + "TenMinutes/",
       "--benchmark_out=" + out.string(), "--benchmark_out_format=json"};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
