@@ -392,6 +392,7 @@ void PersistentStore::save() {
   // Read back as written (broken UTF-8 is replaced there), so memory and disk agree.
   saved_ = nlohmann::json::parse(text, nullptr, false);
   values_ = saved_;
+  if (savedListener_) savedListener_();
   pending_.clear();
   pendingClear_ = false;
   failing_.clear();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -64,6 +65,9 @@ class PersistentStore {
   /// Makes `key` read as `value` for the rest of this run without storing it; a later set or
   /// delete of `key` ends that and is stored as usual.
   void setStringForRun(std::string_view key, std::string_view value);
+  /// Called after every save that reached the file, for a platform whose files need one more
+  /// step to last (the browser copies the folder to its own storage). Empty: none.
+  void setSavedListener(std::function<void()> listener) { savedListener_ = std::move(listener); }
 
  private:
   // Reads the store file, moving an unusable one aside (then empty); none when it kept
@@ -93,6 +97,7 @@ class PersistentStore {
   // Key -> the reason its failed save was last reported with.
   std::map<std::string, std::string, std::less<>> failing_;
   std::map<std::string, std::string, std::less<>> runValues_;
+  std::function<void()> savedListener_;
 };
 
 /// The data directory rule: `explicitDir` when given, else $VANTORRA_HOME, else the platform's
