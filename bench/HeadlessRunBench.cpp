@@ -10,7 +10,6 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,6 +53,17 @@ void regrow(vt::Engine& engine) {
   }
 }
 
+// This process's peak resident memory in MB (VmHWM: the address space's own high-water mark,
+// which, unlike the rusage figure, does not carry the spawning process's over an exec).
+double processPeakMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  }
+  return 0.0;
+}
+
 void runTenMinutes(benchmark::State& state, const char* scene) {
   const std::filesystem::path store = benchStore();
   LaunchSettings launch;
@@ -68,15 +78,15 @@ void runTenMinutes(benchmark::State& state, const char* scene) {
       state.SkipWithError("no such scene");
       break;
     }
-    const char* why = nullptr;
-    for (int frame = 0; frame < kFrames && why == nullptr; ++frame) {
+    std::string why;
+    for (int frame = 0; frame < kFrames && why.empty(); ++frame) {
       if (frame % 60 == 0) regrow(engine);
       engine.frame(1.0 / 60.0);
       // The opening notice pauses the game until it has been closed.
       if (frame > 180) why = LivingBattle::notLiving(engine);
     }
-    if (why != nullptr) {
-      state.SkipWithError(why);
+    if (!why.empty()) {
+      state.SkipWithError(why.c_str());
       break;
     }
     LivingBattle::reportCounts(state, engine);
@@ -84,6 +94,7 @@ void runTenMinutes(benchmark::State& state, const char* scene) {
   }
   BattleContent::resetStaticHolders();
   state.counters["game_seconds"] = 600.0;
+  state.counters["process_peak_mb"] = processPeakMegabytes();
   vt::setLogEnabled(true);
 }
 
@@ -94,7 +105,8 @@ void BM_HeadlessStage9TenMinutes(benchmark::State& state) { runTenMinutes(state,
 BENCHMARK(BM_HeadlessStage9TenMinutes)->Iterations(3)->Unit(benchmark::kSecond);
 
 // A fresh process of this benchmark runs the ten-minute benchmark of `scene` above (its three
-// runs one after the other); the counter is that process's peak resident memory.
+// runs one after the other); the counter is that process's peak resident memory, as it
+// reports it.
 void peakMemory(benchmark::State& state, const char* scene) {
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -105,7 +117,7 @@ void peakMemory(benchmark::State& state, const char* scene) {
   const std::filesystem::path out =
       std::filesystem::temp_directory_path() / ("vantorra-bench-memory-" + std::string(scene));
   std::vector<std::string> args{
-      self.string(), "--benchmark_filter=^BM_Headless" + std::string(scene) + "TenMinutes$",
+      self.string(), "--benchmark_filter=^BM_Headless" + std::string(scene) + "TenMinutes/",
       "--benchmark_out=" + out.string(), "--benchmark_out_format=json"};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
@@ -121,9 +133,8 @@ void peakMemory(benchmark::State& state, const char* scene) {
       break;
     }
     int status = 0;
-    rusage usage{};
     bool exited =
-        wait4(child, &status, 0, &usage) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     std::ifstream in(out);
     nlohmann::json result = nlohmann::json::parse(in, nullptr, false);
     const nlohmann::json* run =
@@ -134,8 +145,7 @@ void peakMemory(benchmark::State& state, const char* scene) {
       state.SkipWithError("the ten-minute battle did not run to its end");
       break;
     }
-    // ru_maxrss is in kilobytes on Linux.
-    peak = std::max(peak, static_cast<double>(usage.ru_maxrss) / 1024.0);
+    peak = std::max(peak, run->value("process_peak_mb", 0.0));
   }
   posix_spawn_file_actions_destroy(&quiet);
   std::filesystem::remove(out, error);

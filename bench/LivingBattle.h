@@ -4,6 +4,9 @@
 // paused), and the counts it ran at.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "body/Bodyhud.h"
 #include "content/body/BodyReport.h"
 #include "platform/core/Engine.h"
 #include "platform/path/PathSystem.h"
@@ -11,11 +14,16 @@
 
 namespace LivingBattle {
 
-// Why the battle is not living: lost (its defeat panel is up) or paused; null while it lives.
-inline const char* notLiving(vt::Engine& engine) {
-  if (BodyReport::defeated(engine)) return "the battle was lost";
+// Why the battle is not living: lost (its defeat panel is up; with its cause) or paused; empty
+// while it lives.
+inline std::string notLiving(vt::Engine& engine) {
+  if (BodyReport::defeated(engine)) {
+    vt::GameObject* canvas = engine.find("Canvas");
+    const Bodyhud* hud = canvas ? canvas->getComponent<Bodyhud>() : nullptr;
+    return "the battle was lost (" + (hud ? hud->defeatcause() : std::string()) + ")";
+  }
   if (engine.time().timeScale == 0.0f) return "the battle is paused";
-  return nullptr;
+  return {};
 }
 
 // Plays `frames` headless frames; false (and the benchmark skipped with the reason) as soon as
@@ -23,8 +31,8 @@ inline const char* notLiving(vt::Engine& engine) {
 inline bool play(benchmark::State& state, vt::Engine& engine, int frames) {
   for (int i = 0; i < frames; ++i) {
     engine.frame(1.0 / 60.0);
-    if (const char* why = notLiving(engine)) {
-      state.SkipWithError(why);
+    if (std::string why = notLiving(engine); !why.empty()) {
+      state.SkipWithError(why.c_str());
       return false;
     }
   }

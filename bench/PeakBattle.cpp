@@ -70,26 +70,29 @@ int PeakBattle::regrow() {
 }
 
 bool PeakBattle::warm(benchmark::State& state, int frames, const std::function<void()>& upkeep,
-                      const std::function<bool()>& done) {
+                      const std::function<bool()>& done, int every) {
   for (int i = 0; i < frames && !(done && done()); ++i) {
-    if (i % 60 == 0 && upkeep) upkeep();
-    if (!LivingBattle::play(state, engine_, 1)) return false;
+    if (i % every == 0 && upkeep) upkeep();
+    if (!LivingBattle::play(state, engine_, 1)) {
+      state.counters["lost_at_warm_up_frame"] = i;
+      return false;
+    }
   }
   return true;
 }
 
-void PeakBattle::measure(benchmark::State& state, const std::function<void()>& upkeep) {
+void PeakBattle::measure(benchmark::State& state, const std::function<void()>& upkeep, int every) {
   FrameTimes frames(static_cast<size_t>(state.max_iterations));
   int frame = 0;
   for (auto _ : state) {
-    if (++frame % 60 == 0 && upkeep) {
+    if (++frame % every == 0 && upkeep) {
       state.PauseTiming();
       upkeep();
       state.ResumeTiming();
     }
     frames.frame(engine_);
-    if (const char* why = LivingBattle::notLiving(engine_)) {
-      state.SkipWithError(why);
+    if (std::string why = LivingBattle::notLiving(engine_); !why.empty()) {
+      state.SkipWithError(why.c_str());
       break;
     }
   }

@@ -38,14 +38,14 @@ class PeakBattle {
   // burst by viruses.
   int regrow();
 
-  // Plays up to `frames` frames with `upkeep` every second, until `done` holds. False, with the
-  // benchmark skipped, as soon as the battle is lost or paused.
+  // Plays up to `frames` frames with `upkeep` every `every` frames (a second), until `done`
+  // holds. False, with the benchmark skipped, as soon as the battle is lost or paused.
   bool warm(benchmark::State& state, int frames, const std::function<void()>& upkeep,
-            const std::function<bool()>& done = {});
-  // One timed frame per iteration of `state`, `upkeep` untimed every second; reports the median
-  // and 99th percentile and the engine's counts. Skipped as soon as the battle is lost or
-  // paused.
-  void measure(benchmark::State& state, const std::function<void()>& upkeep);
+            const std::function<bool()>& done = {}, int every = 60);
+  // One timed frame per iteration of `state`, `upkeep` untimed every `every` frames; reports
+  // the median and 99th percentile and the engine's counts. Skipped as soon as the battle is
+  // lost or paused.
+  void measure(benchmark::State& state, const std::function<void()>& upkeep, int every = 60);
 
  private:
   vt::Engine engine_;

@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "PeakBattle.h"
+#include "body/mindcellstatus.h"
 #include "pathogens/Antigenmind.h"
 #include "pathogens/Canceract.h"
 #include "pathogens/VriusGenerality.h"
@@ -52,7 +54,12 @@ BENCHMARK(BM_BattleStepVirusPeak)->Iterations(3600)->Unit(benchmark::kMillisecon
 
 void BM_BattleStepCancerPeak(benchmark::State& state) {
   PeakBattle battle("Stage9");
-  battle.fill("cancer", kCancer, Canceract::MAX_cancer - 1);
+  // On the body's organs but the brain, where a mass ends the battle at once.
+  std::vector<vt::Ref<vt::GameObject>> organs;
+  for (const vt::Ref<vt::GameObject>& cell : battle.cells()) {
+    if (cell && cell->getComponent<mindcellstatus>() == nullptr) organs.push_back(cell);
+  }
+  battle.fill("cancer", kCancer, Canceract::MAX_cancer - 1, organs);
   // Where each living cell stood a second ago: the masses move when cells are born, pushed
   // apart or migrate.
   std::map<int, vt::Vec2> stood;
@@ -60,8 +67,12 @@ void BM_BattleStepCancerPeak(benchmark::State& state) {
   int most = 0;
   long moved = 0;
   int seconds = 0;
+  // The cells crush the organ cells they land on: dead ones regrow every frame, and the masses
+  // are looked at every second.
+  int tick = 0;
   auto upkeep = [&] {
     battle.regrow();
+    if (++tick % 60 != 0) return;
     std::map<int, vt::Vec2> now;
     for (const auto& [id, cell] : battle.mind().antigenlists.at(kCancer)) {
       if (cell == nullptr) continue;
@@ -73,14 +84,17 @@ void BM_BattleStepCancerPeak(benchmark::State& state) {
     stood.swap(now);
     ++seconds;
   };
-  if (!battle.warm(state, 10 * 60, upkeep)) return;
+  if (!battle.warm(state, 10 * 60, upkeep, {}, 1)) return;
   moved = 0;
   seconds = 0;
-  battle.measure(state, [&] {
-    upkeep();
-    fewest = std::min(fewest, battle.alive(kCancer));
-    most = std::max(most, battle.alive(kCancer));
-  });
+  battle.measure(
+      state,
+      [&] {
+        upkeep();
+        fewest = std::min(fewest, battle.alive(kCancer));
+        most = std::max(most, battle.alive(kCancer));
+      },
+      1);
   state.counters["cancer_cells"] = battle.alive(kCancer);
   state.counters["fewest_cells"] = fewest;
   state.counters["most_cells"] = most;

@@ -1,17 +1,30 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs to build, test and run. Idempotent: it calls
 # apt-get only when a package is missing, and prints nothing otherwise.
+#   install-deps.sh           the native build and its tests
+#   install-deps.sh web       the WebAssembly build (scripts/web.sh)
+#   install-deps.sh browser   the browser test of the web build
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
-  nlohmann-json3-dev libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev
-  fonts-wqy-microhei fontconfig libfontconfig-dev
-  xvfb xauth
-  clang libc++-14-dev libc++abi-14-dev googletest
-)
+case "${1:-native}" in
+  native)
+    packages=(
+      build-essential cmake ninja-build pkg-config
+      libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
+      nlohmann-json3-dev libcli11-dev
+      libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev
+      fonts-wqy-microhei fontconfig libfontconfig-dev
+      xvfb xauth
+      clang libclang-rt-14-dev libc++-14-dev libc++abi-14-dev googletest
+    )
+    ;;
+  web) packages=(emscripten cmake ninja-build dpkg-dev fonts-wqy-microhei ccache) ;;
+  browser) packages=(chromium) ;;
+  *)
+    echo "install-deps: unknown group '$1' (native, web or browser)" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs the whole test suite in the release and asan (address + undefined) presets.
+# Builds and runs the whole test suite in the release and asan (address + undefined) presets,
+# then fuzzes the readers of outside files for a minute each and soaks every scene in the
+# asan build (scripts/fuzz.sh, scripts/soak.sh; FUZZ_SECONDS and SOAK_SECONDS shorten them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -9,3 +11,7 @@ for preset in release asan; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
+echo "== fuzz"
+scripts/fuzz.sh
+echo "== soak"
+scripts/soak.sh

@@ -94,7 +94,8 @@ bool writeScreenshot(vt::Engine& engine, const std::string& path) {
   renderer.requestScreenshot(path);
   if (renderer.drawNow()) return true;
   // A drawing device reports its own failure in one line; without one nothing has been said.
-  if (!renderer.device()) std::cerr << "vantorra: cannot write the screenshot '" << path << "'\n";
+  if (!renderer.device())
+    std::cerr << "vantorra: cannot write the screenshot " << vt::quotedPath(path) << "\n";
   return false;
 }
 

@@ -9,6 +9,9 @@
 #include "app/WindowedRun.h"
 #include "content/GameContent.h"
 #include "platform/core/PersistentStore.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/BrowserRun.h"
+#endif
 
 namespace {
 // The no-display demo: at most this long a battle, and where its report goes.
@@ -54,5 +57,12 @@ int main(int argc, char** argv) {
     std::cerr << "vantorra: cannot write the report to 'stdout': it is closed\n";
     return 4;
   }
+#ifdef __EMSCRIPTEN__
+  // The page's frames run the game from here on; main() returns to the browser.
+  if (!options.headless) {
+    runInBrowser(options);
+    return 0;
+  }
+#endif
   return options.headless ? runHeadless(options) : runWindowed(options);
 }

@@ -38,6 +38,20 @@ vt::Input& input() { return vt::Engine::current().service<vt::Input>(); }
 
 vt::Vec3 pixel3(vt::Vec2 p) { return {p.x, p.y, 0.0f}; }
 
+// Distance between touches 0 and 1 in pixels; hypot, because the squares of far-apart but finite
+// positions overflow a float.
+float fingerdistance(const vt::Input& in) {
+  vt::Vec2 a = in.touchPosition(0);
+  vt::Vec2 b = in.touchPosition(1);
+  return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// `value` within [low, high]; a NaN (which std::clamp passes through) becomes the middle.
+float clampNumber(float value, float low, float high) {
+  if (std::isnan(value)) return (low + high) * 0.5f;
+  return std::max(std::min(value, high), low);
+}
+
 const std::vector<vt::Ref<vt::GameObject>>* alivecells() {
   Thecelltable* table = Finder::Settctb();
   return table ? &table->aliveimcelllist : nullptr;
@@ -48,15 +62,15 @@ TutorialController* tutorialOn(vt::GameObject* canvas) {
 }
 }  // namespace
 
-float movemap::sizeOfZoom(float v) { return maxsize - sizerange * std::clamp(v, 0.0f, 1.0f); }
+float movemap::sizeOfZoom(float v) { return maxsize - sizerange * clampNumber(v, 0.0f, 1.0f); }
 
 float movemap::zoomOfSize(float size) { return (size - maxsize) / -sizerange; }
 
 vt::Vec3 movemap::clampToBounds(vt::Vec3 position, float size) {
   float c = (2.0f * size * 0.5622f - 30.35f) * 0.5f;
-  position.x = std::max(std::min(position.x, 4.82f - c), c - 4.83f);
+  position.x = clampNumber(position.x, c - 4.83f, 4.82f - c);
   float b = (2.0f * size - 54.0f) * 0.5f;
-  position.y = std::max(std::min(position.y, 12.82f - b), b - 12.77f);
+  position.y = clampNumber(position.y, b - 12.77f, 12.82f - b);
   return position;
 }
 
@@ -108,7 +122,7 @@ void movemap::update() {
       return;
     }
     isscale = true;
-    basemagnitude = (in.touchPosition(0) - in.touchPosition(1)).length();
+    basemagnitude = fingerdistance(in);
     recentsize = camera->orthographicSize;
     return;
   }
@@ -273,8 +287,9 @@ void movemap::changeMutlSelectorSize() {
 
 void movemap::handleScaleMap() {
   vt::Input& in = input();
-  float distance = (in.touchPosition(0) - in.touchPosition(1)).length();
-  float v = (distance - basemagnitude) * pinchrate + zoomOfSize(recentsize);
+  float v = (fingerdistance(in) - basemagnitude) * pinchrate + zoomOfSize(recentsize);
+  // Fingers too far apart for a float to measure give no zoom step.
+  if (std::isnan(v)) return;
   view()->orthographicSize = sizeOfZoom(v);
   if (themenus* menus = tmls.get()) menus->setCameraFollow();
 }
@@ -329,6 +344,7 @@ void movemap::handleWheelZoom(float steps, vt::Vec2 pointer) {
   vt::Camera* camera = view();
   vt::Vec3 before = camera->screenToWorld(pixel3(pointer));
   float v = steps * wheelpixels * pinchrate + zoomOfSize(camera->orthographicSize);
+  if (std::isnan(v)) return;
   camera->orthographicSize = sizeOfZoom(v);
   vt::Vec3 after = camera->screenToWorld(pixel3(pointer));
   vt::Vec3 position = transform().position();

@@ -1,16 +1,15 @@
 #include "core/Language.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <system_error>
 
+#include "core/TranslationFile.h"
 #include "platform/core/DeviceLanguage.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/PersistentStore.h"
+#include "platform/core/QuotedText.h"
 
 namespace fs = std::filesystem;
 
@@ -204,23 +203,6 @@ void reportOnce(std::string id, std::string_view message) {
   if (state().reported.insert(std::move(id)).second) vt::logError(kTag, message);
 }
 
-std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-// Reads one language file into `texts`; returns an error text when it cannot be used.
-std::string readLanguageFile(const fs::path& file, Language::Texts& texts) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return "cannot read " + file.string();
-  std::stringstream content;
-  content << in.rdbuf();
-  nlohmann::json parsed = nlohmann::json::parse(content.str(), nullptr, false);
-  if (parsed.is_discarded()) return file.string() + " is not valid JSON";
-  if (!parsed.is_object()) return file.string() + " is not a JSON object of key to text";
-  for (auto it = parsed.begin(); it != parsed.end(); ++it) {
-    if (it.value().is_string()) texts[it.key()] = it.value().get<std::string>();
-  }
-  return "";
-}
-
 // Checks a language's key set against the table; returns a description of the differences.
 std::string keySetProblems(const Language::Texts& texts) {
   std::set<std::string_view> expected(kKeys.begin(), kKeys.end());
@@ -228,14 +210,14 @@ std::string keySetProblems(const Language::Texts& texts) {
   std::string firstMissing;
   for (std::string_view key : kKeys) {
     if (!texts.contains(key)) {
-      if (missing++ == 0) firstMissing = inQuotes(key);
+      if (missing++ == 0) firstMissing = vt::quoted(key);
     }
   }
   int unknown = 0;
   std::string firstUnknown;
   for (const auto& [key, text] : texts) {
     if (!expected.contains(key)) {
-      if (unknown++ == 0) firstUnknown = inQuotes(key);
+      if (unknown++ == 0) firstUnknown = vt::quoted(key);
     }
   }
   std::string out;
@@ -251,15 +233,15 @@ std::string keySetProblems(const Language::Texts& texts) {
 bool readInto(const fs::path& directory, std::string_view code) {
   fs::path file = directory / (std::string(code) + ".json");
   Language::Texts texts;
-  std::string error = readLanguageFile(file, texts);
+  std::string error = TranslationFile::read(file, texts);
   if (!error.empty()) {
-    vt::logError(kTag, "translation file unusable: " + error + "; language " + inQuotes(code) +
+    vt::logError(kTag, "translation file unusable: " + error + "; language " + vt::quoted(code) +
                            " will show English texts");
     return false;
   }
   bool complete = true;
   if (std::string problems = keySetProblems(texts); !problems.empty()) {
-    vt::logError(kTag, "translation file " + file.string() + ": " + problems);
+    vt::logError(kTag, "translation file " + vt::quotedPath(file.string()) + ": " + problems);
     complete = false;
   }
   Language::lgdiction.emplace(std::string(code), std::move(texts));
@@ -284,7 +266,7 @@ const Language::Texts* textsOf(std::string_view code) {
   std::error_code ec;
   if (!fs::is_directory(directory, ec)) {
     s.folderMissing = true;
-    vt::logError(kTag, "translation folder " + directory.string() +
+    vt::logError(kTag, "translation folder " + vt::quotedPath(directory.string()) +
                            " not found; texts will show their keys");
     return nullptr;
   }
@@ -316,12 +298,12 @@ std::string Language::getTextTranslate(std::string_view content) {
   const Texts* english = textsOf("EN");
   if (const Texts* language = textsOf(currentlg)) {
     if (auto text = language->find(content); text != language->end()) return text->second;
-    reportOnce(std::string(content), "no text for key " + inQuotes(content) + " in language " +
-                                         inQuotes(currentlg) + "; showing the fallback");
+    reportOnce(std::string(content), "no text for key " + vt::quoted(content) + " in language " +
+                                         vt::quoted(currentlg) + "; showing the fallback");
   } else if (!lgdiction.empty()) {
     // The table is there but not this language (an unknown stored code, or its file failed).
     reportOnce("language:" + currentlg,
-               "no texts for language " + inQuotes(currentlg) + "; showing English texts");
+               "no texts for language " + vt::quoted(currentlg) + "; showing English texts");
   }
   // An empty table has been reported already (a missing folder or unusable files).
 
@@ -329,6 +311,13 @@ std::string Language::getTextTranslate(std::string_view content) {
     if (auto text = english->find(content); text != english->end()) return text->second;
   }
   return std::string(content);
+}
+
+std::string_view Language::codeShown(std::string_view code) {
+  for (const LanguageOption& option : kLanguageOptions) {
+    if (option.code == code) return option.code;
+  }
+  return "EN";
 }
 
 std::string_view Language::shownName(std::string_view code) {
@@ -358,7 +347,7 @@ bool Language::load(const fs::path& directory) {
   lgdiction.clear();
   std::error_code ec;
   if (!fs::is_directory(directory, ec)) {
-    vt::logError(kTag, "translation folder " + directory.string() +
+    vt::logError(kTag, "translation folder " + vt::quotedPath(directory.string()) +
                            " not found; texts will show their keys");
     return false;
   }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/LanguageCodes.h"
+#include "core/TranslationFile.h"
 
 namespace vt {
 class PersistentStore;
@@ -25,7 +26,7 @@ class PersistentStore;
 /// private in-memory store (no engine: tools and tests).
 class Language {
  public:
-  using Texts = std::map<std::string, std::string, std::less<>>;
+  using Texts = TranslationFile::Texts;
 
   /// Language code → (key → text). Filled per language on first use, or whole by `load`.
   static inline std::map<std::string, Texts, std::less<>> lgdiction;
@@ -45,6 +46,9 @@ class Language {
 
   /// The 13 languages in list order, with their shown names (for the settings screen).
   static const std::array<LanguageOption, 13>& languages() { return kLanguageOptions; }
+  /// The language whose texts show for `code`: `code` when it is one of the 13, else "EN",
+  /// whose texts stand in.
+  static std::string_view codeShown(std::string_view code);
   /// The shown name of `code` ("Deutsch" for "DU"); "" for an unknown code.
   static std::string_view shownName(std::string_view code);
   /// The 148 keys in table order.

@@ -2,6 +2,7 @@
 
 #include "demos/DemoScene.h"
 #include "demos/GalleryScene.h"
+#include "demos/IconScene.h"
 #include "demos/SelectionDemo.h"
 #include "platform/core/Engine.h"
 
@@ -10,6 +11,7 @@ namespace DemoContent {
 void registerWith(vt::Engine& engine) {
   DemoScene::registerWith(engine);
   GalleryScene::registerWith(engine);
+  IconScene::registerWith(engine);
   SelectionDemo::registerWith(engine);
 }
 

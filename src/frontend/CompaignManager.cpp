@@ -5,6 +5,7 @@
 #include "core/Globaldatas.h"
 #include "core/Identifiers.h"
 #include "core/Language.h"
+#include "core/Stageprogress.h"
 #include "core/utils.h"
 #include "frontend/LevelitemController.h"
 #include "frontend/SceneFlow.h"
@@ -15,7 +16,7 @@ void CompaignManager::start() {
   Globaldatas::resetDate();
   utils::resetDate();
   Finder::resetDate();
-  currentstage = vt::Engine::current().store().getInt("stage", 0);
+  currentstage = Stageprogress::highest();
   initStage();
   renderLevelItem();
 }

@@ -12,7 +12,7 @@ class CompaignManager : public vt::Component {
  public:
   /// Number of campaign stages.
   static constexpr int kStages = 10;
-  /// The highest unlocked stage index (stored "stage", default 0).
+  /// The highest unlocked stage index (stored "stage" read into 0..9, default 0).
   int currentstage = 0;
   /// One record per stage, in order.
   std::vector<LevelitemInfo> infolist;

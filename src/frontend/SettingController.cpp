@@ -25,7 +25,8 @@ void SettingController::initOption() {
 }
 
 void SettingController::setSelectedLanguage() {
-  std::string current = Language::getSystemLanguage();
+  // An unknown stored code shows English texts: the box shows English too.
+  std::string current(Language::codeShown(Language::getSystemLanguage()));
   for (size_t i = 0; i < lgvgdic.size(); ++i) {
     const std::string code(Language::languages()[i].code);
     lgvgdic[i]["selected"] = code == current ? "True" : "False";

@@ -1,5 +1,6 @@
 #include "frontend/Stagerecord.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>

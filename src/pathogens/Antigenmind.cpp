@@ -9,6 +9,7 @@
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
 #include "core/Identifiers.h"
+#include "core/Stageprogress.h"
 #include "core/utils.h"
 #include "pathogens/Baseantiprt.h"
 #include "pathogens/CancerRunner.h"
@@ -445,6 +446,6 @@ void Antigenmind::victoryJudge(int counts) {
   }
   if (gamemode == "skirmish") return;
   if (std::optional<int> n = stageNumber(engine.scenes().activeName())) {
-    if (*n == engine.store().getInt("stage", 0)) engine.store().setInt("stage", *n + 1);
+    Stageprogress::recordVictory(*n);
   }
 }

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -250,6 +251,60 @@ TEST(HeadlessRun, ExplicitLanguageWinsForTheRunWithoutBeingStored) {
   std::string error = testing::internal::GetCapturedStderr();
   EXPECT_NE(error.find("unknown language 'XX'"), std::string::npos) << error;
   EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+}
+
+// A choice made where nothing can be saved holds for the run, but the report's `store` shows
+// what is on disk and counts the save that failed.
+TEST(HeadlessRun, TheReportShowsTheStoreOnDiskAndCountsFailedSaves) {
+  TempDir dir;
+  RunOptions options = quickRun(dir);
+  options.scene = "Settingface";
+  options.frames = 120;
+  fs::path out = dir.path() / "out";
+  fs::create_directories(out);
+  fs::permissions(out, fs::perms::all);
+  options.report = (out / "report.json").string();
+  fs::path script = out / "script.txt";
+  std::ofstream(script) << "0.5 click Canvas/Frame/language/current\n"
+                           "1 click Canvas/Frame/languages/Content/langDU\n";
+  options.script = script.string();
+  {
+    vt::PersistentStore store;
+    ASSERT_FALSE(store.open(options.dataDir));
+    store.setInt("stage", 6);
+  }
+  for (bool readOnly : {false, true}) {
+    SCOPED_TRACE(readOnly ? "read-only" : "writable");
+    fs::permissions(options.dataDir, readOnly ? fs::perms::owner_read | fs::perms::owner_exec |
+                                                    fs::perms::others_read | fs::perms::others_exec
+                                              : fs::perms::owner_all);
+    pid_t child = ::fork();
+    if (child == 0) {
+      // As root, a directory's mode does not stop writes: run as user nobody.
+      if (readOnly && ::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+        ::_exit(77);
+      }
+      ::_exit(runHeadless(options));
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot run as a user without write access";
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    nlohmann::json report = nlohmann::json::parse(readFile(options.report));
+    EXPECT_EQ(report["language"], "DU");
+    EXPECT_EQ(report["store_saves_failed"], readOnly ? 1 : 0);
+    nlohmann::json onDisk =
+        nlohmann::json::parse(readFile(fs::path(options.dataDir) / "prefs.json"));
+    EXPECT_EQ(report["store"], onDisk);
+    EXPECT_EQ(onDisk.contains("language"), !readOnly);
+    fs::permissions(options.dataDir, fs::perms::owner_all);
+    fs::remove(options.report);
+    fs::remove(fs::path(options.dataDir) / "prefs.json");
+    vt::PersistentStore store;
+    ASSERT_FALSE(store.open(options.dataDir));
+    store.setInt("stage", 6);
+  }
 }
 
 TEST(HeadlessRun, WithoutFrameTimesTwoEqualRunsGiveByteIdenticalReports) {

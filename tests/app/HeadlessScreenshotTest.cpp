@@ -49,7 +49,7 @@ TEST(HeadlessScreenshot, BadScriptFontOrPathIsOneClearFailure) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(runHeadless(options), 2);
   std::string error = testing::internal::GetCapturedStderr();
-  EXPECT_NE(error.find("script.txt:2: unknown action 'hover'"), std::string::npos) << error;
+  EXPECT_NE(error.find("script.txt':2: unknown action 'hover'"), std::string::npos) << error;
 
   options = gallery(dir, 5);
   options.font = "/no/such/font.ttf";

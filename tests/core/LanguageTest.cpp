@@ -315,8 +315,8 @@ TEST_F(LanguageTest, MissingKeyFallsBackToEnglishThenToTheKeyAndLogsOnce) {
   EXPECT_EQ(Language::getTextTranslate("nowhere"), "nowhere");
   EXPECT_EQ(Language::getTextTranslate("nowhere"), "nowhere");
   std::string log = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(countOccurrences(log, "\"only_en\""), 1) << log;
-  EXPECT_EQ(countOccurrences(log, "\"nowhere\""), 1) << log;
+  EXPECT_EQ(countOccurrences(log, "'only_en'"), 1) << log;
+  EXPECT_EQ(countOccurrences(log, "'nowhere'"), 1) << log;
 
   // A language whose file is missing shows English texts, with one line for the language.
   Language::setLanguage("FY");
@@ -349,8 +349,8 @@ TEST_F(LanguageTest, MalformedFilesNeverCrash) {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(Language::load(assets));
   std::string log = testing::internal::GetCapturedStderr();
-  EXPECT_NE(log.find("EN.json is not valid JSON"), std::string::npos) << log;
-  EXPECT_NE(log.find("CN.json is not a JSON object"), std::string::npos) << log;
+  EXPECT_NE(log.find("EN.json' is not valid JSON"), std::string::npos) << log;
+  EXPECT_NE(log.find("CN.json' is not a JSON object"), std::string::npos) << log;
 
   testing::internal::CaptureStderr();
   Language::setLanguage("EN");

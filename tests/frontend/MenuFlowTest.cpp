@@ -2,7 +2,10 @@
 // behind the loading screen, the store written as a player would leave it.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "core/BagController.h"
+#include "core/Stageprogress.h"
 #include "frontend/Diepanlcontroller.h"
 #include "frontend/LevelitemController.h"
 #include "pathogens/Antigenmind.h"
@@ -73,6 +76,60 @@ TEST_F(MenuFlow, CampaignStageWonLeadsBackWithTheNextStageOpen) {
   EXPECT_EQ(engine().store().getInt("stage", 0), 2);
   EXPECT_FALSE(locked(2));
   EXPECT_TRUE(locked(3));
+}
+
+TEST_F(MenuFlow, AStoredStageOutsideTheCampaignReadsAsItsNearestStage) {
+  struct Case {
+    int stored;
+    int reads;
+  };
+  for (Case c : {Case{-1, 0}, Case{-2, 0}, Case{INT_MIN, 0}, Case{0, 0}, Case{1, 1}, Case{9, 9},
+                 Case{10, 9}, Case{12, 9}, Case{INT_MAX, 9}}) {
+    SCOPED_TRACE(c.stored);
+    engine().store().setInt("stage", c.stored);
+    EXPECT_EQ(Stageprogress::highest(), c.reads);
+    open("Campaign");
+    frames(2);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(locked(i), i > c.reads) << i;
+    // A victory in the highest open stage opens the next one, whatever was stored.
+    Stageprogress::recordVictory(c.reads);
+    EXPECT_EQ(engine().store().getInt("stage", 0), c.reads + 1);
+  }
+  // The tutorial is playable even when the stored value is below 0.
+  offersUsedUpToday();
+  engine().store().setInt("stage", -7);
+  open("Campaign");
+  frames(2);
+  click("Canvas/Frame/list/Content/stage0");
+  settle();
+  EXPECT_EQ(scene(), "Stage0");
+}
+
+// A stored language the game lacks shows English texts, and the settings say so; its log
+// line quotes the code short and escaped.
+TEST_F(MenuFlow, TheSettingsShowTheLanguageInUseWhateverIsStored) {
+  struct Case {
+    std::string stored;
+    const char* shown;
+  };
+  for (const Case& c :
+       {Case{"XX", "English"}, Case{"du", "English"}, Case{"DU", "Deutsch"}, Case{"", "English"},
+        Case{std::string(100000, 'Q'), "English"}, Case{std::string("C\0N\n\x1b", 5), "English"}}) {
+    SCOPED_TRACE(c.stored.substr(0, 8));
+    engine().store().setString("language", c.stored);
+    start();
+    testing::internal::CaptureStderr();
+    open("Settingface");
+    frames(2);
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(text("Canvas/Frame/language/current/Text"), c.shown);
+    EXPECT_LT(log.size(), 400u) << log.substr(0, 400);
+    for (char ch : log) {
+      if (ch != '\n') {
+        EXPECT_GE(static_cast<unsigned char>(ch), 0x20) << "raw control byte";
+      }
+    }
+  }
 }
 
 TEST_F(MenuFlow, LockedStageRefusesAndLoadsNothing) {

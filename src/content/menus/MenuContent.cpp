@@ -42,7 +42,9 @@ void fillReport(vt::Engine& engine, nlohmann::json& report) {
     for (const std::string& name : trail->visited()) scenes.push_back(name);
   }
   report["scenes"] = scenes;
-  report["store"] = engine.store().values();
+  // What is on disk, not what this run holds in memory after a failed save.
+  report["store"] = engine.store().savedValues();
+  report["store_saves_failed"] = engine.store().savesFailed();
   OfferPanel::fill(report);
   if (!report.contains("language")) report["language"] = Language::currentlg;
 }

@@ -7,6 +7,7 @@
 #include "platform/backend/PngEncoder.h"
 #include "platform/core/FileWrite.h"
 #include "platform/core/Log.h"
+#include "platform/core/QuotedText.h"
 
 namespace vt {
 namespace {
@@ -93,6 +94,7 @@ bool SdlDrawDevice::draw(const DrawList& list, const Color& background,
                          Color::toByte(background.b), 255);
   SDL_RenderClear(renderer_);
 
+  std::string drawError;
   const std::vector<DrawVertex>& vertices = list.vertices();
   const std::vector<int>& indices = list.indices();
   for (const DrawCommand& command : list.commands()) {
@@ -105,15 +107,33 @@ bool SdlDrawDevice::draw(const DrawList& list, const Color& background,
     }
     SDL_Texture* tex = texture(command.texture);
     const DrawVertex* v = vertices.data();
-    SDL_RenderGeometryRaw(
-        renderer_, tex, &v->x, sizeof(DrawVertex), reinterpret_cast<const SDL_Color*>(&v->r),
-        sizeof(DrawVertex), &v->u, sizeof(DrawVertex), static_cast<int>(vertices.size()),
-        indices.data() + command.firstIndex, static_cast<int>(command.indexCount), sizeof(int));
+    if (SDL_RenderGeometryRaw(renderer_, tex, &v->x, sizeof(DrawVertex),
+                              reinterpret_cast<const SDL_Color*>(&v->r), sizeof(DrawVertex), &v->u,
+                              sizeof(DrawVertex), static_cast<int>(vertices.size()),
+                              indices.data() + command.firstIndex,
+                              static_cast<int>(command.indexCount), sizeof(int)) != 0 &&
+        drawError.empty()) {
+      drawError = SDL_GetError();
+    }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
 
   bool ok = true;
-  if (!screenshotPath.empty()) ok = saveScreenshot(screenshotPath);
+  if (!drawError.empty()) {
+    // A picture with parts missing is no screenshot; a window shows what it could draw and
+    // says so once until drawing works again.
+    if (!screenshotPath.empty()) {
+      logError("render", "cannot write the screenshot " + quotedPath(screenshotPath) +
+                             ": the frame could not be drawn (" + drawError + ")");
+      ok = false;
+    } else if (!drawFailing_) {
+      logError("render", "cannot draw the frame: " + drawError);
+    }
+    drawFailing_ = true;
+  } else {
+    drawFailing_ = false;
+    if (!screenshotPath.empty()) ok = saveScreenshot(screenshotPath);
+  }
   if (everyFrame_) SDL_RenderPresent(renderer_);
   if (frame_ % 120 == 0) dropUnused();
   return ok;
@@ -145,7 +165,7 @@ bool SdlDrawDevice::saveScreenshot(const std::string& path) {
     ok = !failure;
     if (failure) error = *failure;
   }
-  if (!ok) logError("render", "cannot write the screenshot '" + path + "': " + error);
+  if (!ok) logError("render", "cannot write the screenshot " + quotedPath(path) + ": " + error);
   SDL_FreeSurface(surface);
   return ok;
 }

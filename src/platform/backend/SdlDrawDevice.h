@@ -47,6 +47,8 @@ class SdlDrawDevice : public DrawDevice {
   bool everyFrame_;
   std::unordered_map<const Bitmap*, Entry> textures_;
   int frame_ = 0;
+  // The last frame could not be drawn whole (told once until drawing works again).
+  bool drawFailing_ = false;
 };
 
 }  // namespace vt

@@ -1,5 +1,16 @@
 #include "platform/backend/SoundLibraryLog.h"
 
+#ifdef __EMSCRIPTEN__
+
+namespace vt {
+
+// The browser's sound goes through Web Audio; there is no ALSA to quiet, nor a library to load.
+void quietSoundLibrary() {}
+
+}  // namespace vt
+
+#else
+
 #include <dlfcn.h>
 
 namespace vt {
@@ -23,3 +34,5 @@ void quietSoundLibrary() {
 }
 
 }  // namespace vt
+
+#endif

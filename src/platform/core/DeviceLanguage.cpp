@@ -1,6 +1,9 @@
 #include "platform/core/DeviceLanguage.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <cctype>
 #include <cstdlib>
@@ -23,6 +26,16 @@ std::string normalise(std::string tag) {
   }
   return tag;
 }
+
+// Whether SDL can ask for the preferred locales: the web build's headless runs under node have
+// no browser to ask, and read the environment alone.
+bool localesAvailable() {
+#ifdef __EMSCRIPTEN__
+  return EM_ASM_INT({ return typeof navigator !== "undefined" ? 1 : 0; }) != 0;
+#else
+  return true;
+#endif
+}
 }  // namespace
 
 void setDeviceLanguageOverride(const std::string& locale) { overrideValue() = locale; }
@@ -30,7 +43,7 @@ void setDeviceLanguageOverride(const std::string& locale) { overrideValue() = lo
 std::string deviceLanguage() {
   if (!overrideValue().empty()) return normalise(overrideValue());
   std::string result;
-  if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+  if (SDL_Locale* locales = localesAvailable() ? SDL_GetPreferredLocales() : nullptr) {
     if (locales[0].language) {
       result = locales[0].language;
       if (locales[0].country) result += std::string("_") + locales[0].country;

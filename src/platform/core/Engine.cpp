@@ -8,6 +8,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/QuotedText.h"
 
 namespace vt {
 
@@ -62,7 +63,7 @@ GameObject& Engine::instantiate(const Template& tmpl, GameObject* parent) {
 GameObject* Engine::instantiate(std::string_view path, GameObject* parent) {
   const Template* tmpl = resources_.findTemplate(path);
   if (!tmpl) {
-    logError("resources", "no template at '" + std::string(path) + "'");
+    logError("resources", "no template at " + vt::quoted(path));
     return nullptr;
   }
   return &instantiate(*tmpl, parent);
@@ -392,7 +393,7 @@ void Engine::unloadActiveScene() {
 bool Engine::loadSceneNow(std::string_view name) {
   const SceneManager::Entry* entry = scenes_.entry(name);
   if (!entry) {
-    logError("scene", "no scene named '" + std::string(name) + "'");
+    logError("scene", "no scene named " + vt::quoted(name));
     return false;
   }
   SceneManager::Builder builder = entry->builder;

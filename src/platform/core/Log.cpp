@@ -10,11 +10,34 @@ bool& enabledFlag() {
   return enabled;
 }
 
+// Longest message printed; the callers quote outside text shorter than this.
+constexpr size_t kMaxMessageBytes = 2000;
+
+// Appends `text` with control bytes escaped, so that no text can end the line early (a NUL)
+// or forge another one (a line break).
+void appendEscaped(std::string& line, std::string_view text) {
+  for (char c : text) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      char escape[5];
+      std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+      line += escape;
+    } else {
+      line += c;
+    }
+  }
+}
+
 void print(std::string_view tag, std::string_view message) {
-  std::string line;
-  line.reserve(tag.size() + message.size() + 4);
-  line.append("[").append(tag).append("] ").append(message).append("\n");
-  std::fputs(line.c_str(), stderr);
+  std::string line = "[";
+  appendEscaped(line, tag);
+  line += "] ";
+  appendEscaped(line, message.substr(0, kMaxMessageBytes));
+  if (message.size() > kMaxMessageBytes) {
+    line += "... (" + std::to_string(message.size()) + " bytes)";
+  }
+  line += "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
 }
 }  // namespace
 

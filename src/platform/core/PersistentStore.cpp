@@ -2,20 +2,28 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#if __has_include(<sys/file.h>)
+#include <sys/file.h>
+#define VANTORRA_HAVE_FLOCK 1
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <set>
 #include <system_error>
+#include <vector>
 
+#include "platform/core/FileRead.h"
 #include "platform/core/FileWrite.h"
 #include "platform/core/Log.h"
+#include "platform/core/QuotedText.h"
 
 namespace vt {
 namespace fs = std::filesystem;
@@ -102,71 +110,119 @@ std::string serialise(const nlohmann::json& values) {
   text += first ? "}\n" : "\n}\n";
   return text;
 }
+
+// Replaces each number that lies beyond the range of a double ("1e400", which the JSON reader
+// refuses, losing the whole file) by null; returns how many. Strings are left as they are.
+int nullOutOfRangeNumbers(std::string& text) {
+  int replaced = 0;
+  std::string out;
+  size_t copied = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+      continue;
+    }
+    if (c != '-' && (c < '0' || c > '9')) continue;
+    size_t end = i;
+    while (end < text.size() && std::strchr("+-.0123456789eE", text[end]) && text[end] != '\0') {
+      ++end;
+    }
+    std::string token = text.substr(i, end - i);
+    char* parsedEnd = nullptr;
+    double value = std::strtod(token.c_str(), &parsedEnd);
+    if (parsedEnd == token.c_str() + token.size() && std::isinf(value)) {
+      out.append(text, copied, i - copied).append("null");
+      copied = end;
+      ++replaced;
+    }
+    i = end - 1;
+  }
+  if (replaced > 0) text = out.append(text, copied, std::string::npos);
+  return replaced;
+}
+
+// Holds the data directory's advisory lock while alive: one save at a time across the
+// processes that share the directory. Without the platform's lock, or when the lock file
+// cannot be made, saves still replace the file atomically.
+class DirectoryLock {
+ public:
+  explicit DirectoryLock(const fs::path& file) {
+#ifdef VANTORRA_HAVE_FLOCK
+    fs::path lock = file;
+    lock += ".lock";
+    fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    }
+#else
+    (void)file;
+#endif
+  }
+  ~DirectoryLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  DirectoryLock(const DirectoryLock&) = delete;
+  DirectoryLock& operator=(const DirectoryLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
 }  // namespace
 
 std::optional<std::string> PersistentStore::open(const fs::path& directory) {
   values_ = nlohmann::json::object();
+  saved_ = nlohmann::json::object();
+  pending_.clear();
+  pendingClear_ = false;
+  savesFailed_ = 0;
+  failing_.clear();
   runValues_.clear();
   file_.clear();
   readOnly_ = false;
   std::error_code ec;
   fs::create_directories(directory, ec);
   if (!fs::is_directory(directory, ec)) {
-    return "data directory '" + directory.string() + "' cannot be created or is not a directory";
+    return "data directory " + quotedPath(directory.string()) +
+           " cannot be created or is not a directory";
   }
   // Probe that the directory is writable, under a name no other process is probing with.
   fs::path probe;
   int fd = createUnique(directory / ".write-probe", "", probe);
   if (fd < 0) {
     readOnly_ = true;
-    logError(kTag, "data directory " + directory.string() + " cannot be written (" + lastError() +
-                       "); progress will not be saved this run");
+    logError(kTag, "data directory " + quotedPath(directory.string()) + " cannot be written (" +
+                       lastError() + "); progress will not be saved this run");
   } else {
     ::close(fd);
     ::unlink(probe.c_str());
   }
   file_ = directory / kFileName;
   if (!readOnly_) removeStaleTemporaries(file_);
-  readFile(file_);
+  values_ = saved_ = readFile(file_).value_or(nlohmann::json::object());
   return std::nullopt;
 }
 
-void PersistentStore::readFile(const fs::path& file) {
+std::optional<nlohmann::json> PersistentStore::readFile(const fs::path& file) {
+  const nlohmann::json empty = nlohmann::json::object();
   for (int attempt = 0; attempt < kReadTries; ++attempt) {
-    // Non-blocking, so that a FIFO in the store's place cannot hang the start.
-    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) return;
     struct stat info {};
-    std::string why;
     std::string text;
-    if (fd < 0) {
-      why = "cannot be opened (" + lastError() + ")";
-      ::stat(file.c_str(), &info);
-    } else if (::fstat(fd, &info) != 0) {
-      why = "cannot be examined (" + lastError() + ")";
-    } else if (!S_ISREG(info.st_mode)) {
-      why = "is not a regular file";
-    } else if (static_cast<std::uintmax_t>(info.st_size) > kMaxFileBytes) {
-      why = "is larger than " + megabytes(kMaxFileBytes);
-    } else {
-      // Read to one byte past the cap: the file may have grown since fstat.
-      text.resize(kMaxFileBytes + 1);
-      size_t got = 0;
-      while (got < text.size()) {
-        ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-          if (n < 0) why = "cannot be read (" + lastError() + ")";
-          break;
-        }
-        got += static_cast<size_t>(n);
-      }
-      text.resize(got);
-      if (why.empty() && got > kMaxFileBytes) why = "is larger than " + megabytes(kMaxFileBytes);
-    }
-    if (fd >= 0) ::close(fd);
+    std::optional<std::string> problem = readRegularFile(file, kMaxFileBytes, text, &info);
+    if (problem && *problem == "does not exist") return empty;
+    std::string why = problem.value_or("");
+    // What could not be opened is judged by what lies there now.
+    if (info.st_ino == 0) ::stat(file.c_str(), &info);
 
     std::set<std::string> tooDeep;
+    int outOfRange = why.empty() ? nullOutOfRangeNumbers(text) : 0;
     if (why.empty()) {
       std::string key;
       auto limitDepth = [&](int depth, nlohmann::json::parse_event_t event,
@@ -184,26 +240,31 @@ void PersistentStore::readFile(const fs::path& file) {
         why = "is not a JSON object";
       } else {
         for (const std::string& deep : tooDeep) parsed.erase(deep);
-        values_ = std::move(parsed);
         if (!tooDeep.empty()) {
-          logError(kTag, file.string() + ": " + std::to_string(tooDeep.size()) +
+          logError(kTag, quotedPath(file.string()) + ": " + std::to_string(tooDeep.size()) +
                              " value(s) nested deeper than " + std::to_string(kMaxDepth) +
-                             " levels dropped (first \"" + *tooDeep.begin() + "\")");
+                             " levels dropped (first " + vt::quoted(*tooDeep.begin()) + ")");
         }
-        return;
+        if (outOfRange > 0) {
+          logError(kTag, quotedPath(file.string()) + ": " + std::to_string(outOfRange) +
+                             " number(s) beyond the range of a double read as null");
+        }
+        return parsed;
       }
     }
     // A writer that replaced the file after it was opened has left a complete one: read that.
     struct stat now {};
     if (::stat(file.c_str(), &now) == 0 && !sameFile(now, info)) continue;
     if (readOnly_) {
-      logError(kTag, "store file " + file.string() + " " + why +
+      logError(kTag, "store file " + quotedPath(file.string()) + " " + why +
                          "; using defaults (the directory is read-only, so the file stays)");
-      return;
+      return empty;
     }
-    if (moveAside(file, info, why)) return;
+    if (moveAside(file, info, why)) return empty;
   }
-  logError(kTag, "store file " + file.string() + " kept changing while read; using defaults");
+  logError(kTag,
+           "store file " + quotedPath(file.string()) + " kept changing while read; using defaults");
+  return std::nullopt;
 }
 
 bool PersistentStore::moveAside(const fs::path& file, const struct stat& read,
@@ -215,13 +276,14 @@ bool PersistentStore::moveAside(const fs::path& file, const struct stat& read,
     aside += n == 0 ? std::string(".corrupt") : ".corrupt" + std::to_string(n);
     if (renameNoReplace(file, aside)) break;
     if (errno != EEXIST) {
-      logError(kTag, "store file " + file.string() + " " + why + " and cannot be moved aside (" +
-                         lastError() + "); using defaults");
+      logError(kTag, "store file " + quotedPath(file.string()) + " " + why +
+                         " and cannot be moved aside (" + lastError() + "); using defaults");
       return true;
     }
   }
   if (n == kNameTries) {
-    logError(kTag, "store file " + file.string() + " " + why + "; no free name to move it aside");
+    logError(kTag, "store file " + quotedPath(file.string()) + " " + why +
+                       "; no free name to move it aside");
     return true;
   }
   // Another writer may have put a good file in place between the read and the rename: give
@@ -231,8 +293,8 @@ bool PersistentStore::moveAside(const fs::path& file, const struct stat& read,
     if (!renameNoReplace(aside, file)) ::unlink(aside.c_str());
     return false;
   }
-  logError(kTag, "store file " + file.string() + " " + why + "; moved aside to " + aside.string() +
-                     "; using defaults");
+  logError(kTag, "store file " + quotedPath(file.string()) + " " + why + "; moved aside to " +
+                     quotedPath(aside.string()) + "; using defaults");
   return true;
 }
 
@@ -264,27 +326,19 @@ std::string PersistentStore::getString(std::string_view key, std::string_view fa
   return value->get<std::string>();
 }
 
-void PersistentStore::setInt(std::string_view key, int value) {
-  runValues_.erase(std::string(key));
-  values_[std::string(key)] = value;
-  save();
-}
+void PersistentStore::setInt(std::string_view key, int value) { change(key, value); }
 
 void PersistentStore::setString(std::string_view key, std::string_view value) {
-  runValues_.erase(std::string(key));
-  values_[std::string(key)] = std::string(value);
-  save();
+  change(key, std::string(value));
 }
 
-void PersistentStore::deleteKey(std::string_view key) {
-  runValues_.erase(std::string(key));
-  values_.erase(std::string(key));
-  save();
-}
+void PersistentStore::deleteKey(std::string_view key) { change(key, std::nullopt); }
 
 void PersistentStore::deleteAll() {
   runValues_.clear();
   values_ = nlohmann::json::object();
+  pending_.clear();
+  pendingClear_ = true;
   save();
 }
 
@@ -292,20 +346,63 @@ void PersistentStore::setStringForRun(std::string_view key, std::string_view val
   runValues_[std::string(key)] = std::string(value);
 }
 
+void PersistentStore::change(std::string_view key, std::optional<nlohmann::json> value) {
+  std::string name(key);
+  runValues_.erase(name);
+  if (value) {
+    values_[name] = *value;
+  } else {
+    values_.erase(name);
+  }
+  pending_[name] = std::move(value);
+  save();
+}
+
 void PersistentStore::save() {
-  if (!savesEnabled()) return;
-  std::string text = serialise(values_);
-  if (text.size() > kMaxFileBytes) {
-    logError(kTag, "not saving " + file_.string() + ": it would be larger than " +
-                       megabytes(kMaxFileBytes));
+  if (file_.empty()) {
+    pending_.clear();
+    pendingClear_ = false;
     return;
   }
+  if (readOnly_) {
+    // Told once when the store was opened.
+    ++savesFailed_;
+    return;
+  }
+  DirectoryLock lock(file_);
+  // Keys other processes saved since this one last read are kept: only this store's changes
+  // are applied to what is on disk now.
+  nlohmann::json current = readFile(file_).value_or(saved_);
+  nlohmann::json merged = pendingClear_ ? nlohmann::json::object() : current;
+  for (const auto& [key, value] : pending_) {
+    if (value) {
+      merged[key] = *value;
+    } else {
+      merged.erase(key);
+    }
+  }
+  values_ = merged;
+  std::string text = serialise(merged);
+  if (std::optional<std::string> error = write(text)) {
+    saved_ = std::move(current);
+    ++savesFailed_;
+    reportFailure(*error);
+    return;
+  }
+  // Read back as written (broken UTF-8 is replaced there), so memory and disk agree.
+  saved_ = nlohmann::json::parse(text, nullptr, false);
+  values_ = saved_;
+  if (savedListener_) savedListener_();
+  pending_.clear();
+  pendingClear_ = false;
+  failing_.clear();
+}
+
+std::optional<std::string> PersistentStore::write(const std::string& text) {
+  if (text.size() > kMaxFileBytes) return "it would be larger than " + megabytes(kMaxFileBytes);
   fs::path temp;
   int fd = createUnique(file_, ".tmp", temp);
-  if (fd < 0) {
-    logError(kTag, "cannot save " + file_.string() + " (" + lastError() + ")");
-    return;
-  }
+  if (fd < 0) return lastError();
   std::optional<std::string> error = writeAll(fd, text);
   // On disk before the rename, so a crash never leaves the new name on missing data.
   if (!error && ::fsync(fd) != 0) error = lastError();
@@ -313,12 +410,27 @@ void PersistentStore::save() {
   if (!error && ::rename(temp.c_str(), file_.c_str()) != 0) error = lastError();
   if (error) {
     ::unlink(temp.c_str());
-    logError(kTag, "cannot save " + file_.string() + " (" + *error + ")");
-    return;
+    return error;
   }
   if (int dir = ::open(file_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
     ::fsync(dir);
     ::close(dir);
+  }
+  return std::nullopt;
+}
+
+void PersistentStore::reportFailure(const std::string& reason) {
+  std::vector<std::string> keys;
+  if (pendingClear_) keys.emplace_back("");
+  for (const auto& [key, value] : pending_) keys.push_back(key);
+  for (const std::string& key : keys) {
+    auto [it, added] = failing_.try_emplace(key, reason);
+    if (!added && it->second == reason) continue;
+    it->second = reason;
+    std::string what = key.empty() && pendingClear_ ? std::string("the clearing of every key")
+                                                    : "key " + vt::quoted(key);
+    logError(kTag, "cannot save " + what + " to " + quotedPath(file_.string()) + " (" + reason +
+                       "); it holds for this run only until a save succeeds");
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -14,15 +15,20 @@ namespace vt {
 
 /// A small key-value store of int and string values kept in one JSON file ("prefs.json").
 ///
-/// Every set is written through at once and atomically: a temporary file of its own beside the
-/// store (so two processes sharing the directory never write into each other's), flushed to
-/// disk, then renamed over the store. A reader therefore sees the old file or the new one,
-/// never a part. What cannot be used as a store (unparsable, not a JSON object, not a regular
+/// Every set is written through at once: under an advisory lock of the data directory
+/// ("prefs.json.lock", where the platform has one) the file is read again, the keys this
+/// store changed are applied to it, and the result goes to a temporary file of its own beside
+/// the store, flushed to disk, then renamed over the store. A reader therefore sees the old file
+/// or the new one, never a part, and two processes sharing the directory never lose each
+/// other's keys. What cannot be used as a store (unparsable, not a JSON object, not a regular
 /// file, larger than `kMaxFileBytes`) is moved aside with one warning line naming both paths,
-/// and the store starts empty. A value nested deeper than `kMaxDepth` is dropped on reading.
-/// Temporary files older than ten minutes, left by saves that died, are removed on opening.
-/// In a directory that cannot be written the store reads what is there and runs with saves
-/// off, after one warning line. Without a directory (not opened) it works in memory only.
+/// and the store starts empty. A value nested deeper than `kMaxDepth` is dropped on reading; a
+/// number beyond the range of a double reads as null, and the other keys are kept. Temporary
+/// files older than ten minutes, left by saves that died, are removed on opening. In a
+/// directory that cannot be written the store reads what is there and runs with saves off,
+/// after one warning line. A save that fails keeps its changes in memory for this run and
+/// tries them again with the next save; it logs one line per key and reason. Without a
+/// directory (not opened) it works in memory only.
 class PersistentStore {
  public:
   /// Largest store file read or written, in bytes.
@@ -47,26 +53,51 @@ class PersistentStore {
   void setInt(std::string_view key, int value);
   void setString(std::string_view key, std::string_view value);
   void deleteKey(std::string_view key);
-  /// Every key with its value, as one JSON object.
+  /// Every key with its value as this run sees it, as one JSON object (saved or not).
   const nlohmann::json& values() const { return values_; }
+  /// What the file held when it was last read or written by this store: what is on disk.
+  /// In memory only, the values.
+  const nlohmann::json& savedValues() const { return file_.empty() ? values_ : saved_; }
+  /// Sets and deletes since opening whose save did not reach the file (a full disk, a
+  /// read-only directory).
+  int savesFailed() const { return savesFailed_; }
   void deleteAll();
   /// Makes `key` read as `value` for the rest of this run without storing it; a later set or
   /// delete of `key` ends that and is stored as usual.
   void setStringForRun(std::string_view key, std::string_view value);
+  /// Called after every save that reached the file, for a platform whose files need one more
+  /// step to last (the browser copies the folder to its own storage). Empty: none.
+  void setSavedListener(std::function<void()> listener) { savedListener_ = std::move(listener); }
 
  private:
-  // Reads the store file into values_, moving an unusable one aside.
-  void readFile(const std::filesystem::path& file);
+  // Reads the store file, moving an unusable one aside (then empty); none when it kept
+  // changing while read.
+  std::optional<nlohmann::json> readFile(const std::filesystem::path& file);
   // Moves the unusable file that was read aside; false if it had been replaced meanwhile.
   bool moveAside(const std::filesystem::path& file, const struct stat& read,
                  const std::string& why);
   const nlohmann::json* find(std::string_view key) const;
+  // Marks `key` changed (none: deleted) and saves.
+  void change(std::string_view key, std::optional<nlohmann::json> value);
   void save();
+  // Writes `text` as the file; the reason on failure.
+  std::optional<std::string> write(const std::string& text);
+  // One line per key whose save fails, and again when the reason changes.
+  void reportFailure(const std::string& reason);
 
   std::filesystem::path file_;
   bool readOnly_ = false;
   nlohmann::json values_ = nlohmann::json::object();
+  nlohmann::json saved_ = nlohmann::json::object();
+  // Keys changed since the last save that reached the file: the new value, or none if deleted.
+  std::map<std::string, std::optional<nlohmann::json>, std::less<>> pending_;
+  // deleteAll since the last save that reached the file.
+  bool pendingClear_ = false;
+  int savesFailed_ = 0;
+  // Key -> the reason its failed save was last reported with.
+  std::map<std::string, std::string, std::less<>> failing_;
   std::map<std::string, std::string, std::less<>> runValues_;
+  std::function<void()> savedListener_;
 };
 
 /// The data directory rule: `explicitDir` when given, else $VANTORRA_HOME, else the platform's

@@ -47,4 +47,6 @@ std::string quoted(std::string_view text, size_t maxChars) {
   return out;
 }
 
+std::string quotedPath(std::string_view path) { return quoted(path, 200); }
+
 }  // namespace vt

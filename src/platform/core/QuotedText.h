@@ -11,4 +11,7 @@ namespace vt {
 /// `maxChars` followed by "..." and its length in bytes.
 std::string quoted(std::string_view text, size_t maxChars = 40);
 
+/// A file path quoted as by `quoted`, with room for the paths of a deep folder (200 characters).
+std::string quotedPath(std::string_view path);
+
 }  // namespace vt

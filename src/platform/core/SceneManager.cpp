@@ -1,6 +1,7 @@
 #include "platform/core/SceneManager.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/QuotedText.h"
 
 namespace vt {
 
@@ -44,7 +45,7 @@ std::vector<std::string> SceneManager::names() const {
 
 bool SceneManager::loadScene(std::string_view name) {
   if (!has(name)) {
-    logError("scene", "no scene named '" + std::string(name) + "'");
+    logError("scene", "no scene named " + vt::quoted(name));
     return false;
   }
   pending_ = std::string(name);

@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/QuotedText.h"
 
 namespace vt {
 namespace {
@@ -80,8 +81,8 @@ void Input::feedScript() {
       case ScriptStep::Action::Click: {
         std::optional<Vec2> at = locator_ ? locator_(step.path) : std::nullopt;
         if (!at) {
-          logError("input", "script line " + std::to_string(step.line) + ": no UI element at '" +
-                                step.path + "'");
+          logError("input", "script line " + std::to_string(step.line) + ": no UI element at " +
+                                vt::quoted(step.path));
           break;
         }
         scriptPointer_ = *at;

@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <limits>
 
+#include "platform/core/FileRead.h"
 #include "platform/core/QuotedText.h"
 
 namespace vt {
@@ -102,10 +102,10 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
     };
     std::optional<double> seconds = number(words[0]);
     if (!seconds || *seconds < 0.0) {
-      return fail("expected a time in seconds >= 0 first, got " + quoted(words[0]));
+      return fail("expected a time in seconds >= 0 first, got " + vt::quoted(words[0]));
     }
     if (*seconds < previous) {
-      return fail("time " + quoted(words[0]) + " is earlier than the line before");
+      return fail("time " + vt::quoted(words[0]) + " is earlier than the line before");
     }
     if (words.size() < 2) return fail("missing action after the time");
     const ActionShape* shape = nullptr;
@@ -113,7 +113,7 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
       if (s.name == words[1]) shape = &s;
     }
     if (!shape) {
-      return fail("unknown action " + quoted(words[1]) +
+      return fail("unknown action " + vt::quoted(words[1]) +
                   " (press, move, release, touches, lift, click, key, keydown, keyup, wheel, " +
                   "rightpress, rightmove, rightrelease)");
     }
@@ -136,7 +136,7 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
                shape->action == ScriptStep::Action::KeyUp) {
       if (args.size() != 1) return fail("expected: " + std::string(shape->usage));
       std::optional<Key> key = parseKey(args[0]);
-      if (!key) return fail("unknown key " + quoted(args[0]));
+      if (!key) return fail("unknown key " + vt::quoted(args[0]));
       step.key = *key;
     } else {
       if (args.size() != shape->numbers) {
@@ -146,7 +146,12 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
       double values[4] = {0, 0, 0, 0};
       for (size_t i = 0; i < args.size(); ++i) {
         std::optional<double> v = number(args[i]);
-        if (!v) return fail(quoted(args[i]) + " is not a number");
+        if (!v) return fail(vt::quoted(args[i]) + " is not a number");
+        // Positions and steps are kept as floats: a value past the float range would become
+        // infinite there.
+        if (std::abs(*v) > std::numeric_limits<float>::max()) {
+          return fail(vt::quoted(args[i]) + " is out of range (at most 3.4e38 either way)");
+        }
         values[i] = *v;
       }
       step.first = {static_cast<float>(values[0]), static_cast<float>(values[1])};
@@ -160,14 +165,12 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
 }
 
 std::optional<InputScript> InputScript::load(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot read the input script";
+  std::string text;
+  if (std::optional<std::string> problem = readRegularFile(path, kMaxFileBytes, text)) {
+    error = quotedPath(path) + ": cannot read the input script: it " + *problem;
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parse(text.str(), path, error);
+  return parse(text, quotedPath(path), error);
 }
 
 }  // namespace vt

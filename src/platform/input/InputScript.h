@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,10 +55,14 @@ struct ScriptStep {
 /// go backwards.
 class InputScript {
  public:
+  /// Largest script file read, in bytes.
+  static constexpr std::uintmax_t kMaxFileBytes = 8u << 20;
+
   /// Parses `text`; on a bad line returns none and sets `error` to "NAME:LINE: reason".
   static std::optional<InputScript> parse(std::string_view text, std::string_view name,
                                           std::string& error);
-  /// Reads and parses the file at `path`; errors as for parse (or "cannot read").
+  /// Reads and parses the regular file at `path` (at most `kMaxFileBytes`); errors as for
+  /// parse, or "cannot read" with the reason (missing, a directory, a FIFO, a device, too large).
   static std::optional<InputScript> load(const std::string& path, std::string& error);
 
   /// The steps in file order (times never decrease).

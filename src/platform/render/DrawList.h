@@ -49,6 +49,10 @@ class DrawList {
   void clear();
   /// Clips the quads added from now on (none: the whole screen).
   void setClip(std::optional<PixelRect> clip) { clip_ = clip; }
+  /// The output's size in pixels: an axis-aligned quad added from now on is cut to it (its
+  /// texture region with it), and a quad wholly outside is dropped. The device then never
+  /// handles a quad larger than the output, as a sprite under a zoomed-in camera would be.
+  void setBounds(float width, float height) { bounds_ = Vec2{width, height}; }
   const std::optional<PixelRect>& clip() const { return clip_; }
   /// A quad with corners in order top-left, top-right, bottom-right, bottom-left (pixels) and
   /// the texture region (u0, v0) to (u1, v1) mapped onto them.
@@ -70,6 +74,7 @@ class DrawList {
   std::vector<int> indices_;
   std::vector<DrawCommand> commands_;
   std::optional<PixelRect> clip_;
+  std::optional<Vec2> bounds_;
 };
 
 }  // namespace vt

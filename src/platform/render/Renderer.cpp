@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/QuotedText.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawDevice.h"
@@ -152,6 +153,7 @@ void Renderer::drawFog(DrawList& list, Camera& camera) {
 
 void Renderer::buildDrawList(DrawList& list) {
   list.clear();
+  list.setBounds(static_cast<float>(screenWidth()), static_cast<float>(screenHeight()));
   stats_ = {};
   if (Camera* camera = mainCamera()) {
     drawWorld(list, *camera);
@@ -171,7 +173,7 @@ bool Renderer::drawNow() {
   std::string path;
   path.swap(screenshot_);
   bool ok = device_->draw(list_, background, path);
-  if (ok && !path.empty()) logLine("render", "screenshot written to " + path);
+  if (ok && !path.empty()) logLine("render", "screenshot written to " + quotedPath(path));
   return ok;
 }
 

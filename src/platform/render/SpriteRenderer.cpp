@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/QuotedText.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteAtlas.h"
 
@@ -14,7 +15,7 @@ void SpriteRenderer::setSprite(const Sprite* sprite) { sprite_ = sprite ? *sprit
 bool SpriteRenderer::setSprite(std::string_view path) {
   const Sprite* found = Engine::current().service<SpriteAtlas>().find(path);
   if (!found) {
-    logError("render", "no sprite at '" + std::string(path) + "'");
+    logError("render", "no sprite at " + vt::quoted(path));
     sprite_ = Sprite{};
     return false;
   }

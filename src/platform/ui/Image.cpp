@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/QuotedText.h"
 #include "platform/render/SpriteAtlas.h"
 
 namespace vt {
@@ -16,7 +17,7 @@ void Image::setSprite(const Sprite* sprite) {
 bool Image::setSprite(std::string_view path) {
   const Sprite* found = Engine::current().service<SpriteAtlas>().find(path);
   if (!found) {
-    logError("ui", "no sprite at '" + std::string(path) + "'");
+    logError("ui", "no sprite at " + vt::quoted(path));
     setSprite(nullptr);
     return false;
   }

@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/QuotedText.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -65,7 +66,7 @@ void SceneLoader::showBar() {
 bool SceneLoader::load(std::string_view name) {
   Engine& engine = Engine::current();
   if (!engine.scenes().has(name)) {
-    logError("scene", "no scene named '" + std::string(name) + "' to load");
+    logError("scene", "no scene named " + vt::quoted(name) + " to load");
     return false;
   }
   target_ = std::string(name);

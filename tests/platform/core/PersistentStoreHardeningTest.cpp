@@ -1,11 +1,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -114,6 +117,49 @@ const OddFileCase kOddFiles[] = {
        EXPECT_EQ(store.getInt("max", -7), INT_MAX);
        EXPECT_EQ(store.getInt("min", -7), INT_MIN);
      }},
+    // Numbers the JSON reader refuses cost only their own value, never the other keys.
+    {"number_beyond_double",
+     [](const fs::path& f) {
+       writeFile(f,
+                 "{\"stage\": 3, \"far\": 1e400, \"low\": -1e400, \"list\": [1, 1E+999], "
+                 "\"digits\": " +
+                     std::string(400, '9') +
+                     ", \"text\": \"1e400\", \"1e400\": 2, "
+                     "\"big\": 1e308, \"tiny\": 1e-400, \"quote\\\"1e400\": 4}");
+     },
+     false,
+     [](vt::PersistentStore& store, const fs::path& file) {
+       EXPECT_EQ(store.getInt("stage"), 3);
+       EXPECT_TRUE(store.values()["far"].is_null());
+       EXPECT_TRUE(store.values()["low"].is_null());
+       EXPECT_TRUE(store.values()["digits"].is_null());
+       EXPECT_EQ(store.values()["list"], nlohmann::json::parse("[1, null]"));
+       EXPECT_EQ(store.getString("text"), "1e400");
+       EXPECT_EQ(store.getInt("1e400"), 2);
+       EXPECT_EQ(store.getInt("quote\"1e400"), 4);
+       EXPECT_EQ(store.values()["big"].get<double>(), 1e308);
+       EXPECT_EQ(store.values()["tiny"].get<double>(), 0.0);
+       store.setInt("stage", 4);
+       vt::PersistentStore again;
+       ASSERT_FALSE(again.open(file.parent_path()));
+       EXPECT_EQ(again.getInt("stage"), 4);
+       EXPECT_EQ(again.getInt("1e400"), 2);
+     }},
+    {"number_beyond_double_neighbours",
+     [](const fs::path& f) {
+       writeFile(f, "{\"stage\": 5, \"max\": 1.7976931348623157e308, \"e\": 1e-5, \"neg\": -0}");
+     },
+     false,
+     [](vt::PersistentStore& store, const fs::path&) {
+       EXPECT_EQ(store.getInt("stage"), 5);
+       EXPECT_EQ(store.values()["max"].get<double>(), 1.7976931348623157e308);
+       EXPECT_EQ(store.values()["e"].get<double>(), 1e-5);
+       EXPECT_EQ(store.getInt("neg", 9), 0);
+     }},
+    // Broken JSON around a far number is still broken: moved aside as before.
+    {"number_beyond_double_in_broken_json",
+     [](const fs::path& f) { writeFile(f, "{\"stage\": 1e400, "); }, true,
+     [](vt::PersistentStore&, const fs::path&) {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, OddStoreFile, ::testing::ValuesIn(kOddFiles),
@@ -163,18 +209,15 @@ TEST(PersistentStore, TemporariesOfSavesThatDiedAreRemovedAndLiveOnesKept) {
   EXPECT_TRUE(fs::exists(other)) << "not the store's";
 }
 
-// Runs `body` in a child process that cannot write `dir` (as root: as user nobody) and
-// returns its exit code and what it printed on stderr; 77 when no such child can be made.
-std::pair<int, std::string> inReadOnlyChild(const fs::path& dir, const std::function<int()>& body) {
-  bool root = ::getuid() == 0;
-  if (!root) fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+// Runs `body` in a child process and returns its exit code and what it printed on stderr;
+// 77 when no child can be made.
+std::pair<int, std::string> inChild(const std::function<int()>& body) {
   int pipeFds[2];
   if (::pipe(pipeFds) != 0) return {77, ""};
   pid_t child = ::fork();
   if (child == 0) {
     ::close(pipeFds[0]);
     ::dup2(pipeFds[1], STDERR_FILENO);
-    if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(77);
     ::_exit(body());
   }
   ::close(pipeFds[1]);
@@ -184,8 +227,19 @@ std::pair<int, std::string> inReadOnlyChild(const fs::path& dir, const std::func
   ::close(pipeFds[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
-  if (!root) fs::permissions(dir, fs::perms::owner_all);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : 99, printed};
+}
+
+// Runs `body` in a child process that cannot write `dir` (as root: as user nobody).
+std::pair<int, std::string> inReadOnlyChild(const fs::path& dir, const std::function<int()>& body) {
+  bool root = ::getuid() == 0;
+  if (!root) fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+  auto result = inChild([&] {
+    if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 77;
+    return body();
+  });
+  if (!root) fs::permissions(dir, fs::perms::owner_all);
+  return result;
 }
 
 TEST(PersistentStore, AReadOnlyDirectoryIsReadWithSavesOffAndOneWarning) {
@@ -203,13 +257,94 @@ TEST(PersistentStore, AReadOnlyDirectoryIsReadWithSavesOffAndOneWarning) {
     if (store.getInt("stage") != 6) return 2;
     if (store.savesEnabled()) return 3;
     store.setInt("stage", 7);
-    return store.getInt("stage") == 7 ? 0 : 4;  // the run goes on with the new value in memory
+    if (store.getInt("stage") != 7) return 4;  // the run goes on with the new value in memory
+    // What is on disk, and how many sets did not reach it.
+    if (store.savedValues()["stage"] != 6 || store.savesFailed() != 1) return 5;
+    return 0;
   });
   if (code == 77) GTEST_SKIP() << "cannot make a process that lacks write access";
   EXPECT_EQ(code, 0);
   EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
   EXPECT_NE(printed.find("will not be saved"), std::string::npos) << printed;
   EXPECT_EQ(readFile(data / "prefs.json"), before);
+}
+
+// Saves that fail for want of room: the change holds in memory, the file and savedValues() keep
+// what is on disk, each failure counts, one line per key and reason, and the next save that
+// succeeds writes every change that was kept.
+TEST(PersistentStore, FailedSavesCountLogOncePerKeyAndAreRetried) {
+  TempDir dir;
+  {
+    vt::PersistentStore store;
+    ASSERT_FALSE(store.open(dir.path()));
+    store.setInt("stage", 2);
+  }
+  std::string before = readFile(dir.path() / "prefs.json");
+  auto [code, printed] = inChild([&] {
+    vt::PersistentStore store;
+    if (store.open(dir.path())) return 1;
+    // A file size limit stands in for a full disk: only the file as it is fits.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    rlimit small = limit;
+    small.rlim_cur = before.size();
+    if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return 77;
+    for (int i = 0; i < 500; ++i) store.setInt("volume", i);  // a slider being dragged
+    store.setString("language", std::string(100, 'D'));
+    if (store.getInt("volume") != 499 || store.savesFailed() != 501) return 2;
+    if (store.savedValues().contains("volume") || store.savedValues()["stage"] != 2) return 3;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    store.setInt("stage", 3);
+    vt::PersistentStore reader;
+    if (reader.open(dir.path()) || reader.getInt("volume") != 499 ||
+        reader.getString("language") != std::string(100, 'D') || reader.getInt("stage") != 3) {
+      return 4;
+    }
+    if (store.savedValues() != reader.values() || store.savesFailed() != 501) return 5;
+    // Failing again after a success is a change of state: told again.
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    store.setInt("volume", 1);
+    store.setInt("volume", 2);
+    return store.savesFailed() == 503 ? 0 : 6;
+  });
+  if (code == 77) GTEST_SKIP() << "cannot limit the file size";
+  EXPECT_EQ(code, 0) << printed;
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 3) << printed;
+  auto count = [&](const std::string& what) {
+    size_t n = 0;
+    for (size_t at = printed.find(what); at != std::string::npos; at = printed.find(what, at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(count("key 'volume'"), 2u) << printed;
+  EXPECT_EQ(count("key 'language'"), 1u) << printed;
+  EXPECT_EQ(readFile(dir.path() / "prefs.json").find("\"volume\": 2"), std::string::npos);
+  EXPECT_NE(before, readFile(dir.path() / "prefs.json"));
+}
+
+// Two child processes, writer 0 and writer 1, each running `body` on a store of its own opened
+// on `dir`; its result is the child's exit code.
+std::array<pid_t, 2> startWriters(const fs::path& dir,
+                                  const std::function<int(vt::PersistentStore&, int)>& body) {
+  std::array<pid_t, 2> writers{};
+  for (int w = 0; w < 2; ++w) {
+    writers[w] = ::fork();
+    if (writers[w] == 0) {
+      vt::PersistentStore store;
+      ::_exit(store.open(dir) ? 1 : body(store, w));
+    }
+    EXPECT_GT(writers[w], 0);
+  }
+  return writers;
+}
+
+void expectWritersSucceed(const std::array<pid_t, 2>& writers) {
+  for (pid_t writer : writers) {
+    int status = 0;
+    ::waitpid(writer, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
 }
 
 // Seconds each writer saves for; VANTORRA_STORE_SOAK_SECONDS makes it a longer manual soak.
@@ -228,21 +363,14 @@ TEST(PersistentStoreConcurrency, TwoProcessesSavingNeverLeaveAReaderAPartialFile
   using Clock = std::chrono::steady_clock;
   auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                   std::chrono::duration<double>(soakSeconds()));
-  pid_t writers[2];
-  for (int w = 0; w < 2; ++w) {
-    writers[w] = ::fork();
-    if (writers[w] == 0) {
-      vt::PersistentStore store;
-      if (store.open(dir.path())) ::_exit(1);
-      for (int i = 0; Clock::now() < until; ++i) {
-        store.setInt("stage", i);
-        // Sizes that change from save to save make a torn file show.
-        store.setString("note", std::string(static_cast<size_t>((i * 37 + w * 500) % 3000), 'n'));
-      }
-      ::_exit(0);
+  std::array<pid_t, 2> writers = startWriters(dir.path(), [&](vt::PersistentStore& store, int w) {
+    for (int i = 0; Clock::now() < until; ++i) {
+      store.setInt("stage", i);
+      // Sizes that change from save to save make a torn file show.
+      store.setString("note", std::string(static_cast<size_t>((i * 37 + w * 500) % 3000), 'n'));
     }
-    ASSERT_GT(writers[w], 0);
-  }
+    return 0;
+  });
   int reads = 0;
   int unparsable = 0;
   int missing = 0;
@@ -264,17 +392,39 @@ TEST(PersistentStoreConcurrency, TwoProcessesSavingNeverLeaveAReaderAPartialFile
       EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     }
   }
-  for (pid_t writer : writers) {
-    int status = 0;
-    ::waitpid(writer, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
+  expectWritersSucceed(writers);
   EXPECT_GT(reads, 50);
   EXPECT_EQ(unparsable, 0);
   EXPECT_EQ(missing, 0);
   for (const auto& entry : fs::directory_iterator(dir.path())) {
-    EXPECT_EQ(entry.path().filename(), "prefs.json") << "left behind: " << entry.path();
+    std::string name = entry.path().filename().string();
+    EXPECT_TRUE(name == "prefs.json" || name == "prefs.json.lock") << "left behind: " << name;
   }
+}
+
+// Two processes on one data directory, each changing keys of its own 1,000 times: every save
+// is applied to what the other one saved, so no key is lost.
+TEST(PersistentStoreConcurrency, TwoProcessesChangingDifferentKeysLoseNone) {
+  TempDir dir;
+  constexpr int kChanges = 1000;
+  expectWritersSucceed(startWriters(dir.path(), [&](vt::PersistentStore& store, int w) {
+    std::string own = "w" + std::to_string(w) + "-";
+    for (int i = 0; i < kChanges; ++i) {
+      // A key of its own each time, and one that changes on every tenth save.
+      store.setInt(own + std::to_string(i), i);
+      if (i % 10 == 9) store.setInt(own + "last", i);
+    }
+    return store.savesFailed() == 0 ? 0 : 2;
+  }));
+  vt::PersistentStore reader;
+  ASSERT_FALSE(reader.open(dir.path()));
+  int lost = 0;
+  for (int w = 0; w < 2; ++w) {
+    std::string own = "w" + std::to_string(w) + "-";
+    for (int i = 0; i < kChanges; ++i) lost += reader.getInt(own + std::to_string(i), -1) != i;
+    EXPECT_EQ(reader.getInt(own + "last", -1), kChanges - 1);
+  }
+  EXPECT_EQ(lost, 0);
 }
 
 }  // namespace

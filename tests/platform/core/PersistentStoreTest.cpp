@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 #include "platform/core/FileText.h"
 #include "platform/core/PersistentStore.h"
@@ -102,8 +103,38 @@ TEST(PersistentStore, AnInterruptedWriteLeavesTheOldFileReadable) {
   EXPECT_EQ(reread.getInt("stage"), 5);
   EXPECT_FALSE(reread.hasKey("huge"));
   for (const auto& entry : fs::directory_iterator(dir.path())) {
-    EXPECT_EQ(entry.path().filename(), "prefs.json") << "left behind: " << entry.path();
+    std::string name = entry.path().filename().string();
+    EXPECT_TRUE(name == "prefs.json" || name == "prefs.json.lock") << "left behind: " << name;
   }
+}
+
+TEST(PersistentStore, TheSavedListenerHearsEachSaveThatReachedTheFile) {
+  TempDir dir;
+  vt::PersistentStore store;
+  ASSERT_FALSE(store.open(dir.path()));
+  std::vector<int> stagesOnDisk;
+  store.setSavedListener([&] {
+    vt::PersistentStore reader;
+    ASSERT_FALSE(reader.open(dir.path()));
+    stagesOnDisk.push_back(reader.getInt("stage", -1));
+  });
+  store.setInt("stage", 1);
+  store.setInt("stage", 2);
+  // A save that fails (over the size limit) is not announced.
+  testing::internal::CaptureStderr();
+  store.setString("huge", std::string(vt::PersistentStore::kMaxFileBytes, 'x'));
+  testing::internal::GetCapturedStderr();
+  // Nor is a value kept for the run only, which writes nothing.
+  store.setStringForRun("language", "DU");
+  store.deleteKey("huge");
+  EXPECT_EQ(stagesOnDisk, (std::vector<int>{1, 2, 2}));
+
+  // In memory only there is no file, so nothing is announced.
+  vt::PersistentStore memory;
+  int calls = 0;
+  memory.setSavedListener([&] { ++calls; });
+  memory.setInt("stage", 4);
+  EXPECT_EQ(calls, 0);
 }
 
 TEST(PersistentStore, UnusableDirectoryIsAnError) {

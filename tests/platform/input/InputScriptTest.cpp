@@ -76,6 +76,19 @@ TEST(InputScriptTest, ReadsTheDesktopActions) {
   EXPECT_EQ(steps[5].action, Action::RightRelease);
 }
 
+TEST(InputScriptTest, ValuesUpToTheFloatRangeAreKeptFinite) {
+  std::string error;
+  std::optional<vt::InputScript> script = vt::InputScript::parse(
+      "1 touches 1e20 1e20 -3.4e38 3.4e38\n2 wheel 3.4e38 0 -3.4e38\n", "s.txt", error);
+  ASSERT_TRUE(script) << error;
+  for (const vt::ScriptStep& step : script->steps()) {
+    EXPECT_TRUE(std::isfinite(step.first.x) && std::isfinite(step.first.y) &&
+                std::isfinite(step.second.x) && std::isfinite(step.second.y) &&
+                std::isfinite(step.amount))
+        << "line " << step.line;
+  }
+}
+
 // Numbers read the same with every standard library: plain decimals only.
 TEST(InputScriptTest, NumbersArePlainDecimalsOnEveryLibrary) {
   struct Case {
@@ -126,6 +139,10 @@ TEST(InputScriptTest, ABadLineIsAnErrorNamingItsLine) {
       {"2 press 1 1\n1 release\n", "s.txt:2: time '1' is earlier"},
       {"5\n", "s.txt:1: missing action"},
       {"1 press 1e999 2\n", "s.txt:1: '1e999' is not a number"},
+      // Finite as a double but not as a float, where positions are kept.
+      {"1 wheel 1e300 1e300 1\n", "s.txt:1: '1e300' is out of range"},
+      {"1 touches 0 0 -3.5e38 0\n", "s.txt:1: '-3.5e38' is out of range"},
+      {"1 wheel 10 10 1e39\n", "s.txt:1: '1e39' is out of range"},
       // Control bytes and overlong words are quoted short and escaped, never raw.
       {"1 \x1b[2Jzap 1\n", "s.txt:1: unknown action '\\x1B[2Jzap' ("},
       {"1 key F123456789012345678901234567890123456789012345678901234567890\n",

@@ -104,6 +104,52 @@ TEST(RendererTest, QuadFollowsPositionRotationScaleAndFlip) {
   EXPECT_FLOAT_EQ(s.list.vertices()[1].u, u0);
 }
 
+// A sprite seen through a zoomed-in camera can be many times the screen: its quad is cut to
+// the screen with its texture region, so the device never handles more than the screen.
+TEST(RendererTest, QuadsLargerThanTheScreenAreCutToItWithTheirTexture) {
+  struct Case {
+    const char* name;
+    vt::Vec3 at;
+    vt::Vec3 scale;
+    size_t quads;
+  };
+  const Case cases[] = {
+      {"inside", {0, 0, 0}, {1, 1, 1}, 1},
+      {"huge_around_the_screen", {0.3f, -0.2f, 0}, {5000, 5000, 1}, 1},
+      {"huge_mirrored", {0, 0, 0}, {-5000, 3000, 1}, 1},
+      {"across_the_left_edge", {-2.8f, 0, 0}, {1, 1, 1}, 1},
+      {"wide_strip_above", {0, 4.9f, 0}, {400, 1, 1}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorldScene s;
+    vt::SpriteRenderer& r = s.sprite("one", c.at, 0, 0xFF0000);
+    r.transform().setLocalScale(c.scale);
+    s.build();
+    ASSERT_EQ(s.list.quadCount(), c.quads);
+    const std::vector<vt::DrawVertex>& v = s.list.vertices();
+    for (const vt::DrawVertex& corner : v) {
+      EXPECT_GE(corner.x, 0.0f);
+      EXPECT_LE(corner.x, 540.0f);
+      EXPECT_GE(corner.y, 0.0f);
+      EXPECT_LE(corner.y, 960.0f);
+    }
+    // The texel under any screen point is the one the whole quad would have put there.
+    const vt::Sprite& sprite = r.sprite();
+    float page = static_cast<float>(sprite.page->width());
+    float half = 0.5f * sprite.width / sprite.pixelsPerUnit * 96.0f;  // pixels per unit scale 1
+    float centreX = 270.0f + c.at.x * 96.0f;
+    float left = centreX - half * c.scale.x;
+    float probe = std::clamp(270.0f, std::min(v[0].x, v[1].x), std::max(v[0].x, v[1].x));
+    float t = (probe - v[0].x) / (v[1].x - v[0].x);
+    float u = v[0].u + t * (v[1].u - v[0].u);
+    float whole = (probe - left) / (2.0f * half * c.scale.x);
+    float u0 = sprite.x / page;
+    float u1 = (sprite.x + sprite.width) / page;
+    EXPECT_NEAR(u, u0 + whole * (u1 - u0), 1e-4f);
+  }
+}
+
 TEST(RendererTest, MirroredSpriteKeepsTheUsualWindingWithItsTextureFlipped) {
   WorldScene s;
   vt::SpriteRenderer& r = s.sprite("one", {1, 2, 0}, 0, 0xFF0000);
