@@ -6,6 +6,7 @@
 
 #include "app/RunOptions.h"
 #include "content/GameContent.h"
+#include "content/battle/BattleReport.h"
 #include "content/battle/UnitReport.h"
 #include "core/Language.h"
 #include "demos/DemoContent.h"
@@ -21,7 +22,7 @@ void RunReport::observe(vt::Engine& engine) {
   if (!victoryTime_ && GameContent::victorious(engine)) victoryTime_ = engine.time().time;
   // Sampled every half second of frames: the organs' figures take a little work.
   if (engine.time().frameCount % kGaugeFrames != 0) return;
-  if (std::optional<std::pair<int, float>> gauges = GameContent::battleGauges(engine)) {
+  if (std::optional<std::pair<int, float>> gauges = BattleReport::gauges(engine)) {
     pathogensPeak_ = std::max(pathogensPeak_.value_or(0), gauges->first);
     lowestHealth_ = std::min(lowestHealth_.value_or(1.0f), gauges->second);
   }

@@ -28,10 +28,6 @@ void registerAll(vt::Engine& engine, const LaunchSettings& options) {
 
 bool runEnded(vt::Engine& engine) { return BodyReport::defeated(engine) || victorious(engine); }
 
-std::optional<std::pair<int, float>> battleGauges(vt::Engine& engine) {
-  return BattleReport::gauges(engine);
-}
-
 bool victorious(vt::Engine& engine) {
   vt::GameObject* antigen = engine.find("antigen");
   const Antigenmind* mind = antigen ? antigen->getComponent<Antigenmind>() : nullptr;

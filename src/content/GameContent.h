@@ -21,8 +21,6 @@ void registerAll(vt::Engine& engine, const LaunchSettings& options);
 bool runEnded(vt::Engine& engine);
 /// Whether the battle on screen has been won.
 bool victorious(vt::Engine& engine);
-/// The battle's living pathogens and its worst organ's health (0 to 1); none outside a battle.
-std::optional<std::pair<int, float>> battleGauges(vt::Engine& engine);
 /// Adds the game's state (outcome, pathogens, organs, ...) to the report.
 void fillReport(vt::Engine& engine, nlohmann::json& report);
 /// Opens the summary of the battle in the active scene over everything; false outside a battle.

@@ -130,7 +130,6 @@ void TutorialController::setInstructionIndex(bool autotrigger) {
   if (s == 14 || s == 15) {
     currentstep = isSelected(firstdentri.get()) ? 16 : 15;
     renderTheinstruct();
-    if (currentstep == 16 && onstep) onstep(currentstep);
     return;
   }
   if (s == 12 && isSelected(firstmacph.get())) return;

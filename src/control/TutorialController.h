@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -63,8 +62,6 @@ class TutorialController : public vt::Component {
   vt::Ref<vt::GameObject> firstdentri;
   vt::Ref<vt::GameObject> firstanti;
   vt::Ref<vt::GameObject> lymph;
-  /// Called with the new step each time the guide moves on (the scene brings its pathogens).
-  std::function<void(int)> onstep;
   /// Whether the last step has been reported done.
   bool finished = false;
 

@@ -48,7 +48,6 @@ bool AutoplayTutorial::act(AutoplayEyes& eyes, AutoplayHands& hands, double now)
   int step = tutorial->getCurrentStep();
   if (step != step_) {
     step_ = step;
-    stepSince_ = now;
     lastPress_ = -100.0;
   }
   if (now - lastPress_ < kPace) return false;

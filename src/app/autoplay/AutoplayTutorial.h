@@ -19,7 +19,6 @@ class AutoplayTutorial {
 
  private:
   int step_ = -1;
-  double stepSince_ = 0.0;
   double lastPress_ = -100.0;
   // B cells bought at step 19.
   int bcells_ = 0;

@@ -269,6 +269,9 @@ bool Autoplayer::wantMedicine(AutoplayEyes& eyes) {
     return price && money >= *price;
   };
   std::string main = medicineFor(enemy_);
+  auto crowdWorthADose = [&](size_t seen) {
+    return seen >= kMedicineCrowd || (seen > 0 && organUnderAttack());
+  };
   float heart = eyes.heartbeat();
   if (heart <= 0.0f && now_ - lastEpinephrine_ > 20.0 && affordable("Epinephrine")) {
     // A stopped heart starts again only with epinephrine (then it races: betaloc next).
@@ -279,8 +282,7 @@ bool Autoplayer::wantMedicine(AutoplayEyes& eyes) {
              affordable("Febrifuge")) {
     wanted = "Febrifuge";
   } else if (!main.empty() && now_ - lastMain_ > kMainPause && affordable(main) &&
-             (eyes.visiblePathogens().size() >= kMedicineCrowd ||
-              (organUnderAttack() && !eyes.visiblePathogens().empty()))) {
+             crowdWorthADose(eyes.visiblePathogens().size())) {
     wanted = main;
   } else if (eyes.temperature() >= kFever && now_ - lastFebrifuge_ > 120.0 &&
              affordable("Febrifuge")) {
