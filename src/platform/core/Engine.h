@@ -138,8 +138,6 @@ class Engine {
 
   /// Live components.
   size_t behaviourCount() const { return liveComponents_; }
-  /// Components added since the engine began (only ever grows).
-  uint64_t componentsAdded() const { return componentsAdded_; }
   /// Components still called each frame for update (those whose class overrides it, and those
   /// not yet called once).
   size_t updaterCount() const { return updaters_.size(); }
@@ -193,7 +191,6 @@ class Engine {
   std::vector<Component*> updaters_;
   std::vector<Component*> fixedUpdaters_;
   size_t liveComponents_ = 0;
-  uint64_t componentsAdded_ = 0;
   std::vector<Component*> pendingWake_;
   std::vector<Component*> startQueue_;
   std::vector<GameObject*> destroyedOwners_;

@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace vt {
 
@@ -16,8 +17,12 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
   Component& c = *component;
   components_.push_back(std::move(component));
-  ++stayListeners_;
+  gainStayListener();
   Engine::current().registerComponent(c);
+}
+
+void GameObject::hearingChanged() {
+  if (auto* world = Engine::current().findService<PhysicsWorld>()) world->hearingChanged(*this);
 }
 
 void GameObject::setActive(bool active) {

@@ -92,12 +92,15 @@ void PhysicsWorld::addCollider(Collider2D& collider) {
     hot_.emplace_back();
     moved_.push_back(1);
     changed_.push_back(1);
+    wokenFlag_.push_back(0);
   }
   ColliderSlot& s = colliders_[slot];
   s.collider = &collider;
   s.body = -1;
   s.resolveBody = true;
-  hot_[static_cast<size_t>(slot)] = {&collider, {}, 0.0f, -1, false, 0};
+  GameObject& object = collider.gameObject();
+  ++object.physicsColliders_;
+  hot_[static_cast<size_t>(slot)] = {&collider, {}, 0.0f, -1, false, 0, object.hearsStays()};
   moved_[static_cast<size_t>(slot)] = 1;
   s.chain = 0;
   s.pairs = 0;
@@ -140,6 +143,7 @@ void PhysicsWorld::removeCollider(Collider2D& collider) {
     }
   }
   grid_.remove(slot);
+  --collider.gameObject().physicsColliders_;
   colliders_[slot].collider = nullptr;
   colliders_.release(slot);
   hot_[static_cast<size_t>(slot)].collider = nullptr;
@@ -279,7 +283,6 @@ void PhysicsWorld::placeColliders() {
     changed_[static_cast<size_t>(slot)] = changed;
     hot.flags = flags;
     hot.body = s.body;
-    hot.hears = collider.gameObject().hearsStays();
     hot.center = s.shape.center;
     hot.circle = s.shape.kind == WorldShape::Kind::Circle;
     hot.radius = s.shape.radius;
@@ -514,17 +517,16 @@ void PhysicsWorld::tellEnter(const Pair& p, const Contact* contact, bool toFirst
 }
 
 void PhysicsWorld::deliver() {
-  // Only an added component can start listening for stays: until one is added, the quiet
-  // stays have nobody to tell; from then on they are told in their places.
+  // A quiet stay has nobody listening on either side. Should a side begin to hear during
+  // delivery (a component added, stays resumed), its quiet stays after that point are told in
+  // their places.
   if (events_.empty()) return;
-  const Engine& engine = Engine::current();
-  const uint64_t added = engine.componentsAdded();
-  bool listenersAdded = false;
-  size_t from = 0;
+  delivering_ = true;
+  wokenStays_.clear();
+  wokenNext_ = 0;
   for (size_t n = 0; n < events_.size(); ++n) {
     const Event e = events_[n];
-    if (listenersAdded) tellQuietStays(from, static_cast<size_t>(e.before));
-    from = static_cast<size_t>(e.before);
+    tellWokenBefore(static_cast<size_t>(e.before));
     if (e.kind == Event::Kind::Exit) {
       tellExits(ended_[static_cast<size_t>(e.index)]);
     } else if (e.kind == Event::Kind::Stay) {
@@ -544,14 +546,73 @@ void PhysicsWorld::deliver() {
         tellEnter(p, contact, false);
       }
     }
-    listenersAdded = listenersAdded || engine.componentsAdded() != added;
+    if (!wokenSlots_.empty()) collectWoken(static_cast<size_t>(e.before));
   }
-  if (listenersAdded) tellQuietStays(from, pairs_.size());
+  tellWokenBefore(pairs_.size());
+  delivering_ = false;
+  for (int32_t slot : wokenSlots_) wokenFlag_[static_cast<size_t>(slot)] = 0;
+  wokenSlots_.clear();
 }
 
-void PhysicsWorld::tellQuietStays(size_t from, size_t to) {
-  for (size_t i = from; i < to; ++i) {
-    if (pairs_[i].quiet) tellStays(pairs_[i]);
+void PhysicsWorld::hearingChanged(GameObject& object) {
+  const bool hears = object.hearsStays();
+  object.forEachComponent([this, hears](Component& k) {
+    auto* collider = dynamic_cast<Collider2D*>(&k);
+    if (!collider || collider->slot_ < 0) return;
+    auto slot = static_cast<size_t>(collider->slot_);
+    hot_[slot].hears = hears;
+    if (hears && delivering_ && !wokenFlag_[slot]) {
+      wokenFlag_[slot] = 1;
+      wokenSlots_.push_back(collider->slot_);
+    }
+  });
+}
+
+void PhysicsWorld::collectWoken(size_t from) {
+  wokenFound_.clear();
+  auto take = [this, from](size_t index) {
+    Pair& p = pairs_[index];
+    if (index < from || p.first < 0 || !p.quiet) return;
+    p.quiet = false;  // collected once
+    wokenFound_.push_back(static_cast<int32_t>(index));
+  };
+  for (int32_t slot : wokenSlots_) {
+    wokenFlag_[static_cast<size_t>(slot)] = 0;
+    if (colliders_[slot].pairs <= 0) continue;
+    // Its pairs as the second side, then its own run.
+    if (!secondsIndexed_) indexSeconds();
+    if (static_cast<size_t>(slot) + 1 < secondStart_.size()) {
+      for (int32_t k = secondStart_[slot]; k < secondStart_[slot + 1]; ++k) {
+        size_t index = static_cast<size_t>(secondPairs_[static_cast<size_t>(k)]);
+        if (pairs_[index].second == slot) take(index);
+      }
+    }
+    auto run = std::lower_bound(pairs_.begin(), pairs_.end(), keyOf(slot, 0),
+                                [](const Pair& p, uint64_t key) { return p.key < key; });
+    for (; run != pairs_.end() && static_cast<int32_t>(run->key >> 32) == slot; ++run) {
+      take(static_cast<size_t>(run - pairs_.begin()));
+    }
+  }
+  wokenSlots_.clear();
+  if (wokenFound_.empty()) return;
+  std::sort(wokenFound_.begin(), wokenFound_.end());
+  // Merged with the ones still to tell.
+  wokenStays_.erase(wokenStays_.begin(),
+                    wokenStays_.begin() + static_cast<std::ptrdiff_t>(wokenNext_));
+  wokenNext_ = 0;
+  size_t middle = wokenStays_.size();
+  wokenStays_.insert(wokenStays_.end(), wokenFound_.begin(), wokenFound_.end());
+  std::inplace_merge(wokenStays_.begin(),
+                     wokenStays_.begin() + static_cast<std::ptrdiff_t>(middle),
+                     wokenStays_.end());
+}
+
+void PhysicsWorld::tellWokenBefore(size_t to) {
+  while (wokenNext_ < wokenStays_.size() &&
+         static_cast<size_t>(wokenStays_[wokenNext_]) < to) {
+    size_t index = static_cast<size_t>(wokenStays_[wokenNext_++]);
+    tellStays(pairs_[index]);
+    if (!wokenSlots_.empty()) collectWoken(index + 1);
   }
 }
 
@@ -559,13 +620,17 @@ void PhysicsWorld::tellStays(Pair& p) {
   if (p.first < 0) return;
   Collider2D& a = *colliderAt(p.first);
   Collider2D& b = *colliderAt(p.second);
-  // Most objects have shown that nothing on them listens for stays.
+  // Only components that listen now are called; most objects have none.
   if (a.gameObject().hearsStays()) {
-    a.gameObject().forEachComponent([&b](Component& k) { k.onTriggerStay2D(b); });
+    a.gameObject().forEachComponent([&b](Component& k) {
+      if (k.listensForStays()) k.onTriggerStay2D(b);
+    });
     if (p.first < 0) return;
   }
   if (b.gameObject().hearsStays()) {
-    b.gameObject().forEachComponent([&a](Component& k) { k.onTriggerStay2D(a); });
+    b.gameObject().forEachComponent([&a](Component& k) {
+      if (k.listensForStays()) k.onTriggerStay2D(a);
+    });
   }
 }
 

@@ -98,6 +98,7 @@ class PhysicsWorld : public EngineSystem {
   friend class Collider2D;
   friend class Rigidbody2D;
   friend class FixedJoint2D;
+  friend class GameObject;
 
   struct ColliderSlot {
     Collider2D* collider = nullptr;
@@ -184,7 +185,13 @@ class PhysicsWorld : public EngineSystem {
   void deliver();
   void pushStay(Pair& pair, int32_t at);
   void tellStays(Pair& pair);
-  void tellQuietStays(size_t from, size_t to);
+  // Something on `object` started or stopped hearing stays.
+  void hearingChanged(GameObject& object);
+  // The quiet stays at `from` or later of the colliders that began to hear during delivery
+  // join the stays still to tell, in pair order.
+  void collectWoken(size_t from);
+  // Tells the collected stays of pairs before `to`.
+  void tellWokenBefore(size_t to);
   void pushApart(int32_t bodyA, int32_t bodyB, Vec2 normal, float depth);
   Collider2D* colliderAt(int32_t slot) const { return hot_[static_cast<size_t>(slot)].collider; }
   Ended endedOf(const Pair& p) const {
@@ -216,6 +223,14 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Ended> ended_;
   std::vector<Contact> contacts_;
   std::vector<int32_t> pushedBodies_;
+  // During delivery: colliders that began to hear (flagged per slot), and the quiet stays of
+  // theirs still to tell, in pair order from `wokenNext_`.
+  bool delivering_ = false;
+  std::vector<int32_t> wokenSlots_;
+  std::vector<uint8_t> wokenFlag_;
+  std::vector<int32_t> wokenStays_;
+  std::vector<int32_t> wokenFound_;
+  size_t wokenNext_ = 0;
   // For removals: the indices of the pairs naming each slot as their second side, slot by slot
   // (secondStart_[slot] to secondStart_[slot + 1] in secondPairs_). Built by the first removal
   // after the pair list changed; removals only mark pairs, which keeps it valid.
