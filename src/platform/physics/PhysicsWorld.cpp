@@ -93,6 +93,7 @@ void PhysicsWorld::addCollider(Collider2D& collider) {
     moved_.push_back(1);
     changed_.push_back(1);
     wokenFlag_.push_back(0);
+    partners_.emplace_back();
   }
   ColliderSlot& s = colliders_[slot];
   s.collider = &collider;
@@ -127,19 +128,18 @@ void PhysicsWorld::removeCollider(Collider2D& collider) {
     p.first = -1;
   };
   if (colliders_[slot].pairs > 0) {
-    // The pairs naming it second all come before its own run, as pairs are sorted by their
-    // lower slot.
-    if (!secondsIndexed_) indexSeconds();
-    if (static_cast<size_t>(slot) + 1 < secondStart_.size()) {
-      for (int32_t k = secondStart_[slot]; k < secondStart_[slot + 1]; ++k) {
-        Pair& p = pairs_[static_cast<size_t>(secondPairs_[static_cast<size_t>(k)])];
-        if (p.first >= 0 && p.second == slot) end(p);
-      }
-    }
+    // The pairs naming it second come before its own run, as pairs are sorted by their lower
+    // slot: found from its partners, in key order.
+    std::vector<int32_t>& partners = partners_[static_cast<size_t>(slot)];
+    std::sort(partners.begin(), partners.end());
+    for (int32_t first : partners) end(pairs_[pairIndex(first, slot)]);
+    partners.clear();
     auto run = std::lower_bound(pairs_.begin(), pairs_.end(), keyOf(slot, 0),
                                 [](const Pair& p, uint64_t key) { return p.key < key; });
     for (; run != pairs_.end() && static_cast<int32_t>(run->key >> 32) == slot; ++run) {
-      if (run->first >= 0) end(*run);
+      if (run->first < 0) continue;
+      erasePartner(run->second, slot);
+      end(*run);
     }
   }
   grid_.remove(slot);
@@ -151,22 +151,20 @@ void PhysicsWorld::removeCollider(Collider2D& collider) {
   for (const Ended& e : ended) tellExits(e);
 }
 
-void PhysicsWorld::indexSeconds() {
-  const size_t slots = colliders_.capacity();
-  secondStart_.assign(slots + 1, 0);
-  for (const Pair& p : pairs_) {
-    if (p.first >= 0) ++secondStart_[static_cast<size_t>(p.second) + 1];
-  }
-  for (size_t s = 0; s < slots; ++s) secondStart_[s + 1] += secondStart_[s];
-  secondPairs_.resize(static_cast<size_t>(secondStart_[slots]));
-  secondFill_.assign(secondStart_.begin(), secondStart_.end() - 1);
-  for (size_t i = 0; i < pairs_.size(); ++i) {
-    const Pair& p = pairs_[i];
-    if (p.first < 0) continue;
-    secondPairs_[static_cast<size_t>(secondFill_[static_cast<size_t>(p.second)]++)] =
-        static_cast<int32_t>(i);
-  }
-  secondsIndexed_ = true;
+size_t PhysicsWorld::pairIndex(int32_t first, int32_t second) const {
+  auto at = std::lower_bound(pairs_.begin(), pairs_.end(), keyOf(first, second),
+                             [](const Pair& p, uint64_t key) { return p.key < key; });
+  assert(at != pairs_.end() && at->key == keyOf(first, second) && at->first >= 0 &&
+         "a partner names a pair that is not in the list");
+  return static_cast<size_t>(at - pairs_.begin());
+}
+
+void PhysicsWorld::erasePartner(int32_t second, int32_t first) {
+  std::vector<int32_t>& partners = partners_[static_cast<size_t>(second)];
+  auto at = std::find(partners.begin(), partners.end(), first);
+  assert(at != partners.end() && "a pair missing from its second side's partners");
+  *at = partners.back();
+  partners.pop_back();
 }
 
 void PhysicsWorld::markBelow(const GameObject& object) {
@@ -331,9 +329,12 @@ void PhysicsWorld::updatePairs() {
   auto movedSide = [this](const Pair& p) {
     return (moved_[static_cast<size_t>(p.first)] | moved_[static_cast<size_t>(p.second)]) != 0;
   };
+  // The partners of a moved slot are listed anew from the pairs it keeps or gains.
+  for (int32_t slot : movedSlots_) partners_[static_cast<size_t>(slot)].clear();
   auto drop = [this](const Pair& p) {
     --colliders_[p.first].pairs;
     --colliders_[p.second].pairs;
+    if (!moved_[static_cast<size_t>(p.second)]) erasePartner(p.second, p.first);
     if (!p.touching) return;
     --touching_;
     events_.push_back({Event::Kind::Exit, static_cast<int32_t>(ended_.size()),
@@ -345,6 +346,7 @@ void PhysicsWorld::updatePairs() {
     auto second = static_cast<int32_t>(key & 0xFFFFFFFFu);
     ++colliders_[first].pairs;
     ++colliders_[second].pairs;
+    partners_[static_cast<size_t>(second)].push_back(first);
     test(Pair{key, first, second, false, false, 0, false}, false);
   };
   size_t i = 0;
@@ -364,12 +366,16 @@ void PhysicsWorld::updatePairs() {
     } else if (i == pairs_.size() || found_[j] < pairs_[i].key) {
       join(found_[j++]);
     } else {
-      test(pairs_[i++], true);
+      // Known and found again: a moved side keeps it.
+      const Pair& p = pairs_[i++];
+      if (moved_[static_cast<size_t>(p.second)]) {
+        partners_[static_cast<size_t>(p.second)].push_back(p.first);
+      }
+      test(p, true);
       ++j;
     }
   }
   pairs_.swap(nextPairs_);
-  secondsIndexed_ = false;
   for (int32_t slot : movedSlots_) moved_[static_cast<size_t>(slot)] = 0;
 }
 
@@ -580,13 +586,7 @@ void PhysicsWorld::collectWoken(size_t from) {
     wokenFlag_[static_cast<size_t>(slot)] = 0;
     if (colliders_[slot].pairs <= 0) continue;
     // Its pairs as the second side, then its own run.
-    if (!secondsIndexed_) indexSeconds();
-    if (static_cast<size_t>(slot) + 1 < secondStart_.size()) {
-      for (int32_t k = secondStart_[slot]; k < secondStart_[slot + 1]; ++k) {
-        size_t index = static_cast<size_t>(secondPairs_[static_cast<size_t>(k)]);
-        if (pairs_[index].second == slot) take(index);
-      }
-    }
+    for (int32_t first : partners_[static_cast<size_t>(slot)]) take(pairIndex(first, slot));
     auto run = std::lower_bound(pairs_.begin(), pairs_.end(), keyOf(slot, 0),
                                 [](const Pair& p, uint64_t key) { return p.key < key; });
     for (; run != pairs_.end() && static_cast<int32_t>(run->key >> 32) == slot; ++run) {

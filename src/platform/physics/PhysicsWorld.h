@@ -172,8 +172,10 @@ class PhysicsWorld : public EngineSystem {
   void removeBody(Rigidbody2D& body);
   void addJoint(FixedJoint2D& joint);
   void removeJoint(FixedJoint2D& joint);
-  // Builds the index of the pairs that name each slot second.
-  void indexSeconds();
+  // The index in pairs_ of the live pair (first, second).
+  size_t pairIndex(int32_t first, int32_t second) const;
+  // Takes `first` off the partners of `second`.
+  void erasePartner(int32_t second, int32_t first);
   // Has every registered collider on `object` or below look for its body again.
   void markBelow(const GameObject& object);
 
@@ -231,13 +233,9 @@ class PhysicsWorld : public EngineSystem {
   std::vector<int32_t> wokenStays_;
   std::vector<int32_t> wokenFound_;
   size_t wokenNext_ = 0;
-  // For removals: the indices of the pairs naming each slot as their second side, slot by slot
-  // (secondStart_[slot] to secondStart_[slot + 1] in secondPairs_). Built by the first removal
-  // after the pair list changed; removals only mark pairs, which keeps it valid.
-  std::vector<int32_t> secondStart_;
-  std::vector<int32_t> secondPairs_;
-  std::vector<int32_t> secondFill_;
-  bool secondsIndexed_ = false;
+  // Per slot: the lower slots of the live pairs naming it as their second side (unordered),
+  // kept up by the pair pass and by removals, so that a removal finds its pairs directly.
+  std::vector<std::vector<int32_t>> partners_;
   uint32_t stepIndex_ = 0;
   bool customGrid_ = false;
   Bounds2D gridBounds_;
