@@ -37,6 +37,7 @@ Engine::~Engine() {
   systems_.clear();
   services_.clear();
   // Later services may use earlier ones while they go.
+  physics_ = nullptr;
   while (!owned_.empty()) owned_.pop_back();
   HandleTable::setActive(previousTable_);
   current_ = nullptr;

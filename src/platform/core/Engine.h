@@ -24,6 +24,7 @@ namespace vt {
 
 class Component;
 class EngineSystem;
+class PhysicsWorld;
 
 /// The engine: scenes and their objects, the frame loop, time, delayed calls, randomness,
 /// resources and the persistent store. One engine runs at a time; it is the engine's static
@@ -89,6 +90,8 @@ class Engine {
   /// loading screen, toast, renderer, sprite atlas, text, audio) exists from construction;
   /// other systems exist once added with addService. Only looks up: an unknown service is a
   /// programmer error that logs its name and aborts, in every build (use findService to ask).
+  /// The physics world of the standard set (null once the services are gone).
+  PhysicsWorld* physics() const { return physics_; }
   template <class T>
   T& service() const {
     T* found = findService<T>();
@@ -197,6 +200,7 @@ class Engine {
   std::vector<GameObject*> dirtyParents_;
   bool hasDestroyedComponents_ = false;
   int buildDepth_ = 0;
+  PhysicsWorld* physics_ = nullptr;
   double fixedAccumulator_ = 0.0;
 };
 

@@ -51,6 +51,11 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
   Vec3 worldPosition = transform_.position();
   float worldRotation = transform_.rotation();
   Vec3 worldScale = transform_.lossyScale();
+  // The colliders below move with the subtree to their new ancestors.
+  const int32_t colliders = transform_.collidersBelow_;
+  for (Transform* t = transform_.parent_; t && colliders > 0; t = t->parent_) {
+    t->collidersBelow_ -= colliders;
+  }
 
   if (parent_) {
     parent_->removeChild(this);
@@ -59,6 +64,9 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
   }
   parent_ = parent;
   transform_.parent_ = parent ? &parent->transform_ : nullptr;
+  for (Transform* t = transform_.parent_; t && colliders > 0; t = t->parent_) {
+    t->collidersBelow_ += colliders;
+  }
   transform_.touch();
   if (parent) {
     parent->children_.push_back(this);

@@ -152,10 +152,10 @@ class GameObject : public Object {
   // The count of live components that hear stays; crossing zero is told to the physics world
   // when this object has colliders there.
   void gainStayListener() {
-    if (stayListeners_++ == 0 && physicsColliders_ > 0) hearingChanged();
+    if (stayListeners_++ == 0 && physicsSlot_ >= 0) hearingChanged();
   }
   void loseStayListener() {
-    if (--stayListeners_ == 0 && physicsColliders_ > 0) hearingChanged();
+    if (--stayListeners_ == 0 && physicsSlot_ >= 0) hearingChanged();
   }
   void hearingChanged();
   void removeChild(GameObject* child);
@@ -183,8 +183,9 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   // Live components not yet known to ignore stays, and not muted.
   int stayListeners_ = 0;
-  // Colliders of this object registered with the physics world.
-  int physicsColliders_ = 0;
+  // The first of this object's colliders registered with the physics world (its slot; the
+  // world links the rest), -1 for none.
+  int32_t physicsSlot_ = -1;
   // Components whose stays are muted until this object is destroyed.
   std::vector<Ref<Component>> unmuteOnDestroy_;
   Transform transform_;

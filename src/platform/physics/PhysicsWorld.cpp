@@ -57,7 +57,10 @@ void PhysicsWorld::setGridBounds(Vec2 min, Vec2 max, float cellSize) {
   grid_.configure(min, max, cellSize);
   gridBounds_ = {min, max};
   customGrid_ = true;
-  for (int32_t slot : colliders_.taken()) moved_[static_cast<size_t>(slot)] = 1;
+  for (int32_t slot : colliders_.taken()) {
+    moved_[static_cast<size_t>(slot)] = 1;
+    markDirty(slot);
+  }
 }
 
 Rigidbody2D* PhysicsWorld::nearestBody(const GameObject& object) {
@@ -94,22 +97,24 @@ void PhysicsWorld::addCollider(Collider2D& collider) {
     changed_.push_back(1);
     wokenFlag_.push_back(0);
     partners_.emplace_back();
+    dirty_.push_back(0);
   }
   ColliderSlot& s = colliders_[slot];
   s.collider = &collider;
   s.body = -1;
   s.resolveBody = true;
   GameObject& object = collider.gameObject();
-  ++object.physicsColliders_;
+  s.nextOnObject = object.physicsSlot_;
+  object.physicsSlot_ = slot;
+  for (Transform* t = &object.transform_; t; t = t->parent_) ++t->collidersBelow_;
   hot_[static_cast<size_t>(slot)] = {&collider, {}, 0.0f, -1, false, 0, object.hearsStays()};
   moved_[static_cast<size_t>(slot)] = 1;
   s.chain = 0;
   s.pairs = 0;
   s.fat = {};  // a reused slot must not keep the last collider's box
-  s.stamp = {};
-  s.stamp.depth = PoseStamp::kDepth + 1;  // never equal: place it at the first step
-  s.offset = {std::numeric_limits<float>::quiet_NaN(), 0.0f};
+  s.shape = {};
   collider.slot_ = slot;
+  markDirty(slot);
 }
 
 void PhysicsWorld::removeCollider(Collider2D& collider) {
@@ -143,7 +148,14 @@ void PhysicsWorld::removeCollider(Collider2D& collider) {
     }
   }
   grid_.remove(slot);
-  --collider.gameObject().physicsColliders_;
+  GameObject& object = collider.gameObject();
+  for (int32_t* link = &object.physicsSlot_; *link >= 0; link = &colliders_[*link].nextOnObject) {
+    if (*link == slot) {
+      *link = colliders_[slot].nextOnObject;
+      break;
+    }
+  }
+  for (Transform* t = &object.transform_; t; t = t->parent_) --t->collidersBelow_;
   colliders_[slot].collider = nullptr;
   colliders_.release(slot);
   hot_[static_cast<size_t>(slot)].collider = nullptr;
@@ -167,13 +179,16 @@ void PhysicsWorld::erasePartner(int32_t second, int32_t first) {
   partners.pop_back();
 }
 
-void PhysicsWorld::markBelow(const GameObject& object) {
-  object.forEachComponent([this](Component& c) {
-    auto* collider = dynamic_cast<Collider2D*>(&c);
-    if (collider && collider->slot_ >= 0) colliders_[collider->slot_].resolveBody = true;
-  });
-  for (const GameObject* child : object.children()) {
-    if (child) markBelow(*child);
+void PhysicsWorld::markBelow(const GameObject& object, bool resolveBody) {
+  for (int32_t slot = object.physicsSlot_; slot >= 0; slot = colliders_[slot].nextOnObject) {
+    if (resolveBody) colliders_[slot].resolveBody = true;
+    markDirty(slot);
+  }
+  // The raw list: this may run inside a destroy that is walking it.
+  for (const GameObject* child : object.children_) {
+    if (!child->isDestroyed() && child->transform_.collidersBelow_ > 0) {
+      markBelow(*child, resolveBody);
+    }
   }
 }
 
@@ -182,8 +197,9 @@ void PhysicsWorld::addBody(Rigidbody2D& body) {
   int32_t slot = bodies_.acquire();
   bodies_[slot].body = &body;
   body.slot_ = slot;
+  bodies_[slot].kinematic = body.isKinematic();
   // Colliders on this object or below may now belong to this body.
-  markBelow(body.gameObject());
+  markBelow(body.gameObject(), true);
 }
 
 void PhysicsWorld::removeBody(Rigidbody2D& body) {
@@ -192,6 +208,7 @@ void PhysicsWorld::removeBody(Rigidbody2D& body) {
   bodies_[slot].body = nullptr;
   bodies_.release(slot);  // a new generation: colliders that pointed here re-resolve
   body.slot_ = -1;
+  markBelow(body.gameObject(), true);
 }
 
 void PhysicsWorld::addJoint(FixedJoint2D& joint) {
@@ -225,7 +242,13 @@ void PhysicsWorld::step(float seconds) {
 
 void PhysicsWorld::moveBodies(float seconds) {
   for (int32_t slot : bodies_.taken()) {
-    Rigidbody2D& body = *bodies_[slot].body;
+    BodySlot& b = bodies_[slot];
+    Rigidbody2D& body = *b.body;
+    if (body.isKinematic() != b.kinematic) {
+      // Its colliders' flags change.
+      b.kinematic = body.isKinematic();
+      markBelow(body.gameObject(), false);
+    }
     body.translate(body.velocity * seconds);
     if (!body.freezeRotation && body.angularVelocity != 0.0f) {
       Transform& t = body.transform();
@@ -236,17 +259,28 @@ void PhysicsWorld::moveBodies(float seconds) {
 
 void PhysicsWorld::placeColliders() {
   movedSlots_.clear();
-  for (int32_t slot : colliders_.taken()) {
+  // What was placed at the last step counts as unchanged again unless placed anew.
+  for (int32_t slot : placedSlots_) changed_[static_cast<size_t>(slot)] = 0;
+  placedSlots_.clear();
+  // The objects whose transforms changed mark the colliders on them and below.
+  for (const Ref<GameObject>& ref : movedObjects_) {
+    if (GameObject* object = ref.get()) {
+      object->transform_.toldPhysics_ = false;
+      markBelow(*object, false);
+    }
+  }
+  movedObjects_.clear();
+  // Only what changed is placed (organ cells and other resting colliders cost nothing), in
+  // slot order.
+  std::sort(dirtySlots_.begin(), dirtySlots_.end());
+  for (int32_t slot : dirtySlots_) {
+    dirty_[static_cast<size_t>(slot)] = 0;
     ColliderSlot& s = colliders_[slot];
+    if (!s.collider) continue;  // removed since it was marked
+    placedSlots_.push_back(slot);
     HotSlot& hot = hot_[static_cast<size_t>(slot)];
     const Collider2D& collider = *s.collider;
-    // Most colliders (organ cells) never move: their pose is composed again only on a change.
-    PoseStamp stamp = PoseStamp::of(collider.transform());
-    bool samePose = stamp == s.stamp;
-    if (!samePose) {
-      s.stamp = stamp;
-      s.pose = WorldPose::of(collider.transform());
-    }
+    s.pose = WorldPose::of(collider.transform());
     const WorldPose& pose = s.pose;
     if (pose.chain != s.chain) {
       s.chain = pose.chain;
@@ -264,20 +298,14 @@ void PhysicsWorld::placeColliders() {
       s.body = now;
       s.bodyGeneration = body ? bodies_.generation(now) : 0;
     }
-    uint8_t flags = collider.isTrigger ? kTrigger : 0;
+    uint8_t flags = collider.isTrigger.get() ? kTrigger : 0;
     if (s.body >= 0 && !bodies_[s.body].body->isKinematic()) {
       flags |= kDynamic;
     }
     bool changed = flags != hot.flags || s.body != hot.body;
-    // Placed from the same pose, offset and size, the shape is the one already kept.
-    Vec2 size = collider.shapeSize();
-    if (!samePose || !(collider.offset == s.offset) || !(size == s.size)) {
-      WorldShape shape = collider.placeShape(pose);
-      changed |= !sameShape(shape, s.shape);
-      s.shape = shape;
-      s.offset = collider.offset;
-      s.size = size;
-    }
+    WorldShape shape = collider.placeShape(pose);
+    changed |= !sameShape(shape, s.shape);
+    s.shape = shape;
     changed_[static_cast<size_t>(slot)] = changed;
     hot.flags = flags;
     hot.body = s.body;
@@ -303,7 +331,17 @@ void PhysicsWorld::placeColliders() {
       movedSlots_.push_back(slot);
     }
   }
+  dirtySlots_.clear();
 }
+
+void PhysicsWorld::markDirty(int32_t slot) {
+  uint8_t& dirty = dirty_[static_cast<size_t>(slot)];
+  if (dirty) return;
+  dirty = 1;
+  dirtySlots_.push_back(slot);
+}
+
+void PhysicsWorld::transformMoved(GameObject& object) { movedObjects_.emplace_back(&object); }
 
 void PhysicsWorld::updatePairs() {
   // New fat overlaps of the colliders that moved, in key order.
@@ -562,16 +600,13 @@ void PhysicsWorld::deliver() {
 
 void PhysicsWorld::hearingChanged(GameObject& object) {
   const bool hears = object.hearsStays();
-  object.forEachComponent([this, hears](Component& k) {
-    auto* collider = dynamic_cast<Collider2D*>(&k);
-    if (!collider || collider->slot_ < 0) return;
-    auto slot = static_cast<size_t>(collider->slot_);
-    hot_[slot].hears = hears;
-    if (hears && delivering_ && !wokenFlag_[slot]) {
-      wokenFlag_[slot] = 1;
-      wokenSlots_.push_back(collider->slot_);
+  for (int32_t slot = object.physicsSlot_; slot >= 0; slot = colliders_[slot].nextOnObject) {
+    hot_[static_cast<size_t>(slot)].hears = hears;
+    if (hears && delivering_ && !wokenFlag_[static_cast<size_t>(slot)]) {
+      wokenFlag_[static_cast<size_t>(slot)] = 1;
+      wokenSlots_.push_back(slot);
     }
-  });
+  }
 }
 
 void PhysicsWorld::collectWoken(size_t from) {

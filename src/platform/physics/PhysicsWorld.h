@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/core/Ref.h"
 #include "platform/core/SlotPool.h"
 #include "platform/core/Vec.h"
 #include "platform/physics/BroadphaseGrid.h"
@@ -88,6 +89,9 @@ class PhysicsWorld : public EngineSystem {
   size_t jointCount() const { return joints_.size(); }
   /// Pairs whose shapes overlapped at the last step.
   size_t pairCount() const { return static_cast<size_t>(touching_); }
+  /// Colliders placed at the last step: those that changed (moved, were added, had a shape
+  /// setting or body change); resting ones are not looked at.
+  size_t placedCount() const { return placedSlots_.size(); }
   /// Steps run so far.
   uint32_t stepCount() const { return stepIndex_; }
 
@@ -99,6 +103,7 @@ class PhysicsWorld : public EngineSystem {
   friend class Rigidbody2D;
   friend class FixedJoint2D;
   friend class GameObject;
+  friend class Transform;
 
   struct ColliderSlot {
     Collider2D* collider = nullptr;
@@ -108,14 +113,12 @@ class PhysicsWorld : public EngineSystem {
     bool resolveBody = true;
     // Pair records naming this slot.
     int32_t pairs = 0;
+    // The next collider of the same object, -1 at the end.
+    int32_t nextOnObject = -1;
     WorldShape shape;
     Bounds2D fat;
-    // The pose the shape was placed from, kept while the transform chain is unchanged.
-    PoseStamp stamp;
+    // The pose the shape was last placed from.
     WorldPose pose;
-    // What the shape was placed from besides the pose (NaN at first: never equal).
-    Vec2 offset;
-    Vec2 size;
   };
   // What the pair pass reads of each collider every step, kept small and apart from the rest.
   struct HotSlot {
@@ -130,6 +133,8 @@ class PhysicsWorld : public EngineSystem {
   };
   struct BodySlot {
     Rigidbody2D* body = nullptr;
+    // The kinematic flag its colliders were placed with.
+    bool kinematic = false;
     Vec2 correction;
     float deepest = 0.0f;
   };
@@ -176,8 +181,13 @@ class PhysicsWorld : public EngineSystem {
   size_t pairIndex(int32_t first, int32_t second) const;
   // Takes `first` off the partners of `second`.
   void erasePartner(int32_t second, int32_t first);
-  // Has every registered collider on `object` or below look for its body again.
-  void markBelow(const GameObject& object);
+  // Marks every registered collider on `object` or below for placing (and, with
+  // `resolveBody`, to look for its body again).
+  void markBelow(const GameObject& object, bool resolveBody);
+  // Marks a collider for placing at the next step.
+  void markDirty(int32_t slot);
+  // A transform with colliders on it or below changed (once per step per object).
+  void transformMoved(GameObject& object);
 
   void moveBodies(float seconds);
   void placeColliders();
@@ -215,6 +225,13 @@ class PhysicsWorld : public EngineSystem {
   std::vector<uint8_t> changed_;
   SlotPool<BodySlot> bodies_;
   std::vector<FixedJoint2D*> joints_;
+
+  // Colliders to place at the next step (flagged per slot), those placed at the last one, and
+  // the objects whose transforms changed since.
+  std::vector<uint8_t> dirty_;
+  std::vector<int32_t> dirtySlots_;
+  std::vector<int32_t> placedSlots_;
+  std::vector<Ref<GameObject>> movedObjects_;
 
   // Per-step scratch, reused.
   std::vector<int32_t> movedSlots_;

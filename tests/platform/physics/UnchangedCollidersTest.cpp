@@ -31,6 +31,21 @@ TEST(UnchangedColliders, AChangeOfShapeFlagOrBodyIsSeenWithoutAMove) {
       {"a body of its own joins the same body as the other",
        [](vt::GameObject& a) { a.setParent(vt::Engine::current().find("b")); },
        {"3 a-b", "3 b-a"}},
+      {"put under a holder that moves away",
+       [](vt::GameObject& a) {
+         vt::GameObject& holder = vt::Engine::current().createObject("holder");
+         a.setParent(&holder);
+         holder.transform().setPosition({5.0f, 0.0f, 0.0f});
+       },
+       {"3 a-b", "3 b-a"}},
+      {"both solid, the other's body made dynamic through its field",
+       [](vt::GameObject& a) {
+         a.getComponent<vt::CircleCollider2D>()->isTrigger = false;
+         vt::GameObject& b = *vt::Engine::current().find("b");
+         b.getComponent<vt::CircleCollider2D>()->isTrigger = false;
+         b.getComponent<vt::Rigidbody2D>()->bodyType = vt::Rigidbody2D::BodyType::Dynamic;
+       },
+       {"3 a-b", "3 b-a", "3 a!b", "3 b!a"}},
   };
   for (const Case& c : cases) {
     PhysicsFixture f;
@@ -125,7 +140,6 @@ TEST(UnchangedColliders, AListenerAddedDuringAStepHearsTheLaterStaysOfThatStep) 
   EXPECT_EQ(f.log, (std::vector<std::string>{"4 deaf2=deaf1", "5 deaf2=deaf1"}));
 }
 
-}  // namespace
 
 // A listener that mutes its stays for a while: while muted nothing reaches it; resumed inside a
 // step (the object it waited on destroyed by an earlier callback), it hears the stays after
@@ -202,3 +216,34 @@ TEST(UnchangedColliders, MutedStaysResumeInTheirPlaces) {
     EXPECT_EQ(log, (std::vector<std::string>{"6 zone=a", "6 zone=b"}));
   }
 }
+
+// Only what changed is placed: colliders that stand still, on a body or not, cost nothing per
+// step; a moved holder places the colliders below it.
+TEST(UnchangedColliders, OnlyChangedCollidersArePlaced) {
+  PhysicsFixture f;
+  vt::GameObject& holder = f.engine->createObject("holder");
+  for (int i = 0; i < 40; ++i) {
+    f.circle("cell", {static_cast<float>(i), 0.0f}, 0.4f, true, PhysicsFixture::Body::None,
+             i < 10 ? &holder : nullptr);
+  }
+  f.circle("still", {0.0f, 3.0f}, 0.4f, true, PhysicsFixture::Body::Kinematic);
+  vt::GameObject& walker =
+      f.circle("walker", {0.0f, -3.0f}, 0.4f, true, PhysicsFixture::Body::Kinematic);
+  walker.getComponent<vt::Rigidbody2D>()->velocity = {1.0f, 0.0f};
+  f.frame();
+  EXPECT_EQ(f.world.placedCount(), 42u);
+  f.frame();
+  EXPECT_EQ(f.world.placedCount(), 1u);
+  holder.transform().setPosition({0.0f, 1.0f, 0.0f});
+  f.frame();
+  EXPECT_EQ(f.world.placedCount(), 11u);
+  // Taken from the holder, the cells no longer follow it.
+  for (int i = 0; i < 5; ++i) holder.children()[0]->setParent(nullptr);
+  f.frame();
+  EXPECT_EQ(f.world.placedCount(), 6u);
+  holder.transform().setPosition({0.0f, 2.0f, 0.0f});
+  f.frame();
+  EXPECT_EQ(f.world.placedCount(), 6u);
+}
+
+}  // namespace
