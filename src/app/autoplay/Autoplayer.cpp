@@ -6,8 +6,6 @@
 
 #include "app/autoplay/AutoplayEyes.h"
 #include "app/autoplay/AutoplayTutorial.h"
-#include "core/Globaldatas.h"
-#include "immune/Cellpropertys.h"
 #include "platform/core/Engine.h"
 
 namespace {
@@ -94,10 +92,17 @@ constexpr std::array<std::array<bool, 7>, 2> kInLimbs{
 
 float distance(vt::Vec2 a, vt::Vec2 b) { return (a - b).length(); }
 
-std::string medicineFor(char enemy) {
-  if (enemy == 'b') return "Antibiotic";
-  if (enemy == 'v') return "Antivirotic";
-  if (enemy == 'o') return "Anticarcinogen";
+std::string medicineFor(EnemyClass enemy) {
+  switch (enemy) {
+    case EnemyClass::Bacteria:
+      return "Antibiotic";
+    case EnemyClass::Virus:
+      return "Antivirotic";
+    case EnemyClass::Cancer:
+      return "Anticarcinogen";
+    case EnemyClass::Unknown:
+      break;
+  }
   return {};
 }
 }  // namespace
@@ -109,7 +114,8 @@ void Autoplayer::sceneLoaded() {
   medicine_.clear();
   unusable_.clear();
   boughtDendritic_ = 0;
-  enemy_ = 0;
+  enemy_ = EnemyClass::Unknown;
+  view_.reset();
   lastSeen_.clear();
   organsBefore_.clear();
   organsNow_.clear();
@@ -127,7 +133,9 @@ void Autoplayer::sceneLoaded() {
 
 void Autoplayer::afterUpdate(float /*deltaTime*/) {
   vt::Engine& engine = vt::Engine::current();
-  AutoplayEyes eyes(engine, skill_.screenOnly);
+  // The battle's read model is made once the scene is a battle, and kept for it.
+  if (!view_ || !view_->battle()) view_.emplace(engine);
+  AutoplayEyes eyes(engine, *view_, skill_.screenOnly);
   // The battle is over: the hands leave the screen, with whatever they were about to do.
   if (eyes.inBattle() && eyes.battleOver()) {
     hands_.letGo(engine);
@@ -171,7 +179,7 @@ void Autoplayer::decide(AutoplayEyes& eyes) {
   // Paused by something else (a video): nothing to do until it ends.
   if (vt::Engine::current().time().timeScale == 0.0f) return;
   // The tutorial leads until its last order is given.
-  if (AutoplayTutorial::active()) {
+  if (eyes.view().tutorial()) {
     tutorial_.act(eyes, hands_, now_);
     return;
   }
@@ -184,10 +192,7 @@ void Autoplayer::decide(AutoplayEyes& eyes) {
     return;
   }
   // The stage's notice (or the skirmish's choice) said what the enemy is.
-  if (!enemy_) {
-    std::string announced = eyes.announcedEnemy();
-    if (!announced.empty()) enemy_ = announced[0];
-  }
+  if (enemy_ == EnemyClass::Unknown) enemy_ = BattleView::enemyClassOf(eyes.announcedEnemy());
   watchOrgans(eyes);
   if (wantMedicine(eyes)) return;
   if (sendCarriersHome(eyes)) return;
@@ -244,7 +249,7 @@ std::vector<AutoplayEyes::Cell> Autoplayer::knownCells(AutoplayEyes& eyes) const
 }
 
 std::optional<float> Autoplayer::medicinePrice(AutoplayEyes& eyes, const std::string& id) {
-  return skill_.screenOnly ? memory_.medicinePrice(eyes, id) : Globaldatas::mediprice(id);
+  return skill_.screenOnly ? memory_.medicinePrice(eyes, id) : BattleView::medicinePrice(id);
 }
 
 bool Autoplayer::alarmed() const {
@@ -285,7 +290,7 @@ std::string Autoplayer::nextKind(AutoplayEyes& eyes) {
     hunting += cell.type == "dendritic" && !cell.carrier;
   }
   if (hunting + boughtDendritic_ < kHuntingDendritic) return "Dendritic";
-  bool tcell = enemy_ != 'b' && eyes.panelOffers("Tcell");
+  bool tcell = enemy_ != EnemyClass::Bacteria && eyes.panelOffers("Tcell");
   bool bcell = eyes.panelOffers("Bcell");
   static const std::array<const char*, 3> plain{"Naturalkiller", "Naturalkiller", "Macrophages"};
   static const std::array<const char*, 4> withB{"Naturalkiller", "Bcell", "Naturalkiller",
@@ -300,8 +305,9 @@ std::string Autoplayer::nextKind(AutoplayEyes& eyes) {
 bool Autoplayer::raiseCells(AutoplayEyes& eyes) {
   if (bought_ >= kCellsPerTrip) return false;
   std::string kind = nextKind(eyes);
-  float price = static_cast<float>(Cellpropertys::priceOf(kind));
-  if (skill_.screenOnly) price = memory_.cellPrice(eyes, kind).value_or(-1.0f);
+  std::optional<float> known =
+      skill_.screenOnly ? memory_.cellPrice(eyes, kind) : BattleView::cellPrice(kind);
+  float price = known.value_or(-1.0f);
   if (price < 0.0f || eyes.protein() < price) return false;
   if (!tapElement(eyes, kEntries + kind + "/addmore", "raise")) return false;
   ++bought_;

@@ -11,6 +11,7 @@
 #include "app/autoplay/AutoplayMemory.h"
 #include "app/autoplay/AutoplaySkill.h"
 #include "app/autoplay/AutoplayTutorial.h"
+#include "content/battle/BattleView.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Vec.h"
 
@@ -89,8 +90,10 @@ class Autoplayer : public vt::EngineSystem {
   // Cells bought in the open panel.
   int bought_ = 0;
   int boughtDendritic_ = 0;
-  // The kind of pathogen the battle is against: 'b', 'v' or 'o' (from what was seen).
-  char enemy_ = 0;
+  // The kind of pathogen the battle is against (from what was announced).
+  EnemyClass enemy_ = EnemyClass::Unknown;
+  // The battle's read model, made once per battle.
+  std::optional<BattleView> view_;
   // Where pathogens were last seen, and the patrol's next point.
   std::vector<vt::Vec2> lastSeen_;
   // Organ health a while ago and now (same order), and when it was last noted.
