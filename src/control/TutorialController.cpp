@@ -15,10 +15,13 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextRasterizer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextLayout.h"
 
 namespace {
 
@@ -110,6 +113,7 @@ void TutorialController::receiveMsg(bool islast) {
   for (const char* part : {"circlemark", "nextimg", "pointer", "dialogpanel", "shrinkcomp"}) {
     disableMethods(part, false);
   }
+  showThePathogens();
   if (aiselect* first = selectionOf(firstmacph.get())) first->setTutorialcellType("");
 }
 
@@ -333,18 +337,76 @@ std::optional<vt::Vec2> TutorialController::pointerTip() const {
 }
 
 vt::Vec2 TutorialController::blankPoint() const {
+  if (blank_) return *blank_;
   vt::Vec3 at = firstmacph ? firstmacph->transform().position() : vt::Vec3{};
   return {at.x + kBlankOffset.x, at.y + kBlankOffset.y};
+}
+
+bool TutorialController::pressableBlank(vt::Vec2 point) const {
+  vt::Camera* view = vt::Camera::main();
+  if (!view) return false;
+  // Far enough from every immune cell that the growing circle of a long press catches none.
+  if (Thecelltable* camp = Finder::Settctb()) {
+    for (const auto& ref : camp->aliveimcelllist) {
+      if (!ref) continue;
+      vt::Vec3 c = ref->transform().position();
+      if (std::hypot(c.x - point.x, c.y - point.y) < kBlankClearance) return false;
+    }
+  }
+  vt::Vec3 screen = view->worldToScreen({point.x, point.y, 0.0f});
+  vt::Renderer& r = vt::Engine::current().service<vt::Renderer>();
+  float margin = kBlankMargin * canvasScale();
+  if (screen.x < margin || screen.y < margin ||
+      screen.x > static_cast<float>(r.screenWidth()) - margin ||
+      screen.y > static_cast<float>(r.screenHeight()) - margin) {
+    return false;
+  }
+  // Open map under the fingertip and all round it: no HUD element takes the press.
+  vt::EventSystem& events = vt::Engine::current().service<vt::EventSystem>();
+  for (vt::Vec2 d : {vt::Vec2{0.0f, 0.0f}, vt::Vec2{1.0f, 0.0f}, vt::Vec2{-1.0f, 0.0f},
+                     vt::Vec2{0.0f, 1.0f}, vt::Vec2{0.0f, -1.0f}}) {
+    if (events.raycast(vt::Vec2{screen.x, screen.y} + d * margin)) return false;
+  }
+  return true;
+}
+
+// Keeps the fingertip of step 12 on empty ground a finger can long-press: the point beside the
+// first macrophage while it is pressable, else the nearest pressable one around it.
+void TutorialController::chooseBlankPoint() {
+  if (blank_ && pressableBlank(*blank_)) return;
+  vt::Vec3 at = firstmacph ? firstmacph->transform().position() : vt::Vec3{};
+  vt::Vec2 centre{at.x, at.y};
+  vt::Vec2 first = centre + kBlankOffset;
+  if (pressableBlank(first)) {
+    blank_ = first;
+    return;
+  }
+  float start = std::atan2(kBlankOffset.y, kBlankOffset.x);
+  for (float radius : {kBlankOffset.length(), 1.5f * kBlankOffset.length()}) {
+    for (int i = 1; i < 16; ++i) {
+      // Alternately either side of the first direction, turning further each time.
+      float turn = static_cast<float>((i + 1) / 2) * (i % 2 ? 1.0f : -1.0f) *
+                   std::numbers::pi_v<float> / 8.0f;
+      vt::Vec2 p = centre + vt::Vec2{std::cos(start + turn), std::sin(start + turn)} * radius;
+      if (pressableBlank(p)) {
+        blank_ = p;
+        return;
+      }
+    }
+  }
+  // Nothing pressable in sight: the first point, which the camera brings into view.
+  blank_ = std::nullopt;
 }
 
 void TutorialController::update() {
   float dt = vt::Engine::current().time().unscaledDeltaTime;
   if (finished) {
-    ringNearestPathogen();
+    glide(dt);
     return;
   }
   glide(dt);
   placePointer();
+  if (currentstep == 12 && !glide_.on) chooseBlankPoint();
   placeLongPressHint();
   placeDialog();
 }
@@ -392,10 +454,29 @@ void TutorialController::placeDialog() {
       }
     }
   }
+  fitDialog(*rect, k);
   float height = rect->sizeDelta.y;
   bool low = lowest < dialogbottom + height + kTipReach;
   rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, low ? 1.0f : 0.0f};
   rect->anchoredPosition.y = low ? -dialogtop : dialogbottom;
+}
+
+// The dialog grows with its text, so a long step wraps onto more lines at its own size instead
+// of shrinking.
+void TutorialController::fitDialog(vt::RectTransform& rect, float k) {
+  vt::Text* text = dialogtext.get();
+  vt::RectTransform* box = text ? text->gameObject().getComponent<vt::RectTransform>() : nullptr;
+  if (!box) return;
+  // The text's box is the dialog less fixed margins (negative size deltas when stretched).
+  float width = rect.sizeDelta.x + box->sizeDelta.x;
+  float margins = -box->sizeDelta.y;
+  int pixels = static_cast<int>(std::lround(width * k));
+  if (text->text == fitted_.text && pixels == fitted_.width) return;
+  vt::TextRasterizer& rasterizer = vt::Engine::current().service<vt::TextRasterizer>();
+  int needed = vt::TextLayout::wrappedHeight(*text, rasterizer, pixels, k);
+  if (needed <= 0) return;
+  fitted_ = {text->text, pixels};
+  rect.sizeDelta.y = std::max(dialogheight, static_cast<float>(needed) / k + margins + 6.0f);
 }
 
 void TutorialController::startGlide(vt::Vec3 focus) {
@@ -430,28 +511,41 @@ void TutorialController::glide(float seconds) {
   if (t >= 1.0f) glide_.on = false;
 }
 
-// After the last step the target ring marks the pathogen nearest to it, until none is left.
-void TutorialController::ringNearestPathogen() {
-  vt::GameObject* ring = circlemark.get();
-  if (!ring) return;
-  vt::Vec3 from = ring->transform().position();
-  vt::GameObject* nearest = nullptr;
-  float best = 0.0f;
+// After the end the ring stays hidden; the pathogens that remain (the band's survivors) are
+// brought into view instead, the camera gliding out just far enough to hold them all.
+void TutorialController::showThePathogens() {
+  vt::Camera* view = vt::Camera::main();
+  if (!view) return;
+  std::vector<vt::Vec3> germs;
   for (vt::GameObject* germ : vt::Engine::current().findWithTag(Identifiers::tagvirus)) {
-    vt::Vec3 p = germ->transform().position();
-    float d = (p.x - from.x) * (p.x - from.x) + (p.y - from.y) * (p.y - from.y);
-    if (!nearest || d < best) {
-      nearest = germ;
-      best = d;
-    }
+    if (germ->activeInHierarchy()) germs.push_back(germ->transform().position());
   }
-  show(ring, nearest != nullptr);
-  if (nearest) {
-    vt::Vec3 p = nearest->transform().position();
-    ring->transform().setPosition({p.x, p.y, from.z});
+  if (germs.empty()) return;
+  vt::Vec3 low = germs.front(), high = germs.front();
+  for (const vt::Vec3& p : germs) {
+    low = {std::min(low.x, p.x), std::min(low.y, p.y), 0.0f};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y), 0.0f};
   }
+  vt::Renderer& r = vt::Engine::current().service<vt::Renderer>();
+  float w = static_cast<float>(r.screenWidth()), h = static_cast<float>(r.screenHeight());
+  auto seen = [&](const vt::Vec3& p) {
+    vt::Vec3 s = view->worldToScreen(p);
+    return s.x > 0.1f * w && s.x < 0.9f * w && s.y > 0.2f * h && s.y < 0.75f * h;
+  };
+  if (std::all_of(germs.begin(), germs.end(), seen)) return;
+  // The middle half of the screen's height and 80 % of its width hold them, clear of the HUD.
+  float aspect = w / h;
+  float size = std::max({kGuideSize, (high.y - low.y) + 1.0f,
+                         ((high.x - low.x) * 0.5f + 0.5f) / (0.8f * aspect)});
+  size = std::min(size, movemap::maxsize);
+  glide_.on = true;
+  glide_.elapsed = 0.0f;
+  glide_.from = view->transform().position();
+  glide_.fromsize = view->orthographicSize;
+  glide_.tosize = size;
+  glide_.to = movemap::clampToBounds(
+      {(low.x + high.x) * 0.5f, (low.y + high.y) * 0.5f - 0.05f * size, glide_.from.z}, size);
 }
-
 
 void TutorialController::setsLymphCellType() {
   if (aiselect* first = selectionOf(firstmacph.get())) first->setTutorialcellType("tu-ma");
