@@ -7,6 +7,7 @@
 #include "body/Bodyhud.h"
 #include "control/Thecelltable.h"
 #include "control/TutorialController.h"
+#include "control/themenus.h"
 #include "control/aiselect.h"
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
@@ -180,6 +181,10 @@ std::optional<BattleView::MedicineRow> BattleView::medicineRow(const std::string
   const Medigenerator* generator = row->getComponent<Medigenerator>();
   return MedicineRow{row->path(), generator ? generator->counts(id) : 0,
                      generator && generator->isselect(id)};
+}
+
+std::string BattleView::immuneEntry(const std::string& name) {
+  return std::string(themenus::contentpath) + "/" + name;
 }
 
 std::optional<float> BattleView::medicinePrice(const std::string& id) {

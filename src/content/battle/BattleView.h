@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "control/TutorialSteps.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec.h"
 
@@ -92,11 +93,14 @@ class BattleView {
     bool marked = false;
   };
   std::optional<MedicineRow> medicineRow(const std::string& id) const;
+  /// The scene path of the immune cell panel's entry for `name` ("Bcell", ...).
+  static std::string immuneEntry(const std::string& name);
   /// The price tables: a medicine's money, an immune cell's protein (none when unknown).
   static std::optional<float> medicinePrice(const std::string& id);
   static std::optional<float> cellPrice(const std::string& name);
 
-  /// The tutorial as its player meets it: the step, the places it points at (none while the
+  /// The tutorial as its player meets it: the step (one of TutorialSteps), the places it points
+  /// at (none while the
   /// thing is absent or hidden), and its buttons' scene paths.
   struct Tutorial {
     int step = -1;
