@@ -114,6 +114,7 @@ void TutorialController::receiveMsg(bool islast) {
   for (const char* part : {"circlemark", "nextimg", "pointer", "dialogpanel", "shrinkcomp"}) {
     disableMethods(part, false);
   }
+  showThePathogens();
   if (aiselect* first = selectionOf(firstmacph.get())) first->setTutorialcellType("");
 }
 
@@ -402,7 +403,7 @@ void TutorialController::chooseBlankPoint() {
 void TutorialController::update() {
   float dt = vt::Engine::current().time().unscaledDeltaTime;
   if (finished) {
-    ringNearestPathogen();
+    glide(dt);
     return;
   }
   glide(dt);
@@ -512,28 +513,41 @@ void TutorialController::glide(float seconds) {
   if (t >= 1.0f) glide_.on = false;
 }
 
-// After the last step the target ring marks the pathogen nearest to it, until none is left.
-void TutorialController::ringNearestPathogen() {
-  vt::GameObject* ring = circlemark.get();
-  if (!ring) return;
-  vt::Vec3 from = ring->transform().position();
-  vt::GameObject* nearest = nullptr;
-  float best = 0.0f;
+// After the end the ring stays hidden; the pathogens that remain (the band's survivors) are
+// brought into view instead, the camera gliding out just far enough to hold them all.
+void TutorialController::showThePathogens() {
+  vt::Camera* view = vt::Camera::main();
+  if (!view) return;
+  std::vector<vt::Vec3> germs;
   for (vt::GameObject* germ : vt::Engine::current().findWithTag(Identifiers::tagvirus)) {
-    vt::Vec3 p = germ->transform().position();
-    float d = (p.x - from.x) * (p.x - from.x) + (p.y - from.y) * (p.y - from.y);
-    if (!nearest || d < best) {
-      nearest = germ;
-      best = d;
-    }
+    if (germ->activeInHierarchy()) germs.push_back(germ->transform().position());
   }
-  show(ring, nearest != nullptr);
-  if (nearest) {
-    vt::Vec3 p = nearest->transform().position();
-    ring->transform().setPosition({p.x, p.y, from.z});
+  if (germs.empty()) return;
+  vt::Vec3 low = germs.front(), high = germs.front();
+  for (const vt::Vec3& p : germs) {
+    low = {std::min(low.x, p.x), std::min(low.y, p.y), 0.0f};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y), 0.0f};
   }
+  vt::Renderer& r = vt::Engine::current().service<vt::Renderer>();
+  float w = static_cast<float>(r.screenWidth()), h = static_cast<float>(r.screenHeight());
+  auto seen = [&](const vt::Vec3& p) {
+    vt::Vec3 s = view->worldToScreen(p);
+    return s.x > 0.1f * w && s.x < 0.9f * w && s.y > 0.2f * h && s.y < 0.75f * h;
+  };
+  if (std::all_of(germs.begin(), germs.end(), seen)) return;
+  // The middle half of the screen's height and 80 % of its width hold them, clear of the HUD.
+  float aspect = w / h;
+  float size = std::max({kGuideSize, (high.y - low.y) + 1.0f,
+                         ((high.x - low.x) * 0.5f + 0.5f) / (0.8f * aspect)});
+  size = std::min(size, movemap::maxsize);
+  glide_.on = true;
+  glide_.elapsed = 0.0f;
+  glide_.from = view->transform().position();
+  glide_.fromsize = view->orthographicSize;
+  glide_.tosize = size;
+  glide_.to = movemap::clampToBounds(
+      {(low.x + high.x) * 0.5f, (low.y + high.y) * 0.5f - 0.05f * size, glide_.from.z}, size);
 }
-
 
 void TutorialController::setsLymphCellType() {
   if (aiselect* first = selectionOf(firstmacph.get())) first->setTutorialcellType("tu-ma");

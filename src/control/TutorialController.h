@@ -96,8 +96,8 @@ class TutorialController : public vt::Component {
   static constexpr float kTipGap = 4.0f;
 
   /// Each frame: keeps the arrow on its target however the camera or the layout moves, glides
-  /// the camera, keeps the dialog clear of the target, and after the end rings the nearest
-  /// pathogen that remains.
+  /// the camera, keeps the dialog clear of the target; after the end the camera glides to
+  /// hold the pathogens that remain, and the target ring stays hidden.
   void update() override;
   /// The screen point (pixels) the current step points at, if any.
   std::optional<vt::Vec2> aimPoint() const;
@@ -156,7 +156,7 @@ class TutorialController : public vt::Component {
   void chooseBlankPoint();
   void startGlide(vt::Vec3 focus);
   void glide(float seconds);
-  void ringNearestPathogen();
+  void showThePathogens();
   vt::Vec2 pointerDirection() const;
   float canvasScale() const;
 
