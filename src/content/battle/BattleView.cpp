@@ -49,6 +49,18 @@ vt::Ref<T> componentOf(const vt::Ref<vt::GameObject>& object) {
 }
 }  // namespace
 
+std::string_view outcomeName(BattleOutcome outcome) {
+  switch (outcome) {
+    case BattleOutcome::Victory:
+      return "victory";
+    case BattleOutcome::Defeat:
+      return "defeat";
+    case BattleOutcome::Running:
+      break;
+  }
+  return "running";
+}
+
 BattleView::BattleView(vt::Engine& engine)
     : engine_(&engine),
       antigen_(engine.find("antigen")),

@@ -23,6 +23,11 @@ class TutorialController;
 /// The kind of enemy a battle is against.
 enum class EnemyClass { Unknown, Bacteria, Virus, Cancer };
 
+/// How a battle stands: still running, won, or lost.
+enum class BattleOutcome { Running, Victory, Defeat };
+/// The report's word for an outcome: "running", "victory", "defeat".
+std::string_view outcomeName(BattleOutcome outcome);
+
 /// One typed read model of the battle in the active scene, for the code above the rules (the
 /// app's autoplayer): the scene's look-ups are made once, when the view is made for a battle,
 /// and every read is a plain value. Positions are map units.
