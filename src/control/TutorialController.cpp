@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "control/Thecelltable.h"
+#include "control/TutorialSteps.h"
 #include "control/aiselect.h"
 #include "control/movemap.h"
 #include "control/themenus.h"
@@ -98,8 +99,8 @@ void TutorialController::initInstruction() {
     }
     r["shownext"] = true;
     if (*look.aim) r[look.aim] = true;
-    if (n == 10) r["isten"] = true;
-    if (n == 20) r["neeshowhand"] = true;
+    if (n == TutorialSteps::kSelectMacrophageAgain) r["isten"] = true;
+    if (n == TutorialSteps::kMultiSelect) r["neeshowhand"] = true;
     stepdes.push_back(std::move(r));
   }
 }
@@ -126,35 +127,36 @@ void TutorialController::setInstructionIndex(bool autotrigger) {
   aiselect* macrophage = selectionOf(firstmacph.get());
   if (macrophage && macrophage->getCurrentMode() == "findfirstanti") return;
   int s = currentstep;
-  if (s == 9 || s == 10) {
-    currentstep = isSelected(firstmacph.get()) ? 11 : 10;
+  if (s == TutorialSteps::kSelectMacrophage || s == TutorialSteps::kSelectMacrophageAgain) {
+    currentstep = isSelected(firstmacph.get()) ? TutorialSteps::kAttack : TutorialSteps::kSelectMacrophageAgain;
     renderTheinstruct();
     return;
   }
-  if (s == 14 || s == 15) {
-    currentstep = isSelected(firstdentri.get()) ? 16 : 15;
+  if (s == TutorialSteps::kSelectDendritic || s == TutorialSteps::kSelectDendriticAgain) {
+    currentstep =
+        isSelected(firstdentri.get()) ? TutorialSteps::kCatchMarker : TutorialSteps::kSelectDendriticAgain;
     renderTheinstruct();
     return;
   }
-  if (s == 12 && isSelected(firstmacph.get())) return;
-  if (!autotrigger && s >= 16) return;
+  if (s == TutorialSteps::kLongPress && isSelected(firstmacph.get())) return;
+  if (!autotrigger && s >= TutorialSteps::kCatchMarker) return;
   if (s >= kSteps - 1) return;
   currentstep = s + 1;
-  if (s == 12) disableMethods("firstdentri", true);
+  if (s == TutorialSteps::kLongPress) disableMethods("firstdentri", true);
   renderTheinstruct();
   switch (currentstep) {
-    case 9:
+    case TutorialSteps::kSelectMacrophage:
       disableMethods("movemap", true);
       break;
-    case 12:
+    case TutorialSteps::kLongPress:
       disableMethods("toucher", true);
       break;
-    case 20:
+    case TutorialSteps::kMultiSelect:
       disableMethods("toucher", true);
       disableMethods("multis", true);
       disableMethods("multis_pointer", true);
       break;
-    case 21:
+    case TutorialSteps::kOrder:
       disableMethods("multis_pointer", false);
       break;
     default:
@@ -165,7 +167,7 @@ void TutorialController::setInstructionIndex(bool autotrigger) {
 void TutorialController::renderTheinstruct() {
   if (currentstep < 0 || currentstep >= static_cast<int>(stepdes.size())) return;
   const Record& r = stepdes[currentstep];
-  if (currentstep == 11) setFirstKill();
+  if (currentstep == TutorialSteps::kAttack) setFirstKill();
   vt::GameObject* p = pointer.get();
   if (flag(r, "needshowpointter")) {
     show(p, true);
@@ -189,8 +191,8 @@ void TutorialController::renderTheinstruct() {
   if (has(r, "isten")) show(p, true);
   if (dialogtext) dialogtext->text = std::get<std::string>(r.at("des"));
   show(nextimg.get(), flag(r, "shownext"));
-  show(longpresshint.get(), currentstep == 12);
-  show(putaomark.get(), currentstep == 16);
+  show(longpresshint.get(), currentstep == TutorialSteps::kLongPress);
+  show(putaomark.get(), currentstep == TutorialSteps::kCatchMarker);
   // A step about the map brings the camera near enough to press what it points at.
   if (std::optional<vt::Vec3> focus = mapAim()) startGlide(*focus);
   placePointer();
@@ -302,7 +304,7 @@ std::optional<vt::Vec3> TutorialController::mapAim() const {
     }
     if (n > 0) return sum * (1.0f / static_cast<float>(n));
   }
-  if (currentstep == 12 && firstmacph) {
+  if (currentstep == TutorialSteps::kLongPress && firstmacph) {
     vt::Vec2 blank = blankPoint();
     return vt::Vec3{blank.x, blank.y, 0.0f};
   }

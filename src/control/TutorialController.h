@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "control/TutorialSteps.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -32,7 +33,7 @@ class TutorialController : public vt::Component {
   /// Number of steps.
   static constexpr int kSteps = 22;
   /// The fixed map point of step 16 (where the dendritic cell is sent).
-  static constexpr vt::Vec2 kPutaoCenter{-2.439f, -9.71f};
+  static constexpr vt::Vec2 kPutaoCenter = TutorialSteps::kCatchPoint;
 
   /// The current step, -1 before the first.
   int currentstep = -1;
