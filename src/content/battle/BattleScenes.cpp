@@ -6,6 +6,7 @@
 #include "content/battle/BattleMap.h"
 #include "content/battle/BattleSprites.h"
 #include "content/battle/MapControls.h"
+#include "content/battle/StageBalance.h"
 #include "content/body/BodyBuilder.h"
 #include "content/body/OrganLabels.h"
 #include "content/body/OrganOutlines.h"
@@ -44,12 +45,13 @@ constexpr float kPathCell = 0.25f;
 // Side of a physics broadphase cell, in map units.
 constexpr float kPhysicsCell = 0.5f;
 
-void buildCamera() {
+void buildCamera(std::string_view scene) {
   vt::GameObject& camera = vt::Engine::current().createObject("Main Camera");
   camera.setTag("MainCamera");
-  camera.transform().setPosition(BattleScenes::kCameraStart);
+  StageBalance::View opening = StageBalance::openingView(scene);
+  camera.transform().setPosition({opening.centre.x, opening.centre.y, BattleScenes::kCameraStart.z});
   vt::Camera& view = camera.addComponent<vt::Camera>();
-  view.orthographicSize = BattleScenes::kCameraSize;
+  view.orthographicSize = opening.size;
   view.background = vt::Color::hex(0x3A0A14);
 }
 
@@ -83,7 +85,7 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
     // The bag the skirmish setup screen filled; this copy gives way to it when it exists.
     engine.createObject("CloudBag").addComponent<BagController>();
   }
-  buildCamera();
+  buildCamera(engine.scene().name());
   buildMap();
   vt::GameObject& organs = BodyBuilder::buildOrgans();
   BodyBuilder::buildChannel(organs);
