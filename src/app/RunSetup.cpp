@@ -76,7 +76,10 @@ std::optional<int> prepare(vt::Engine& engine, const RunOptions& options, bool n
       return 2;
     }
   }
-  if (options.autoplay) engine.addService<Autoplayer>();
+  if (options.autoplay) {
+    engine.addService<Autoplayer>(
+        AutoplaySkills::named(options.skill).value_or(AutoplaySkills::kProfiles[0]));
+  }
   if (!options.script.empty()) {
     std::string error;
     std::optional<vt::InputScript> script = vt::InputScript::load(options.script, error);

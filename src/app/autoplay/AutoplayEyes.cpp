@@ -1,6 +1,7 @@
 #include "app/autoplay/AutoplayEyes.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "body/Bodycontroller.h"
@@ -21,8 +22,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/FogOfWar.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "stage/BattlefieldController.h"
 #include "stage/StageConfiguation.h"
 
@@ -49,6 +52,24 @@ const Medigenerator* rowOf(vt::Engine& engine, const std::string& id) {
   return row ? row->getComponent<Medigenerator>() : nullptr;
 }
 
+// The number printed after `label` in any text under `root` (a panel's price), if one is.
+std::optional<float> printedAfter(vt::GameObject& root, std::string_view label) {
+  if (const vt::Text* text = root.getComponent<vt::Text>()) {
+    size_t at = text->text.find(label);
+    if (at != std::string::npos) {
+      const char* begin = text->text.c_str() + at + label.size();
+      char* end = nullptr;
+      float value = std::strtof(begin, &end);
+      if (end != begin) return value;
+    }
+  }
+  for (vt::GameObject* child : root.children()) {
+    if (!child) continue;
+    if (std::optional<float> found = printedAfter(*child, label)) return found;
+  }
+  return std::nullopt;
+}
+
 bool shown(vt::Engine& engine, const char* path) {
   vt::GameObject* object = engine.find(path);
   return object && object->activeInHierarchy();
@@ -68,6 +89,13 @@ bool AutoplayEyes::noticeOpen() const {
   if (!panel || !panel->activeInHierarchy()) return false;
   vt::Animator* opening = panel->getComponent<vt::Animator>();
   return !opening || opening->normalizedTime() >= 1.0f;
+}
+
+bool AutoplayEyes::noticeUp() const {
+  vt::GameObject* antigen = engine_.find("antigen");
+  StageConfiguation* stage = antigen ? antigen->getComponent<StageConfiguation>() : nullptr;
+  vt::GameObject* panel = stage ? stage->stagenotice_panel.get() : nullptr;
+  return panel && panel->activeInHierarchy();
 }
 
 std::optional<std::string> AutoplayEyes::noticeClose() const {
@@ -203,6 +231,10 @@ std::vector<AutoplayEyes::Pathogen> AutoplayEyes::visiblePathogens() const {
     vt::Vec2 world{at.x, at.y};
     if (!area.contains(toScreen(world))) continue;
     if (fogOn && !fog->revealed(world)) continue;
+    if (screenOnly_) {
+      const vt::SpriteRenderer* picture = object->getComponent<vt::SpriteRenderer>();
+      if (!picture || !picture->visible || picture->color.a <= 0.0f) continue;
+    }
     out.push_back({world, pathogen->antigentype});
   }
   return out;
@@ -221,6 +253,7 @@ std::vector<AutoplayEyes::Cell> AutoplayEyes::cells() const {
     const Dcellspciialfn* dendritic = cell->getComponent<Dcellspciialfn>();
     vt::Vec3 at = cell->transform().position();
     Cell seen;
+    seen.id = cell->instanceId();
     seen.world = {at.x, at.y};
     seen.type = behaviour->type;
     seen.carrier = dendritic && !dendritic->mhc.empty();
@@ -232,10 +265,13 @@ std::vector<AutoplayEyes::Cell> AutoplayEyes::cells() const {
 
 std::vector<AutoplayEyes::Organ> AutoplayEyes::organs() const {
   std::vector<Organ> out;
+  vt::Rect area = mapArea();
   auto add = [&](const std::string& name, std::vector<std::string_view> tags) {
     Organ organ{name, {}, 1.0f};
     int total = 0;
     int alive = 0;
+    int shown = 0;
+    int shownAlive = 0;
     for (std::string_view tag : tags) {
       for (vt::GameObject* object : engine_.findWithTag(tag)) {
         const Baseorgancell* cell = object->getComponent<Baseorgancell>();
@@ -244,11 +280,17 @@ std::vector<AutoplayEyes::Organ> AutoplayEyes::organs() const {
         organ.centre = organ.centre + vt::Vec2{at.x, at.y};
         ++total;
         alive += !cell->iskilled;
+        if (area.contains(toScreen({at.x, at.y}))) {
+          ++shown;
+          shownAlive += !cell->iskilled;
+        }
       }
     }
     if (total == 0) return;
     organ.centre = organ.centre * (1.0f / static_cast<float>(total));
     organ.health = static_cast<float>(alive) / static_cast<float>(total);
+    organ.onScreen = static_cast<float>(shown) / static_cast<float>(total);
+    if (shown > 0) organ.shownHealth = static_cast<float>(shownAlive) / static_cast<float>(shown);
     out.push_back(organ);
   };
   add("lungs", {Identifiers::taglung});
@@ -332,4 +374,23 @@ bool AutoplayEyes::medicineMarked(const std::string& id) const {
 bool AutoplayEyes::panelOffers(const std::string& name) const {
   vt::GameObject* entry = engine_.find(std::string(kEntries) + name);
   return entry != nullptr;
+}
+
+std::optional<float> AutoplayEyes::shownMedicinePrice(const std::string& id) const {
+  if (!medicinePanelOpen()) return std::nullopt;
+  vt::GameObject* panel = engine_.find(kMedicinePanel);
+  vt::GameObject* row = panel ? descendant(*panel, id) : nullptr;
+  return row ? printedAfter(*row, "|$:") : std::nullopt;
+}
+
+std::optional<float> AutoplayEyes::shownCellPrice(const std::string& name) const {
+  if (!immunePanelOpen()) return std::nullopt;
+  vt::GameObject* entry = engine_.find(std::string(kEntries) + name);
+  return entry ? printedAfter(*entry, "|cost:") : std::nullopt;
+}
+
+std::string AutoplayEyes::symptomLine() const {
+  vt::GameObject* line = engine_.find("Canvas/noticebox/text");
+  const vt::Text* text = line && line->activeInHierarchy() ? line->getComponent<vt::Text>() : nullptr;
+  return text ? text->text : std::string();
 }

@@ -11,11 +11,17 @@
 #include "platform/core/Engine.h"
 
 namespace {
-// How often the player looks and decides (frames), and the pace of each kind of decision
-// (seconds of real time).
-constexpr int kThinkFrames = 6;
-constexpr double kOrderPause = 2.5;
+// The pace of each kind of decision (seconds of real time); how often the player looks and
+// orders its army is the skill's.
 constexpr double kRaisePause = 4.0;
+// Frames in a minute, for the skill's gestures a minute, and the most gestures one decision
+// makes (an army order: the multi-select button, the rectangle, the tap).
+constexpr int kMinuteFrames = 3600;
+constexpr int kGesturesPerDecision = 3;
+// Seconds a symptom on the notice line keeps a player who waits for one alarmed.
+constexpr double kAlarmMemory = 20.0;
+// Map units around a patrol point within which a pathogen seen makes it worth a visit.
+constexpr float kSightingReach = 6.0f;
 constexpr double kCarrierPause = 6.0;
 // Protein that makes a trip to the lymph node worth it, and cells bought per trip at most.
 constexpr float kRaiseProtein = 12.0f;
@@ -82,6 +88,10 @@ constexpr std::array<std::array<vt::Vec2, 7>, 2> kPatrols{{{{{-3.0f, -10.0f},
                                                              {12.5f, -32.0f},
                                                              {3.0f, -27.0f}}}}};
 
+// Which patrol points lie in the limbs (the arms, the flanks and the legs).
+constexpr std::array<std::array<bool, 7>, 2> kInLimbs{
+    {{false, false, true, true, false, true, false}, {false, false, true, false, true, true, false}}};
+
 float distance(vt::Vec2 a, vt::Vec2 b) { return (a - b).length(); }
 
 std::string medicineFor(char enemy) {
@@ -111,11 +121,13 @@ void Autoplayer::sceneLoaded() {
   lastSeenAt_ = -100.0;
   lastPanCamera_.reset();
   tutorial_ = AutoplayTutorial();
+  memory_ = AutoplayMemory();
+  sighted_ = {};
 }
 
 void Autoplayer::afterUpdate(float /*deltaTime*/) {
   vt::Engine& engine = vt::Engine::current();
-  AutoplayEyes eyes(engine);
+  AutoplayEyes eyes(engine, skill_.screenOnly);
   // The battle is over: the hands leave the screen, with whatever they were about to do.
   if (eyes.inBattle() && eyes.battleOver()) {
     hands_.letGo(engine);
@@ -125,9 +137,16 @@ void Autoplayer::afterUpdate(float /*deltaTime*/) {
     hands_.act(engine);
     return;
   }
-  if (engine.time().frameCount % kThinkFrames != 0) return;
+  int frame = engine.time().frameCount;
+  if (frame % skill_.lookFrames != 0) return;
   now_ = engine.time().unscaledTime;
   if (!eyes.inBattle()) return;
+  // A player at a person's pace keeps within its gestures a minute.
+  if (skill_.gesturesPerMinute > 0 &&
+      hands_.gesturesSince(frame - kMinuteFrames + 1) + kGesturesPerDecision >
+          skill_.gesturesPerMinute) {
+    return;
+  }
   decide(eyes);
   if (hands_.busy()) hands_.act(engine);
 }
@@ -141,6 +160,9 @@ void Autoplayer::decide(AutoplayEyes& eyes) {
     if (std::optional<std::string> close = eyes.noticeClose()) tapElement(eyes, *close, "notice");
     return;
   }
+  // A player reading the screen waits for the opening notice before pressing anything.
+  if (skill_.screenOnly && eyes.noticeUp()) return;
+  if (skill_.screenOnly) memory_.look(eyes, now_);
   // The pause panel (the window lost focus, say): resume, as a player coming back would.
   if (eyes.pausePanelOpen()) {
     tapElement(eyes, kResume, "resume");
@@ -190,7 +212,8 @@ void Autoplayer::decide(AutoplayEyes& eyes) {
 void Autoplayer::watchOrgans(AutoplayEyes& eyes) {
   if (now_ - lastOrganLook_ < kOrganLook) return;
   lastOrganLook_ = now_;
-  std::vector<AutoplayEyes::Organ> organs = eyes.organs();
+  std::vector<AutoplayEyes::Organ> organs =
+      skill_.screenOnly ? memory_.organs(eyes) : eyes.organs();
   organsBefore_ = organsNow_;
   organsNow_.clear();
   organCentres_.clear();
@@ -216,6 +239,34 @@ std::optional<vt::Vec2> Autoplayer::organUnderAttack() const {
   return worst;
 }
 
+std::vector<AutoplayEyes::Cell> Autoplayer::knownCells(AutoplayEyes& eyes) const {
+  return skill_.screenOnly ? memory_.cells(eyes) : eyes.cells();
+}
+
+std::optional<float> Autoplayer::medicinePrice(AutoplayEyes& eyes, const std::string& id) {
+  return skill_.screenOnly ? memory_.medicinePrice(eyes, id) : Globaldatas::mediprice(id);
+}
+
+bool Autoplayer::alarmed() const {
+  return !skill_.medicineOnAlarm || memory_.sinceSymptom(now_) <= kAlarmMemory ||
+         organUnderAttack().has_value();
+}
+
+bool Autoplayer::mayPatrol(size_t side, size_t point) const {
+  return !skill_.limbsOnSighting || !kInLimbs[side][point] || sighted_[side][point];
+}
+
+void Autoplayer::noteSightings(const std::vector<AutoplayEyes::Pathogen>& seen) {
+  if (!skill_.limbsOnSighting) return;
+  for (size_t side = 0; side < kPatrols.size(); ++side) {
+    for (size_t point = 0; point < kPatrols[side].size(); ++point) {
+      for (const AutoplayEyes::Pathogen& p : seen) {
+        if (distance(p.world, kPatrols[side][point]) <= kSightingReach) sighted_[side][point] = true;
+      }
+    }
+  }
+}
+
 bool Autoplayer::tapElement(AutoplayEyes& eyes, const std::string& path, const std::string& aim) {
   std::optional<vt::Vec2> at = eyes.pressable(path);
   if (!at) {
@@ -230,7 +281,7 @@ std::string Autoplayer::nextKind(AutoplayEyes& eyes) {
   // Two dendritic cells always hunt: after a dose of medicine only the drug-resistant are left,
   // and the marker they give lets B and T cells hunt exactly those.
   int hunting = 0;
-  for (const AutoplayEyes::Cell& cell : eyes.cells()) {
+  for (const AutoplayEyes::Cell& cell : knownCells(eyes)) {
     hunting += cell.type == "dendritic" && !cell.carrier;
   }
   if (hunting + boughtDendritic_ < kHuntingDendritic) return "Dendritic";
@@ -249,8 +300,9 @@ std::string Autoplayer::nextKind(AutoplayEyes& eyes) {
 bool Autoplayer::raiseCells(AutoplayEyes& eyes) {
   if (bought_ >= kCellsPerTrip) return false;
   std::string kind = nextKind(eyes);
-  int price = Cellpropertys::priceOf(kind);
-  if (price < 0 || eyes.protein() < static_cast<float>(price)) return false;
+  float price = static_cast<float>(Cellpropertys::priceOf(kind));
+  if (skill_.screenOnly) price = memory_.cellPrice(eyes, kind).value_or(-1.0f);
+  if (price < 0.0f || eyes.protein() < price) return false;
   if (!tapElement(eyes, kEntries + kind + "/addmore", "raise")) return false;
   ++bought_;
   ++purchases_;
@@ -259,14 +311,16 @@ bool Autoplayer::raiseCells(AutoplayEyes& eyes) {
 }
 
 bool Autoplayer::wantMedicine(AutoplayEyes& eyes) {
-  if (now_ - lastMedicine_ < 2.0) return false;
+  if (now_ - lastMedicine_ < 2.0 || !alarmed()) return false;
   std::string wanted;
   float money = eyes.money();
   auto affordable = [&](const std::string& id) {
-    std::optional<float> price = Globaldatas::mediprice(id);
+    std::optional<float> price = medicinePrice(eyes, id);
     auto blocked = unusable_.find(id);
     if (blocked != unusable_.end() && now_ - blocked->second < kUnusablePause) return false;
-    return price && money >= *price;
+    // A price not yet read is looked up in the panel.
+    if (!price) return skill_.screenOnly;
+    return money >= *price;
   };
   std::string main = medicineFor(enemy_);
   auto crowdWorthADose = [&](size_t seen) {
@@ -303,7 +357,7 @@ bool Autoplayer::buyMedicine(AutoplayEyes& eyes) {
     return false;
   }
   if (eyes.medicineCount(medicine_) == 0) {
-    std::optional<float> price = Globaldatas::mediprice(medicine_);
+    std::optional<float> price = medicinePrice(eyes, medicine_);
     if (!price || eyes.money() < *price) {
       medicine_.clear();
       return false;
@@ -341,7 +395,7 @@ bool Autoplayer::sendCarriersHome(AutoplayEyes& eyes) {
   if (!node) return false;
   vt::Vec2 home = eyes.toScreen(*node);
   if (!eyes.mapArea().contains(home) || !eyes.onMap(home)) return false;
-  for (const AutoplayEyes::Cell& cell : eyes.cells()) {
+  for (const AutoplayEyes::Cell& cell : knownCells(eyes)) {
     if (!cell.carrier || !cell.onScreen) continue;
     // Already home: it fades into the node by itself.
     if (distance(cell.world, *node) < 1.0f) continue;
@@ -388,6 +442,7 @@ bool Autoplayer::panTowards(AutoplayEyes& eyes, vt::Vec2 world) {
 std::optional<vt::Vec2> Autoplayer::chooseTarget(AutoplayEyes& eyes, vt::Vec2 squad,
                                                  std::optional<vt::Vec2> otherSquad, int side) {
   std::vector<AutoplayEyes::Pathogen> seen = eyes.visiblePathogens();
+  noteSightings(seen);
   vt::Vec2 from = squad;
   if (std::optional<vt::Vec2> organ = organUnderAttack()) {
     bool nearer = !otherSquad || distance(squad, *organ) <= distance(*otherSquad, *organ);
@@ -436,19 +491,22 @@ std::optional<vt::Vec2> Autoplayer::chooseTarget(AutoplayEyes& eyes, vt::Vec2 sq
     });
   }
   // The next point of the patrol once this one is reached, or given up on (blocked).
-  const auto& patrol = kPatrols[static_cast<size_t>(side)];
-  size_t& leg = patrol_[static_cast<size_t>(side)];
+  size_t sideIndex = static_cast<size_t>(side);
+  const auto& patrol = kPatrols[sideIndex];
+  size_t& leg = patrol_[sideIndex];
   if (distance(patrol[leg % patrol.size()], squad) < kArrived ||
-      now_ - patrolSince_[static_cast<size_t>(side)] > kPatrolLeg) {
+      now_ - patrolSince_[sideIndex] > kPatrolLeg || !mayPatrol(sideIndex, leg % patrol.size())) {
     ++leg;
-    patrolSince_[static_cast<size_t>(side)] = now_;
+    // Points the player does not think of are passed over (the torso's are always thought of).
+    while (!mayPatrol(sideIndex, leg % patrol.size())) ++leg;
+    patrolSince_[sideIndex] = now_;
   }
   return patrol[leg % patrol.size()];
 }
 
 bool Autoplayer::orderArmy(AutoplayEyes& eyes) {
-  if (now_ - lastOrder_ < kOrderPause) return false;
-  std::vector<AutoplayEyes::Cell> cells = eyes.cells();
+  if (now_ - lastOrder_ < skill_.orderPause) return false;
+  std::vector<AutoplayEyes::Cell> cells = knownCells(eyes);
   std::vector<float> columns;
   for (const AutoplayEyes::Cell& cell : cells) {
     if (!cell.carrier && cell.onScreen) columns.push_back(eyes.toScreen(cell.world).x);
@@ -536,6 +594,13 @@ bool Autoplayer::orderArmy(AutoplayEyes& eyes) {
   hands_.twoFingers(corners->first, corners->second, "select all");
   hands_.wait(4);
   hands_.tap(*tapAt, "order");
+  if (skill_.screenOnly) {
+    std::vector<int> sent;
+    for (const AutoplayEyes::Cell& cell : cells) {
+      if (member(cell, squad)) sent.push_back(cell.id);
+    }
+    memory_.sent(sent, *target);
+  }
   // Marker carriers caught by the rectangle go home again right after.
   lastCarrier_ = -100.0;
   return true;
