@@ -268,12 +268,23 @@ def main(argv=None):
     parser.add_argument("--out", default=os.path.join(tempfile.gettempdir(), "vantorra-balance"),
                         help="folder for balance.json, balance.txt and balance.png")
     parser.add_argument("--quiet", action="store_true", help="no progress line")
+    parser.add_argument("--floor", action="append", default=[], metavar="SKILL=PCT",
+                        help="fail (exit 1) when a row of SKILL wins less than PCT %% "
+                             "(repeatable; for a CI sweep)")
     args = parser.parse_args(argv)
 
     if not os.access(args.game, os.X_OK):
         print(f"balance: no game at {args.game} (build it first)", file=sys.stderr)
         return 2
     skills = words(args.skills)
+    floors = {}
+    for item in args.floor:
+        skill, _, pct = item.partition("=")
+        try:
+            floors[skill] = float(pct)
+        except ValueError:
+            print(f"balance: bad --floor {item} (SKILL=PCT)", file=sys.stderr)
+            return 2
     bad = [s for s in skills if s not in ("expert", "human", "novice")]
     if bad:
         print(f"balance: unknown skill {bad[0]}", file=sys.stderr)
@@ -346,7 +357,11 @@ def main(argv=None):
           f"{args.out}/balance.json" + (", balance.png" if drawn else
                                         " (no chart: python3-matplotlib is missing)"),
           file=sys.stderr)
-    return 1 if errors else 0
+    below = [r for r in rows if r["skill"] in floors and r["won_pct"] < floors[r["skill"]]]
+    for r in below:
+        print(f"balance: {r['scene']} {r['skill']} won {r['won_pct']:.1f} %, below the floor of "
+              f"{floors[r['skill']]:.0f} %", file=sys.stderr)
+    return 1 if errors or below else 0
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 
 #include "app/autoplay/AutoplayEyes.h"
 #include "app/autoplay/AutoplayTutorial.h"
+#include "control/movemap.h"
 #include "core/Globaldatas.h"
 #include "immune/Cellpropertys.h"
 #include "platform/core/Engine.h"
@@ -31,6 +32,10 @@ constexpr int kHuntingDendritic = 2;
 // lymph node (a tap there opens its panel).
 constexpr float kCellClearance = 34.0f;
 constexpr float kNodeClearance = 48.0f;
+// The battle opens close in; the autoplayer plays on the whole body (camera size 27), pinching
+// out to it first.
+constexpr float kWholeBody = 26.0f;
+constexpr int kPinchFrames = 20;
 // Map units: the neighbourhood that makes a crowd, and "arrived".
 constexpr float kCrowdRadius = 2.5f;
 constexpr float kArrived = 2.5f;
@@ -188,6 +193,7 @@ void Autoplayer::decide(AutoplayEyes& eyes) {
     std::string announced = eyes.announcedEnemy();
     if (!announced.empty()) enemy_ = announced[0];
   }
+  if (zoomOut(eyes)) return;
   watchOrgans(eyes);
   if (wantMedicine(eyes)) return;
   if (sendCarriersHome(eyes)) return;
@@ -207,6 +213,27 @@ void Autoplayer::decide(AutoplayEyes& eyes) {
     }
   }
   orderArmy(eyes);
+}
+
+bool Autoplayer::zoomOut(AutoplayEyes& eyes) {
+  float size = eyes.cameraSize();
+  vt::Vec2 camera = eyes.cameraPosition();
+  vt::Vec2 centre = eyes.mapArea().center();
+  if (size >= kWholeBody) {
+    // A pinch leaves the camera where it stood, which may lie past the whole body's bounds: a
+    // pan (which keeps to the bounds) brings the body back to the middle.
+    vt::Vec3 inside = movemap::clampToBounds({camera.x, camera.y, 0.0f}, size);
+    vt::Vec2 off{camera.x - inside.x, camera.y - inside.y};
+    if (off.length() < 0.5f || !eyes.onMap(centre)) return false;
+    hands_.drag(centre, centre + off * (eyes.screen().y / (2.0f * size)));
+    return true;
+  }
+  // Two fingers from opposite corners of the map area slide together at its middle.
+  std::optional<std::pair<vt::Vec2, vt::Vec2>> corners = eyes.selectionCorners();
+  if (!corners) return false;
+  vt::Vec2 close{15.0f, 15.0f};
+  hands_.pinch(corners->first, corners->second, centre - close, centre + close, kPinchFrames);
+  return true;
 }
 
 void Autoplayer::watchOrgans(AutoplayEyes& eyes) {

@@ -48,6 +48,7 @@ class Autoplayer : public vt::EngineSystem {
   bool wantMedicine(AutoplayEyes& eyes);
   bool sendCarriersHome(AutoplayEyes& eyes);
   bool orderArmy(AutoplayEyes& eyes);
+  bool zoomOut(AutoplayEyes& eyes);
   bool panTowards(AutoplayEyes& eyes, vt::Vec2 world);
   // The target of the squad standing at `squad` on `side` (0 left, 1 right); `otherSquad` is
   // where the other one stands when the army fights as two.

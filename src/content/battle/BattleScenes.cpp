@@ -132,7 +132,12 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
     std::string noticekey = stage.noticekey();
     std::string titlekey =
         noticekey.ends_with("notice") ? noticekey.substr(0, noticekey.size() - 6) : std::string();
-    vt::GameObject& notice = BattleInterface::buildStageNotice(canvas, titlekey, sceneindex);
+    // What to do first against the stage's kind of pathogen (its id starts b_, v_ or o_).
+    std::string_view advice = sceneindex.starts_with("b_")   ? "advice_bacteria"
+                              : sceneindex.starts_with("v_") ? "advice_virus"
+                                                             : "advice_cancer";
+    vt::GameObject& notice =
+        BattleInterface::buildStageNotice(canvas, titlekey, sceneindex, advice);
     stage.stagenotice_panel = &notice;
     stage.text = notice.findChild("text")->getComponent<vt::Text>();
     vt::Ref<StageConfiguation> handler = &stage;
