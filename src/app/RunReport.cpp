@@ -7,9 +7,9 @@
 #include "app/RunOptions.h"
 #include "app/autoplay/Autoplayer.h"
 #include "content/GameContent.h"
+#include "content/GameLanguage.h"
 #include "content/battle/BattleReport.h"
 #include "content/battle/UnitReport.h"
-#include "core/Language.h"
 #include "demos/DemoContent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FileWrite.h"
@@ -36,8 +36,7 @@ nlohmann::json RunReport::build(vt::Engine& engine, const RunOptions& options) c
   report["frames"] = engine.time().frameCount;
   report["game_time"] = rounded(engine.time().time);
   report["outcome"] = "running";
-  report["language"] =
-      Language::currentlg.empty() ? Language::getSystemLanguage() : Language::currentlg;
+  report["language"] = GameLanguage::current();
   DemoContent::fillReport(engine, report);
   GameContent::fillReport(engine, report);
   if (options.reportUnits) UnitReport::fill(engine, report);

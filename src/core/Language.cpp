@@ -18,8 +18,8 @@ namespace {
 constexpr std::string_view kTag = "language";
 constexpr std::string_view kStoreKey = "language";
 
-// The 151 keys of the translation table, in table order.
-constexpr std::array<std::string_view, 151> kKeys{
+// The 152 keys of the translation table, in table order.
+constexpr std::array<std::string_view, 152> kKeys{
     "menu0",
     "menu1",
     "menu2",
@@ -151,10 +151,9 @@ constexpr std::array<std::string_view, 151> kKeys{
     "organ_stomach",
     "organ_kidneys",
     "organ_intestine",
-    // The ends of a battle, and a press on a stage not yet open.
+    // The ends of a battle.
     "victory",
     "defeat",
-    "stagelocked",
     // The battle summary and the stage list's best times.
     "summary",
     "summary_victory",
@@ -171,6 +170,10 @@ constexpr std::array<std::string_view, 151> kKeys{
     "summary_health",
     "summary_minutes",
     "summary_best",
+    // The defeat panel's failed organ, and the first battle's hint on zooming.
+    "defeat_organ",
+    "pinchhint",
+    // What the stage notice advises doing first, by the stage's kind of pathogen.
     "advice_bacteria",
     "advice_virus",
     "advice_cancer",
@@ -330,7 +333,7 @@ std::string_view Language::shownName(std::string_view code) {
   return "";
 }
 
-const std::array<std::string_view, 151>& Language::keys() { return kKeys; }
+const std::array<std::string_view, 152>& Language::keys() { return kKeys; }
 
 void Language::useStore(vt::PersistentStore* store) { state().boundStore = store; }
 

@@ -10,6 +10,7 @@
 #include "platform/core/Vec.h"
 #include "platform/ui/Rect.h"
 
+class BattleView;
 namespace vt {
 class Engine;
 class GameObject;
@@ -38,9 +39,12 @@ class AutoplayEyes {
     std::string type;
   };
 
-  /// `screenOnly`: the pathogens are those drawn on screen, not every one out of the fog.
-  explicit AutoplayEyes(vt::Engine& engine, bool screenOnly = false)
-      : engine_(engine), screenOnly_(screenOnly) {}
+  /// Reads the battle through `view`. `screenOnly`: the pathogens are those drawn on screen,
+  /// not every one out of the fog.
+  AutoplayEyes(vt::Engine& engine, const BattleView& view, bool screenOnly = false)
+      : engine_(engine), view_(view), screenOnly_(screenOnly) {}
+  /// The battle as the game holds it.
+  const BattleView& view() const { return view_; }
 
   /// Whether a battle with its HUD is on screen.
   bool inBattle() const;
@@ -91,12 +95,10 @@ class AutoplayEyes {
   vt::Vec2 screen() const;
   /// The part of the screen where the map shows: below the top bars, with a margin.
   vt::Rect mapArea() const;
-  /// Map point to screen pixel and back, through the battle camera.
+  /// Map point to screen pixel, through the battle camera.
   vt::Vec2 toScreen(vt::Vec2 world) const;
-  vt::Vec2 toWorld(vt::Vec2 screen) const;
-  /// The camera's map position and half-height.
+  /// The camera's map position.
   vt::Vec2 cameraPosition() const;
-  float cameraSize() const;
 
   /// The centre of the UI element at `path` when it is shown and is itself what a press there
   /// reaches (not covered, not clipped away); none otherwise.
@@ -125,5 +127,6 @@ class AutoplayEyes {
  private:
   vt::GameObject* canvas() const;
   vt::Engine& engine_;
+  const BattleView& view_;
   bool screenOnly_ = false;
 };
