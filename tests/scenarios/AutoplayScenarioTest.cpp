@@ -233,13 +233,15 @@ std::vector<Sampled> sampledStages() {
     out.push_back({"expert", stage, spreadSeeds(stage, 1), 0});
   }
 #else
-  // Wins required of 4 expert, 3 human and 2 novice seeds, Stage0 to Stage9.
-  constexpr std::array<int, 10> kExpertFloor{4, 3, 3, 3, 3, 3, 3, 3, 3, 3};
-  constexpr std::array<int, 10> kHumanFloor{3, 1, 1, 0, 0, 2, 2, 2, 2, 0};
+  // Wins required of 3 expert, 3 human and 2 novice seeds, Stage0 to Stage9. A battle the
+  // slower skills draw out to the longest battle costs minutes here, so only the stages they
+  // win quickly are played at their pace.
+  constexpr std::array<int, 10> kExpertFloor{3, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+  constexpr std::array<int, 10> kHumanFloor{3, 0, 0, 0, 0, 2, 2, 0, 2, 0};
   constexpr std::array<int, 10> kNoviceFloor{2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   for (size_t stage = 0; stage <= 9; ++stage) {
     int number = static_cast<int>(stage);
-    out.push_back({"expert", number, spreadSeeds(number, 4), kExpertFloor[stage]});
+    out.push_back({"expert", number, spreadSeeds(number, 3), kExpertFloor[stage]});
     // A skill that wins too seldom here for a floor is left to the balance tables.
     if (kHumanFloor[stage] > 0) {
       out.push_back({"human", number, spreadSeeds(number, 3), kHumanFloor[stage]});

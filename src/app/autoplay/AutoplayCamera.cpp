@@ -4,7 +4,7 @@
 #include <array>
 
 #include "app/autoplay/AutoplayTurn.h"
-#include "control/movemap.h"
+#include "content/battle/BattleScenes.h"
 
 namespace {
 // Pixels inside the map area's edges where a place counts as well in view.
@@ -20,8 +20,8 @@ constexpr float kWholeBody = 26.0f;
 // Frames the two fingers take to slide together, and how far apart they end (pixels).
 constexpr int kPinchFrames = 20;
 constexpr float kPinchEnd = 15.0f;
-// Map units past the camera's bounds that call for a pan back.
-constexpr float kPastBounds = 0.5f;
+// Map units off the whole body's middle that call for a pan back there.
+constexpr float kOffMiddle = 0.5f;
 }  // namespace
 
 bool AutoplayCamera::zoomOut(const AutoplayTurn& turn) {
@@ -29,10 +29,12 @@ bool AutoplayCamera::zoomOut(const AutoplayTurn& turn) {
   float size = eyes.cameraSize();
   vt::Vec2 centre = eyes.mapArea().center();
   if (size >= kWholeBody) {
+    // Once, after the pinch: a pan brings the body's middle back to the screen's.
+    if (recentred_) return false;
+    recentred_ = true;
     vt::Vec2 camera = eyes.cameraPosition();
-    vt::Vec3 inside = movemap::clampToBounds({camera.x, camera.y, 0.0f}, size);
-    vt::Vec2 off{camera.x - inside.x, camera.y - inside.y};
-    if (off.length() < kPastBounds || !turn.onOpenMap(centre)) return false;
+    vt::Vec2 off{camera.x - BattleScenes::kCameraStart.x, camera.y - BattleScenes::kCameraStart.y};
+    if (off.length() < kOffMiddle || !turn.onOpenMap(centre)) return false;
     // The map follows the finger: dragging by the camera's offset (in pixels) undoes it.
     turn.hands.drag(centre, centre + off * (eyes.screen().y / (2.0f * size)));
     return true;

@@ -19,12 +19,14 @@ class AutoplayCamera {
   /// no open map is found to start from.
   bool panTowards(const AutoplayTurn& turn, vt::Vec2 world);
   /// The battle opens close in; the autoplayer plays on the whole body. Starts a pinch out to
-  /// it (two fingers from the map area's corners to its middle), or, once there, a pan back
-  /// inside the camera's bounds (a pinch leaves the camera where it stood). False when the
-  /// camera already shows the whole body within its bounds.
+  /// it (two fingers from the map area's corners to its middle), or, once there, one pan that
+  /// brings the body's middle back to the screen's (a pinch leaves the camera where it stood).
+  /// False when there is nothing left to do.
   bool zoomOut(const AutoplayTurn& turn);
 
  private:
   // Where the camera stood before the last pan.
   std::optional<vt::Vec2> lastCamera_;
+  // The pan after the pinch out was made (or was not needed).
+  bool recentred_ = false;
 };
