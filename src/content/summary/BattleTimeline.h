@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "content/battle/BattleView.h"
 #include "platform/core/EngineSystem.h"
 
 /// The course of the battle in the active scene, for the report and the summary panel. After
@@ -19,6 +21,11 @@ class BattleTimeline : public vt::EngineSystem {
   static constexpr int kRank = vt::FrameRank::kToast + 200;
   /// Seconds of battle time between samples.
   static constexpr double kInterval = 5.0;
+  /// The summary's finer samples of a short battle: one every second and one at every change
+  /// in the number of living pathogens, over the first three minutes (at most `kMostFine`).
+  static constexpr double kFineInterval = 1.0;
+  static constexpr double kFineSeconds = 180.0;
+  static constexpr size_t kMostFine = 1000;
 
   /// The battle as it stood at one moment.
   struct Sample {
@@ -36,22 +43,25 @@ class BattleTimeline : public vt::EngineSystem {
     double money = 0.0;
     double protein = 0.0;
   };
-  /// Something that happened: "medicine_used" (`detail` the medicine id, `count` the doses),
-  /// "marker_learnt" (`detail` the marker), "organ_failed" (`detail` the organ key, `cause` the
+  /// What happened: a medicine used (`detail` the medicine id, `count` the doses), a marker
+  /// learnt (`detail` the marker), the organ that failed (`detail` the organ key, `cause` the
   /// text the organ gave).
+  enum class Kind { MedicineUsed, MarkerLearnt, OrganFailed };
+  /// The report's word for a kind: "medicine_used", "marker_learnt", "organ_failed".
+  static std::string_view kindName(Kind kind);
   struct Event {
     double t = 0.0;
-    std::string kind;
+    Kind kind = Kind::MedicineUsed;
     std::string detail;
     int count = 0;
     std::string cause;
   };
   /// The battle's books: births and kills per antigen type id, cells raised and lost per panel
   /// name, doses bought and used per medicine id, money and protein earned and spent, and the
-  /// battle time with the outcome ("running", "victory" or "defeat").
+  /// battle time with the outcome.
   struct Totals {
     double time = 0.0;
-    std::string outcome = "running";
+    BattleOutcome outcome = BattleOutcome::Running;
     std::map<std::string, int> pathogensborn;
     std::map<std::string, int> pathogenskilled;
     std::map<std::string, int> immuneraised;
@@ -71,6 +81,8 @@ class BattleTimeline : public vt::EngineSystem {
   /// Whether the battle has ended, and how.
   bool ended() const { return ended_; }
   const std::vector<Sample>& samples() const { return samples_; }
+  /// The finer samples (not in the report), and a last one at the end of a short battle.
+  const std::vector<Sample>& fineSamples() const { return fine_; }
   const std::vector<Event>& events() const { return events_; }
   /// The totals at the end once the battle has ended, else as they stand now.
   Totals totals() const;
@@ -82,9 +94,10 @@ class BattleTimeline : public vt::EngineSystem {
 
  private:
   Sample sample(double t) const;
+  void sampleFinely();
   Totals current() const;
   void noteEvents();
-  void finish(const std::string& outcome);
+  void finish(BattleOutcome outcome);
 
   bool battle_ = false;
   bool ended_ = false;
@@ -92,8 +105,13 @@ class BattleTimeline : public vt::EngineSystem {
   double clock_ = 0.0;
   double next_ = 0.0;
   std::vector<Sample> samples_;
+  std::vector<Sample> fine_;
+  double nextFine_ = 0.0;
+  int living_ = -1;
   std::vector<Event> events_;
   Totals final_;
   std::map<std::string, int> dosesSeen_;
   size_t markersSeen_ = 0;
+  // The battle's read model, made when the scene loads.
+  std::optional<BattleView> view_;
 };
