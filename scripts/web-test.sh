@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The web build's CI step: builds the site (scripts/web.sh), installs Chromium and the browser
-# test's npm packages, then runs the browser test (a phone: touch at 412 x 915, density
-# 2.625; screenshots in build/web/artefacts) and the node check (the headless battle under node reports what the
-# native game at build/release/vantorra reports; build the release preset first).
+# test's npm packages, then runs the browser test (a phone: touch at 412 x 915, density 2.625;
+# screenshots in build/web/artefacts) and the node check (the headless battle under node
+# reports what the native game at build/release/vantorra reports; build the release preset
+# first, or name another native game in VANTORRA_NATIVE).
 #
 # Budget rule: a cold build (nothing in the web cache) compiles the libraries and the game,
 # a few minutes on the development machine (docs/web.md has the figures). On a machine with
