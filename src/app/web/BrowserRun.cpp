@@ -6,7 +6,7 @@
 
 #include "app/FramePacer.h"
 #include "app/WindowedSession.h"
-#include "core/Language.h"
+#include "content/GameLanguage.h"
 #include "platform/core/PersistentStore.h"
 #include "platform/web/BrowserStorage.h"
 
@@ -25,12 +25,8 @@ struct BrowserRun {
 // The page's one run while it lasts, for what the page asks of it.
 BrowserRun* current = nullptr;
 
-std::string gameLanguage() {
-  return Language::currentlg.empty() ? Language::getSystemLanguage() : Language::currentlg;
-}
-
 void tellLanguage(BrowserRun& run) {
-  std::string language = gameLanguage();
+  std::string language = GameLanguage::current();
   if (language == run.language) return;
   run.language = language;
   EM_ASM({ if (Module.onGameLanguage) Module.onGameLanguage(UTF8ToString($0)); },
