@@ -17,6 +17,10 @@ echo "== balance"
 # 200-seed tables are scripts/balance.sh's own job (docs/campaign.md).
 scripts/balance.sh --game build/release/vantorra --seeds 1-4 --skirmish "bacteria virus cancer" \
   --quiet --out "${TMPDIR:-/tmp}/vantorra-balance-ci" --floor expert=50
+echo "== web"
+# The WebAssembly game built and played in headless Chromium (scripts/web-test.sh; its
+# libraries are kept in the web cache, outside the clone: docs/web.md).
+scripts/web-test.sh
 echo "== fuzz"
 scripts/fuzz.sh
 echo "== soak"
