@@ -37,6 +37,8 @@ nlohmann::json RunReport::build(vt::Engine& engine, const RunOptions& options) c
   report["outcome"] = "running";
   report["language"] =
       Language::currentlg.empty() ? Language::getSystemLanguage() : Language::currentlg;
+  const Language::TranslationStatus translations = Language::status();
+  report["translations"] = {{"from", translations.from}, {"loaded", translations.loaded}};
   DemoContent::fillReport(engine, report);
   GameContent::fillReport(engine, report);
   if (options.reportUnits) UnitReport::fill(engine, report);
