@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs the whole test suite in the release and asan (address + undefined) presets,
+# Builds and runs the whole test suite in the release and asan (address + undefined) presets
+# and under clang with libc++, cross-builds for arm64 and compares its battles and suite under
+# qemu (scripts/cross-arm64.sh), builds and checks the Debian package (scripts/package-deb.sh),
 # then fuzzes the readers of outside files for a minute each and soaks every scene in the
 # asan build (scripts/fuzz.sh, scripts/soak.sh; FUZZ_SECONDS and SOAK_SECONDS shorten them).
 set -euo pipefail
@@ -11,6 +13,15 @@ for preset in release asan; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
+# The suite built by clang with libc++, the other compiler and standard library.
+echo "== clang-libcxx"
+cmake --preset clang-libcxx >/dev/null
+cmake --build --preset clang-libcxx
+ctest --preset clang-libcxx
+echo "== arm64 (scripts/cross-arm64.sh)"
+scripts/cross-arm64.sh
+echo "== Debian package (scripts/package-deb.sh)"
+scripts/package-deb.sh
 echo "== fuzz"
 scripts/fuzz.sh
 echo "== soak"
