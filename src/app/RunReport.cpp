@@ -5,10 +5,11 @@
 #include <iostream>
 
 #include "app/RunOptions.h"
+#include "app/autoplay/Autoplayer.h"
 #include "content/GameContent.h"
+#include "content/GameLanguage.h"
 #include "content/battle/BattleReport.h"
 #include "content/battle/UnitReport.h"
-#include "core/Language.h"
 #include "demos/DemoContent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FileWrite.h"
@@ -35,14 +36,21 @@ nlohmann::json RunReport::build(vt::Engine& engine, const RunOptions& options) c
   report["frames"] = engine.time().frameCount;
   report["game_time"] = rounded(engine.time().time);
   report["outcome"] = "running";
-  report["language"] =
-      Language::currentlg.empty() ? Language::getSystemLanguage() : Language::currentlg;
-  const Language::TranslationStatus translations = Language::status();
+  report["language"] = GameLanguage::current();
+  const GameLanguage::Translations translations = GameLanguage::translations();
   report["translations"] = {{"from", translations.from}, {"loaded", translations.loaded}};
   DemoContent::fillReport(engine, report);
   GameContent::fillReport(engine, report);
   if (options.reportUnits) UnitReport::fill(engine, report);
   report["autoplay"] = options.autoplay;
+  if (const Autoplayer* player = options.autoplay ? engine.findService<Autoplayer>() : nullptr) {
+    int gestures = static_cast<int>(player->gestures().size());
+    double minutes = engine.time().unscaledTime / 60.0;
+    report["autoplay_skill"] = std::string(player->skill().name);
+    report["autoplay_gestures"] = gestures;
+    report["autoplay_gestures_per_minute"] =
+        minutes > 0.0 ? rounded(static_cast<double>(gestures) / minutes) : 0.0;
+  }
   if (victoryTime_ && report["outcome"] == "victory") report["victory_time"] = rounded(*victoryTime_);
   if (pathogensPeak_) report["pathogens_peak"] = *pathogensPeak_;
   if (lowestHealth_) report["lowest_health"] = rounded(*lowestHealth_);

@@ -5,7 +5,7 @@
 #include "app/LanguageChoice.h"
 #include "app/autoplay/Autoplayer.h"
 #include "content/GameContent.h"
-#include "core/Language.h"
+#include "content/GameLanguage.h"
 #include "demos/DemoContent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/QuotedText.h"
@@ -46,7 +46,7 @@ std::optional<int> startEngine(vt::Engine& engine, const RunOptions& options,
   }
   // A new run chooses its language afresh; --lang wins over the stored choice for this run
   // only, and a choice made in the settings during the run is stored as usual.
-  Language::currentlg.clear();
+  GameLanguage::clearChoice();
   if (!options.lang.empty()) {
     std::optional<std::string> code = LanguageChoice::codeFor(options.lang);
     if (!code) {
@@ -76,7 +76,10 @@ std::optional<int> prepare(vt::Engine& engine, const RunOptions& options, bool n
       return 2;
     }
   }
-  if (options.autoplay) engine.addService<Autoplayer>();
+  if (options.autoplay) {
+    engine.addService<Autoplayer>(
+        AutoplaySkills::named(options.skill).value_or(AutoplaySkills::kProfiles[0]));
+  }
   if (!options.script.empty()) {
     std::string error;
     std::optional<vt::InputScript> script = vt::InputScript::load(options.script, error);
