@@ -4,6 +4,7 @@
 #include "control/Medirow.h"
 #include "control/Thecelltable.h"
 #include "control/TutorialController.h"
+#include "control/TutorialSteps.h"
 #include "control/movemap.h"
 #include "core/AudioEngineController.h"
 #include "core/Finder.h"
@@ -168,6 +169,20 @@ void themenus::closeMpanel() {
   afterClosing();
 }
 
+void themenus::closeWindows() {
+  bool open = (ipanel && ipanel->activeSelf()) || (mpanel && mpanel->activeSelf());
+  if (ipanel && ipanel->activeSelf()) {
+    Immunepanelcontroller* controller = ipanel->getComponent<Immunepanelcontroller>();
+    vt::GameObject* lymph = controller ? controller->currentLymph.get() : nullptr;
+    if (lymphbig* node = lymph ? lymph->getComponent<lymphbig>() : nullptr) node->inbuild = false;
+    if (controller) controller->currentLymph = nullptr;
+    ipanel->setActive(false);
+  }
+  if (mpanel) mpanel->setActive(false);
+  if (adscomp) adscomp->setActive(false);
+  if (open) Globaldatas::currentwindowtype = "close";
+}
+
 void themenus::afterClosing() {
   Globaldatas::currentwindowtype = "close";
   vt::Ref<themenus> self = this;
@@ -179,7 +194,7 @@ void themenus::afterClosing() {
 void themenus::hidePanel() {
   // The tutorial hands the map over only from step 9 on.
   TutorialController* tutorial = gameObject().getComponent<TutorialController>();
-  if (!tutorial || tutorial->currentstep > 8) setMapGestures(true);
+  if (!tutorial || tutorial->currentstep >= TutorialSteps::kSelectMacrophage) setMapGestures(true);
   Globaldatas::unablecellmove = "";
   if (adscomp) adscomp->setActive(false);
 }

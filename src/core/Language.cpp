@@ -19,8 +19,8 @@ namespace {
 constexpr std::string_view kTag = "language";
 constexpr std::string_view kStoreKey = "language";
 
-// The 148 keys of the translation table, in table order.
-constexpr std::array<std::string_view, 148> kKeys{
+// The 149 keys of the translation table, in table order.
+constexpr std::array<std::string_view, 149> kKeys{
     "menu0",
     "menu1",
     "menu2",
@@ -152,10 +152,9 @@ constexpr std::array<std::string_view, 148> kKeys{
     "organ_stomach",
     "organ_kidneys",
     "organ_intestine",
-    // The ends of a battle, and a press on a stage not yet open.
+    // The ends of a battle.
     "victory",
     "defeat",
-    "stagelocked",
     // The battle summary and the stage list's best times.
     "summary",
     "summary_victory",
@@ -172,6 +171,9 @@ constexpr std::array<std::string_view, 148> kKeys{
     "summary_health",
     "summary_minutes",
     "summary_best",
+    // The defeat panel's failed organ, and the first battle's hint on zooming.
+    "defeat_organ",
+    "pinchhint",
 };
 
 struct State {
@@ -344,7 +346,7 @@ std::string_view Language::shownName(std::string_view code) {
   return "";
 }
 
-const std::array<std::string_view, 148>& Language::keys() { return kKeys; }
+const std::array<std::string_view, 149>& Language::keys() { return kKeys; }
 
 void Language::useStore(vt::PersistentStore* store) { state().boundStore = store; }
 

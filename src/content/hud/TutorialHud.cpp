@@ -7,6 +7,8 @@
 
 #include "content/hud/Multiselecthint.h"
 #include "control/TutorialController.h"
+#include "control/TutorialSteps.h"
+#include "control/themenus.h"
 #include "immune/Immuneselection.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Painter.h"
@@ -143,8 +145,8 @@ void aimAtTheHud(TutorialController& guide) {
   guide.pointeraims[4] = "Canvas/Panel/state/proteinicon";
   guide.pointeraims[5] = "Canvas/noticebox/lifeinfo";
   guide.pointeraims[6] = "Canvas/Panel/medicine";
-  guide.pointeraims[19] =
-      "Canvas/Panel/immunecellpanel/immunecellscrollview/Viewport/Content/Bcell/addmore";
+  guide.pointeraims[TutorialSteps::kRaiseBcells] =
+      std::string(themenus::contentpath) + "/Bcell/addmore";
 }
 
 void buildTargetRing(TutorialController& guide) {
