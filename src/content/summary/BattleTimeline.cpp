@@ -54,6 +54,9 @@ void BattleTimeline::sceneLoaded() {
   clock_ = 0.0;
   next_ = 0.0;
   samples_.clear();
+  fine_.clear();
+  nextFine_ = 0.0;
+  living_ = -1;
   events_.clear();
   final_ = Totals{};
   dosesSeen_.clear();
@@ -81,6 +84,7 @@ void BattleTimeline::afterUpdate(float deltaTime) {
     samples_.push_back(sample(next_));
     next_ += kInterval;
   }
+  sampleFinely();
   noteEvents();
   Antigenmind* mind = commander();
   if (defeated) {
@@ -97,8 +101,28 @@ void BattleTimeline::afterUpdate(float deltaTime) {
 void BattleTimeline::finish(BattleOutcome outcome) {
   ended_ = true;
   if (samples_.empty() || samples_.back().t < clock_ - 1e-6) samples_.push_back(sample(clock_));
+  if (clock_ <= kFineSeconds && (fine_.empty() || fine_.back().t < clock_ - 1e-6)) {
+    fine_.push_back(sample(clock_));
+  }
   final_ = current();
   final_.outcome = outcome;
+}
+
+// Every second, and whenever the number of living pathogens changes, while the battle is short.
+void BattleTimeline::sampleFinely() {
+  if (clock_ > kFineSeconds + 1e-6 || fine_.size() >= kMostFine) return;
+  int living = 0;
+  if (Antigenmind* mind = commander()) {
+    for (const auto& [index, table] : mind->antigenlists) living += static_cast<int>(table.size());
+  }
+  bool changed = living_ >= 0 && living != living_;
+  living_ = living;
+  if (clock_ + 1e-6 >= nextFine_) {
+    fine_.push_back(sample(nextFine_));
+    nextFine_ += kFineInterval;
+  } else if (changed) {
+    fine_.push_back(sample(clock_));
+  }
 }
 
 BattleTimeline::Totals BattleTimeline::totals() const {
