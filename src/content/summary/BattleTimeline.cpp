@@ -7,9 +7,7 @@
 #include "body/Bodyhud.h"
 #include "content/body/DefeatPanel.h"
 #include "content/body/OrganHealth.h"
-#include "control/Medirow.h"
 #include "control/Thecelltable.h"
-#include "control/themenus.h"
 #include "core/Globaldatas.h"
 #include "core/Identifiers.h"
 #include "frontend/Stagerecord.h"
@@ -61,6 +59,7 @@ void BattleTimeline::sceneLoaded() {
   final_ = Totals{};
   dosesSeen_.clear();
   markersSeen_ = Globaldatas::mhclist.size();
+  view_.emplace(vt::Engine::current());
   Antigenmind* mind = commander();
   battle_ = mind != nullptr;
   if (!battle_) return;
@@ -194,16 +193,10 @@ BattleTimeline::Totals BattleTimeline::current() const {
     out.proteinearned = table->proteinearned;
     out.proteinspent = table->proteinspent;
   }
-  vt::GameObject* hud = canvas();
-  const Medieffect* stack = hud ? hud->getComponent<Medieffect>() : nullptr;
-  const themenus* menus = hud ? hud->getComponent<themenus>() : nullptr;
-  for (std::string_view id : Identifiers::medicines) {
-    std::string name(id);
-    int used = stack ? countOf(stack->usedcounts, id) : 0;
-    Medirow* row = menus ? menus->rowOf(name) : nullptr;
-    out.medicinesused[name] = used;
-    // Doses still held were paid for too (a refunded dose leaves the row).
-    out.medicinesbought[name] = used + (row ? row->counts(name) : 0);
+  if (view_) {
+    BattleView::MedicineBooks medicines = view_->medicineBooks();
+    out.medicinesused = medicines.used;
+    out.medicinesbought = medicines.bought;
   }
   return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,4 +112,6 @@ class BattleTimeline : public vt::EngineSystem {
   Totals final_;
   std::map<std::string, int> dosesSeen_;
   size_t markersSeen_ = 0;
+  // The battle's read model, made when the scene loads.
+  std::optional<BattleView> view_;
 };
