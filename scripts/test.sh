@@ -22,6 +22,10 @@ echo "== arm64 (scripts/cross-arm64.sh)"
 scripts/cross-arm64.sh
 echo "== Debian package (scripts/package-deb.sh)"
 scripts/package-deb.sh
+echo "== web"
+# The WebAssembly game built and played in headless Chromium (scripts/web-test.sh; its
+# libraries are kept in the web cache, outside the clone: docs/web.md).
+scripts/web-test.sh
 echo "== fuzz"
 scripts/fuzz.sh
 echo "== soak"

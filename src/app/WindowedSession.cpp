@@ -17,6 +17,7 @@ WindowedSession::WindowedSession(RunOptions options) : options_(std::move(option
 std::optional<int> WindowedSession::open() {
   std::string scene;
   if (auto code = RunSetup::startEngine(engine_, options_, GameContent::windowScene(), scene)) {
+    sceneUnknown_ = !scene.empty() && !engine_.scenes().has(scene);
     return code;
   }
   if (auto code = RunSetup::prepare(engine_, options_, true)) return code;
