@@ -15,10 +15,12 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextRasterizer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextLayout.h"
 
 namespace {
 
@@ -392,10 +394,29 @@ void TutorialController::placeDialog() {
       }
     }
   }
+  fitDialog(*rect, k);
   float height = rect->sizeDelta.y;
   bool low = lowest < dialogbottom + height + kTipReach;
   rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, low ? 1.0f : 0.0f};
   rect->anchoredPosition.y = low ? -dialogtop : dialogbottom;
+}
+
+// The dialog grows with its text, so a long step wraps onto more lines at its own size instead
+// of shrinking.
+void TutorialController::fitDialog(vt::RectTransform& rect, float k) {
+  vt::Text* text = dialogtext.get();
+  vt::RectTransform* box = text ? text->gameObject().getComponent<vt::RectTransform>() : nullptr;
+  if (!box) return;
+  // The text's box is the dialog less fixed margins (negative size deltas when stretched).
+  float width = rect.sizeDelta.x + box->sizeDelta.x;
+  float margins = -box->sizeDelta.y;
+  int pixels = static_cast<int>(std::lround(width * k));
+  if (text->text == fitted_.text && pixels == fitted_.width) return;
+  vt::TextRasterizer& rasterizer = vt::Engine::current().service<vt::TextRasterizer>();
+  int needed = vt::TextLayout::wrappedHeight(*text, rasterizer, pixels, k);
+  if (needed <= 0) return;
+  fitted_ = {text->text, pixels};
+  rect.sizeDelta.y = std::max(dialogheight, static_cast<float>(needed) / k + margins + 6.0f);
 }
 
 void TutorialController::startGlide(vt::Vec3 focus) {

@@ -13,6 +13,7 @@
 #include "platform/core/Vec.h"
 
 namespace vt {
+class RectTransform;
 class Text;
 }
 class aiselect;
@@ -78,6 +79,8 @@ class TutorialController : public vt::Component {
   /// about lies behind the bottom place (canvas units from the edge).
   float dialogbottom = 200.0f;
   float dialogtop = 220.0f;
+  /// The dialog's least height; a longer text makes it taller (canvas units).
+  float dialogheight = 200.0f;
   /// The camera size the guide brings the map to before a step that points at the map.
   static constexpr float kGuideSize = 6.5f;
   /// Seconds of real time the camera takes to get there.
@@ -140,12 +143,18 @@ class TutorialController : public vt::Component {
   std::optional<vt::Vec3> mapAim() const;
   void placePointer();
   void placeDialog();
+  void fitDialog(vt::RectTransform& rect, float k);
   void placeLongPressHint();
   void startGlide(vt::Vec3 focus);
   void glide(float seconds);
   void ringNearestPathogen();
   vt::Vec2 pointerDirection() const;
   float canvasScale() const;
+
+  struct Fitted {
+    std::string text;
+    int width = 0;
+  } fitted_;
 
   struct Glide {
     bool on = false;

@@ -7,15 +7,11 @@
 
 #include "content/body/OrganLabels.h"
 #include "control/TutorialController.h"
-#include "core/LanguageCodes.h"
 #include "frontend/Battleoffer.h"
 #include "immune/lymphbig.h"
 #include "pathogens/Antigenmind.h"
 #include "platform/render/Camera.h"
-#include "platform/render/TextRasterizer.h"
 #include "platform/ui/ScrollList.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/TextLayout.h"
 #include "support/HitCheck.h"
 #include "support/MenuRun.h"
 
@@ -161,91 +157,5 @@ TEST_F(OrganLabelPress, LabelsLetAPressThroughToTheMap) {
   }
 }
 
-
-// Every text on screen, laid out as the screen draws it, fits its box at a readable size.
-class TextFit : public MenuRun {
- protected:
-  static constexpr int kLeastPixels = 9;
-  int laidout = 0;
-  void check(const std::string& state) {
-    frames(2);
-    vt::Renderer& renderer = engine().service<vt::Renderer>();
-    vt::TextRasterizer& rasterizer = engine().service<vt::TextRasterizer>();
-    float k = vt::Canvas::screenScale();
-    for (vt::Canvas* canvas : renderer.canvases()) {
-      if (!canvas->gameObject().activeInHierarchy()) continue;
-      for (vt::Text* text : canvas->gameObject().getComponentsInChildren<vt::Text>()) {
-        if (!text->gameObject().activeInHierarchy() || text->text.empty()) continue;
-        std::optional<vt::Rect> rect = vt::RectTransform::screenRect(text->gameObject());
-        if (!rect) continue;
-        int w = static_cast<int>(std::lround(rect->width));
-        int h = static_cast<int>(std::lround(rect->height));
-        int size = static_cast<int>(std::lround(text->fontSize * k));
-        vt::TextLayout::update(*text, rasterizer, w, h, size);
-        const auto& bitmap = text->layout().bitmap;
-        ASSERT_TRUE(bitmap) << state << ": " << HitCheck::pathOf(text->gameObject());
-        ++laidout;
-        int used = text->layout().usedPixelSize;
-        bool fits = bitmap->width() <= w + 2 && (!text->shrinkToFit || h <= 0 ||
-                                                 bitmap->height() <= h + used / 4 + 2);
-        EXPECT_TRUE(fits && used >= kLeastPixels)
-            << state << ": " << HitCheck::pathOf(text->gameObject()) << " \"" << text->text
-            << "\" is " << bitmap->width() << "x" << bitmap->height() << " at " << used
-            << " px in " << w << "x" << h;
-      }
-    }
-  }
-};
-
-TEST_F(TextFit, EveryTextFitsItsBoxInEveryLanguage) {
-  for (const auto& language : Language::languages()) {
-    std::string code(language.code);
-    SCOPED_TRACE(code);
-    start("en_GB", code);
-    offersUsedUpToday();
-    for (const char* screen : {"Face", "Campaign", "Skirmishface", "Settingface"}) {
-      open(screen);
-      check(code + " " + screen);
-    }
-    open("Stage1");
-    frames(90);
-    check(code + " stage notice");
-    click("Canvas/stagenotice/close");
-    find("lymph")->getComponent<lymphbig>()->regsterClicks();
-    check(code + " immune cell panel");
-    click("Canvas/Panel/immunecellpanel/close");
-    frames(20);
-    click("Canvas/Panel/medicine");
-    check(code + " medicine panel");
-    click("Canvas/Panel/mdcpanel/close");
-    click("Canvas/setting");
-    check(code + " pause panel");
-    click("Canvas/settingpanel/resume");
-    engine().store().deleteKey(Offerquota::today(Offerquota::kBattle));
-    find("Canvas")->getComponent<Battleoffer>()->offer("money");
-    check(code + " money offer");
-    click("Canvas/Panel/adpanel/card/cancel");
-    Antigenmind& mind = *find("antigen")->getComponent<Antigenmind>();
-    for (vt::GameObject* pathogen : engine().findWithTag("virus")) mind.killAntigen(pathogen, "");
-    mind.victoryJudge(mind.livingcounts());
-    frames(90);
-    check(code + " victory");
-    click("Canvas/win/victorybtn/summary");
-    check(code + " summary");
-    click("Summary/frame/body/back");
-    open("Battlefield");
-    frames(30);
-    engine().instantiate(*engine().resources().findTemplate("diepanel"), find("Canvas"));
-    check(code + " defeat");
-    open("Stage0");
-    frames(90);
-    TutorialController& guide = *find("Canvas")->getComponent<TutorialController>();
-    for (int step = 0; step < TutorialController::kSteps; ++step) {
-      guide.dialogtext->text = std::get<std::string>(guide.stepdes[step].at("des"));
-      check(code + " tutorial step " + std::to_string(step));
-    }
-  }
-  EXPECT_GT(laidout, 13 * 100) << "texts were laid out and looked at";
-}
 
 }  // namespace

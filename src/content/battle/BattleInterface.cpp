@@ -114,10 +114,9 @@ vt::GameObject& BattleInterface::buildStageNotice(vt::GameObject& canvas, std::s
     vt::Widgets::rect(picture).stretch(22.0f, 22.0f, 22.0f, 22.0f);
   }
 
-  // Wraps before it shrinks: the longest notices run to five lines.
+  // The longest notices run to five lines.
   vt::Text& text = vt::Widgets::text(panel, "text", "", 32.0f);
   text.alignment = vt::Text::Align::Top;
-  text.minimumScale = 0.95f;
   vt::Widgets::rect(text.gameObject()).stretch(44.0f, 140.0f, 44.0f, 340.0f);
   vt::Button& close =
       vt::Widgets::button(panel, "close", "\u00D7", vt::Color::hex(0x9C2742), 56.0f);

@@ -68,10 +68,10 @@ void buildRow(vt::GameObject& row) {
   Medigenerator& generator = row.addComponent<Medigenerator>();
   generator.currentimgobj =
       &icon(row, "icon", "medicineicon/med_0", {0.0f, 0.5f}, {58.0f, 0.0f}, 84.0f);
-  vt::Text& name =
-      figure(row, "name", {0.0f, 0.5f}, {112.0f, 0.0f}, {196.0f, 100.0f}, 0xFFFFFF, 27.0f);
-  // Long names wrap onto a second line before they get small.
-  name.minimumScale = 0.85f;
+  vt::Text& name = vt::Widgets::text(row, "name", "", 27.0f, Color::white());
+  name.alignment = vt::Text::Align::Left;
+  // From the icon to the minus button, so a wide panel gives the name its width.
+  vt::Widgets::rect(name.gameObject()).stretch(112.0f, 4.0f, 310.0f, 4.0f);
   generator.medinameobj = &name;
   vt::Button& less = vt::Widgets::button(row, "less", "\u2212", Color::hex(0x6A2A3C), 44.0f);
   vt::Widgets::rect(less.gameObject())

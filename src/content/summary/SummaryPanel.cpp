@@ -123,7 +123,7 @@ void tile(GameObject& parent, int index, const std::string& value, std::string_v
   number.wrap = false;
   vt::Text& name = textAt(card, "label", tr(label), 24.0f, MenuLook::kSoftText, 8.0f, 58.0f,
                           w - 16.0f, 42.0f);
-  name.minimumScale = 0.7f;
+  name.leastSize = vt::Text::kCaptionSize;
 }
 
 // A legend of `items` (colour and text) in rows of `perRow` below the chart title.
@@ -142,7 +142,7 @@ void legend(GameObject& parent, const std::vector<std::pair<Color, std::string>>
                             MenuLook::kText, x + 42.0f, row, cell - 46.0f, 32.0f,
                             vt::Text::Align::Left);
     name.wrap = false;
-    name.minimumScale = 0.5f;
+    name.leastSize = vt::Text::kCaptionSize;
   }
 }
 
@@ -175,6 +175,7 @@ Summarychart& chart(GameObject& parent, const std::string& name, float y, float 
       vt::Text& tick = W::text(holder, "tick" + std::to_string(side) + "_" + std::to_string(i),
                                tickText(value), 22.0f, tickColours[side]);
       tick.wrap = false;
+      tick.leastSize = vt::Text::kCaptionSize;
       tick.alignment = side == 0 ? vt::Text::Align::Right : vt::Text::Align::Left;
       float x = side == 0 ? 0.0f : kWidth - kPlotRight + 6.0f;
       W::rect(tick.gameObject()).place({0.0f, 0.0f}, {0.0f, 0.5f}, {x, at}, {kPlotLeft - 8.0f, 26.0f});
@@ -185,6 +186,7 @@ Summarychart& chart(GameObject& parent, const std::string& name, float y, float 
     vt::Text& tick = W::text(holder, "minute" + std::to_string(i), tickText(minutes), 22.0f,
                              MenuLook::kSoftText);
     tick.wrap = false;
+    tick.leastSize = vt::Text::kCaptionSize;
     W::rect(tick.gameObject())
         .place({0.0f, 0.0f}, {0.5f, 1.0f}, {out.plotX(minutes * 60.0f), kPlotBottom - 4.0f},
                {70.0f, 28.0f});
@@ -192,6 +194,7 @@ Summarychart& chart(GameObject& parent, const std::string& name, float y, float 
   // The time axis' title, centred under its ticks.
   vt::Text& unit = W::text(holder, "unit", tr("summary_minutes"), 22.0f, MenuLook::kSoftText);
   unit.wrap = false;
+  unit.leastSize = vt::Text::kCaptionSize;
   W::rect(unit.gameObject())
       .place({0.0f, 0.0f}, {0.5f, 0.0f}, {(kPlotLeft + kWidth - kPlotRight) * 0.5f, 0.0f},
              {300.0f, 28.0f});
@@ -238,11 +241,15 @@ void forcesChart(GameObject& frame, const BattleTimeline& timeline, float y) {
   textAt(frame, "forcestitle", tr("summary_forces"), 30.0f, MenuLook::kText, 0.0f, y, kWidth,
          36.0f, vt::Text::Align::Left)
       .wrap = false;
+  // Two names to a row, so the longest names fit at a readable size; the chart gives up the
+  // height of any further row.
+  const float rows = static_cast<float>((items.size() + 1) / 2);
   GameObject& keys = W::element(frame, "forceslegend");
-  W::rect(keys).place({0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, -y - 38.0f}, {kWidth, 34.0f});
-  legend(keys, items, 3, 0.0f);
+  W::rect(keys).place({0.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, -y - 38.0f}, {kWidth, 34.0f * rows});
+  legend(keys, items, 2, 0.0f);
   Color left = lines.size() > 1 ? lines.front().color : MenuLook::kSoftText;
-  Summarychart& drawn = chart(frame, "forces", y + 76.0f, 262.0f, timeline.clock(),
+  Summarychart& drawn = chart(frame, "forces", y + 42.0f + 34.0f * rows,
+                              262.0f - 34.0f * (rows - 1.0f), timeline.clock(),
                               {pathogenTop, immuneTop}, true, {left, kImmuneColour});
   drawn.series = std::move(lines);
 }

@@ -23,8 +23,8 @@ struct Screen {
   float bottom(const Rect& r) const { return height - r.y; }
 };
 
-// The local scales of the element and its ancestors below the canvas multiplied together, so
-// that text and slice borders of a scaled element scale with its rectangle.
+}  // namespace
+
 float inheritedScale(const Graphic& graphic, const Canvas& canvas) {
   float scale = 1.0f;
   for (const GameObject* o = &graphic.gameObject(); o && o != &canvas.gameObject();
@@ -34,6 +34,8 @@ float inheritedScale(const Graphic& graphic, const Canvas& canvas) {
   }
   return scale;
 }
+
+namespace {
 
 void drawSprite(DrawList& list, const Sprite& sprite, float x0, float y0, float x1, float y1,
                 float su0, float sv0, float su1, float sv1, const Color& color) {
@@ -115,8 +117,7 @@ void drawText(DrawList& list, Text& text, const Rect& rect, const Screen& screen
               TextRasterizer& rasterizer) {
   int boxWidth = static_cast<int>(std::lround(rect.width));
   int boxHeight = static_cast<int>(std::lround(rect.height));
-  int pixelSize = static_cast<int>(std::lround(text.fontSize * k));
-  TextLayout::update(text, rasterizer, boxWidth, boxHeight, pixelSize);
+  TextLayout::fit(text, rasterizer, boxWidth, boxHeight, k);
   const std::shared_ptr<const Bitmap>& bitmap = text.layout().bitmap;
   if (!bitmap) return;
   float w = static_cast<float>(bitmap->width());

@@ -9,9 +9,10 @@
 namespace vt {
 
 /// UTF-8 text in the element's rectangle, from the game's one font. When it is too wide it
-/// first shrinks (down to `minimumScale` of its size), then wraps onto more lines, then shrinks
-/// further until it fits. Not a raycast target unless asked, so labels never steal a press
-/// from the button under them. The rendered picture is cached until the text, its size or its
+/// first wraps onto more lines, and only what still does not fit shrinks, never below
+/// `leastSize`: a box too small at that size is a layout fault, not a reason to shrink further.
+/// Not a raycast target unless asked, so labels never steal a press from the button under
+/// them. The rendered picture is cached until the text, its size or its
 /// box changes; the colour is applied when drawing.
 class Text : public Graphic {
  public:
@@ -35,8 +36,13 @@ class Text : public Graphic {
   bool wrap = true;
   /// May shrink to fit its box.
   bool shrinkToFit = true;
-  /// The smallest size shrinking goes to before wrapping, as a fraction of fontSize.
-  float minimumScale = 0.6f;
+  /// Sizes that read on a phone, in canvas units (on a 540-pixel-wide screen 16 pixels for
+  /// dialogs, notices and buttons, 13 for captions and chart labels).
+  static constexpr float kReadableSize = 16.0f * 750.0f / 540.0f;
+  static constexpr float kCaptionSize = 13.0f * 750.0f / 540.0f;
+  /// The least size shrinking goes to, in canvas units (a text set smaller than this is drawn
+  /// at its own size).
+  float leastSize = kReadableSize;
 
   /// The laid-out picture and where it goes (filled by the canvas drawer).
   struct Layout {
@@ -46,7 +52,7 @@ class Text : public Graphic {
     int boxHeight = 0;
     bool wrap = true;
     bool shrinkToFit = true;
-    float minimumScale = 0.0f;
+    int leastPixelSize = 0;
     Align alignment = Align::Center;
     std::shared_ptr<const Bitmap> bitmap;
     int usedPixelSize = 0;

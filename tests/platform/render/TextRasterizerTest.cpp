@@ -105,14 +105,33 @@ TEST(TextRasterizerTest, ATextIsLaidOutOnceAndOnlyAgainWhenItChanges) {
   renderer.buildDrawList(list);
   EXPECT_EQ(s.text.rasterizedCount(), made + 1);
 
-  // Too long for its box: it shrinks, then wraps, and fits.
-  label.text = "A very long sentence that cannot possibly fit on one line of this box at all";
+  // Too long for its box: it wraps at its own size and fits.
+  vt::Widgets::rect(label.gameObject()).sizeDelta = {600, 200};
+  label.text = "A sentence that is too long for one line of this box";
   renderer.buildDrawList(list);
   const vt::Text::Layout& layout = label.layout();
   ASSERT_TRUE(layout.bitmap);
-  EXPECT_LT(layout.usedPixelSize, layout.pixelSize);
+  EXPECT_EQ(layout.usedPixelSize, layout.pixelSize);
   EXPECT_LE(layout.bitmap->width(), layout.boxWidth);
   EXPECT_GE(layout.bitmap->height(), 2 * s.text.lineHeight(layout.usedPixelSize));
+  // Too long for the box's height too: it shrinks, down to the floor and no further.
+  label.text.clear();
+  for (int i = 0; i < 16; ++i) label.text += "A very long sentence that cannot fit in this box. ";
+  renderer.buildDrawList(list);
+  ASSERT_TRUE(layout.bitmap);
+  EXPECT_LT(layout.usedPixelSize, layout.pixelSize);
+  EXPECT_EQ(layout.usedPixelSize, layout.leastPixelSize);
+  EXPECT_EQ(layout.leastPixelSize, 16) << "16 px on a 540-wide screen";
+  EXPECT_LE(layout.bitmap->width(), layout.boxWidth);
+  EXPECT_GT(layout.bitmap->height(), layout.boxHeight) << "too much for its box at the floor";
+  // A single word too wide for a narrow box shrinks until it fits, if the floor allows.
+  vt::Text& word = vt::Widgets::text(canvas, "word", "Electroencephalography", 40.0f);
+  vt::Widgets::rect(word.gameObject()).place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 200}, {400, 80});
+  renderer.buildDrawList(list);
+  ASSERT_TRUE(word.layout().bitmap);
+  EXPECT_LT(word.layout().usedPixelSize, word.layout().pixelSize);
+  EXPECT_GE(word.layout().usedPixelSize, word.layout().leastPixelSize);
+  EXPECT_LE(word.layout().bitmap->width(), word.layout().boxWidth);
 }
 
 TEST(TextRasterizerTest, TextUnderAScaledElementIsDrawnAtTheScaledSize) {
