@@ -168,7 +168,11 @@ std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& out) {
   app.add_option("--difficulty", out.difficulty,
                  "Skirmish difficulty, the setup slider's value: 0 (default) to 1 (hard above 0.8)")
       ->check(unitInterval());
-  app.add_option("--script", out.script, "File of timed input events")->check(CLI::ExistingFile);
+  app.add_option("--script", out.script,
+                 "File of timed input events, or a recording (--record) to replay exactly")
+      ->check(CLI::ExistingFile);
+  app.add_option("--record", out.record,
+                 "Write every input event and frame time of this run to FILE, for --script");
   app.add_option("--report", out.report, "Write the end-of-run report to FILE, or - for stdout");
   app.add_flag("--no-frame-ms", out.omitFrameMs,
                "Leave frame_ms, the only field that varies between equal runs, out of the report");

@@ -44,7 +44,7 @@ constexpr auto kStaleTemporaryAge = std::chrono::minutes(10);
 constexpr int kReadTries = 3;
 // How long a save waits for another process's lock; once a save has failed on it, later
 // saves only look until one gets through, so a held lock never stalls the game again.
-constexpr auto kLockWait = std::chrono::milliseconds(250);
+constexpr auto kLockWait = std::chrono::seconds(2);
 // How soon a save that could not be made is tried again.
 constexpr auto kRetryInterval = std::chrono::seconds(2);
 
@@ -239,6 +239,11 @@ std::optional<std::string> PersistentStore::open(const fs::path& directory) {
   if (!readOnly_) removeStaleTemporaries(file_);
   values_ = saved_ = readFile(file_).value_or(nlohmann::json::object());
   return std::nullopt;
+}
+
+void PersistentStore::openInMemory(const nlohmann::json& values) {
+  *this = PersistentStore();
+  if (values.is_object()) values_ = values;
 }
 
 std::optional<nlohmann::json> PersistentStore::readFile(const fs::path& file) {

@@ -44,6 +44,9 @@ class PersistentStore {
   /// Opens or creates the store in `directory` (created if missing). Returns an error text if
   /// the directory cannot be used at all; the store then stays in memory only.
   std::optional<std::string> open(const std::filesystem::path& directory);
+  /// Starts afresh in memory only, holding `values` (a JSON object; anything else: none), as a
+  /// replayed run does, so that it never touches a store on disk.
+  void openInMemory(const nlohmann::json& values);
 
   /// The file behind the store; empty when in memory only.
   const std::filesystem::path& file() const { return file_; }

@@ -45,7 +45,7 @@ size_t appendPrintable(std::string& out, std::string_view text, size_t at) {
   if (size_t length = c >= 0x80 ? utf8Length(text, at) : 0; length > 0) {
     std::string_view sequence = text.substr(at, length);
     if (char32_t point = codePoint(sequence); unsafeCodePoint(point)) {
-      char escape[8];
+      char escape[16];
       std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(point));
       out += escape;
     } else {
