@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "core/LanguageCodes.h"
+#include "content/GameLanguage.h"
 
 namespace LanguageChoice {
 namespace {
@@ -27,10 +27,10 @@ std::optional<std::string> languageSubtag(std::string_view tag) {
 }  // namespace
 
 std::optional<std::string> codeFor(std::string_view text) {
-  if (isLanguageCode(text)) return std::string(text);
+  if (GameLanguage::isCode(text)) return std::string(text);
   std::optional<std::string> language = languageSubtag(text);
   if (!language) return std::nullopt;
-  std::string code = languageCodeForLocale(*language);
+  std::string code = GameLanguage::codeForLocale(*language);
   // The locale table sends every language it does not list to English; asked for by name,
   // such a language is an error rather than silent English.
   if (code == "EN" && *language != "en" && *language != "eng") return std::nullopt;
@@ -39,9 +39,9 @@ std::optional<std::string> codeFor(std::string_view text) {
 
 std::string codeList() {
   std::string out;
-  for (const LanguageOption& option : kLanguageOptions) {
+  for (const std::string& code : GameLanguage::codes()) {
     if (!out.empty()) out += ", ";
-    out += option.code;
+    out += code;
   }
   return out;
 }

@@ -199,6 +199,10 @@ std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& out) {
                "Close a campaign stage's opening notice once it has opened");
   app.add_flag("--autoplay", out.autoplay,
                "Let the autoplayer play the battle through the game's own touch input");
+  auto* skill = app.add_option("--skill", out.skill,
+                               "Autoplay at a player's skill: expert (the default), human or "
+                               "novice (implies --autoplay)")
+                    ->check(CLI::IsMember({"expert", "human", "novice"}));
   app.footer(sceneFooter);
   try {
     app.parse(argc, argv);
@@ -213,6 +217,7 @@ std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& out) {
     return 2;
   }
   if (!window.empty()) out.window = parseWindowSize(window);
+  if (skill->count() > 0) out.autoplay = true;
   if (!out.summary.empty() && !out.headless) {
     std::cerr << "vantorra: --summary needs --headless\n";
     return 2;

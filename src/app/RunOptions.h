@@ -42,6 +42,9 @@ struct RunOptions {
   bool autoDismiss = false;
   /// The autoplayer plays the player's side of every battle.
   bool autoplay = false;
+  /// The autoplayer's skill: "expert" (its own pace), "human" or "novice"; --skill implies
+  /// --autoplay.
+  std::string skill = "expert";
   /// After a headless run, a short summary and the report's path go to the terminal.
   bool printSummary = false;
   /// Adds the living immune cells (`units`) and the camera (`camera`) to the report.

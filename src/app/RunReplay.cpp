@@ -4,7 +4,8 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "core/Language.h"
+#include "app/autoplay/Autoplayer.h"
+#include "content/GameLanguage.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FileRead.h"
 #include "platform/core/QuotedText.h"
@@ -88,7 +89,7 @@ std::optional<int> start(vt::Engine& engine, const RunOptions& options, const st
   recorder->setting("difficulty", vt::exactFloat(options.difficulty));
   recorder->setting("ads-error", options.adsError);
   // The language the run shows, whether chosen, stored or the device's.
-  recorder->setting("lang", Language::getSystemLanguage());
+  recorder->setting("lang", GameLanguage::current());
   recorder->setting("auto-dismiss", options.autoDismiss ? "1" : "0");
   recorder->setting("autoplay", options.autoplay ? "1" : "0");
   recorder->setting("font", fontOpen ? "1" : "0");
@@ -102,11 +103,25 @@ std::optional<int> start(vt::Engine& engine, const RunOptions& options, const st
 }
 
 bool finish(vt::Engine& engine) {
-  if (std::optional<std::string> error = engine.service<vt::Input>().stopRecording()) {
+  vt::Input& input = engine.service<vt::Input>();
+  if (const Autoplayer* player = engine.findService<Autoplayer>()) {
+    input.recordSetting("autoplay-skill", player->skill().name);
+    input.recordSetting("autoplay-gestures", std::to_string(player->gestures().size()));
+  }
+  if (std::optional<std::string> error = input.stopRecording()) {
     std::cerr << "vantorra: " << *error << "\n";
     return false;
   }
   return true;
+}
+
+std::optional<std::pair<std::string, int>> autoplayed(const RunOptions& options) {
+  if (!options.replay || !options.autoplay) return std::nullopt;
+  const auto& set = options.replay->settings;
+  auto skill = set.find("autoplay-skill");
+  auto gestures = set.find("autoplay-gestures");
+  if (skill == set.end() || gestures == set.end()) return std::nullopt;
+  return std::pair{skill->second, std::atoi(gestures->second.c_str())};
 }
 
 }  // namespace RunReplay

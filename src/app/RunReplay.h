@@ -27,7 +27,10 @@ void useRecordedStore(vt::Engine& engine, const RunOptions& options);
 /// (with `fontOpen` noted). Returns the exit code 4 after one line when the file cannot be made.
 std::optional<int> start(vt::Engine& engine, const RunOptions& options, const std::string& scene,
                          bool fontOpen);
-/// Ends a recording; false after one line when it could not all be written.
+/// Ends a recording, noting how the autoplayer played (its skill and gestures) for a replay's
+/// report; false after one line when it could not all be written.
 bool finish(vt::Engine& engine);
+/// Replaying an autoplayed run: the recorded autoplayer's skill and gesture count.
+std::optional<std::pair<std::string, int>> autoplayed(const RunOptions& options);
 
 }  // namespace RunReplay

@@ -5,10 +5,12 @@
 #include <iostream>
 
 #include "app/RunOptions.h"
+#include "app/RunReplay.h"
+#include "app/autoplay/Autoplayer.h"
 #include "content/GameContent.h"
+#include "content/GameLanguage.h"
 #include "content/battle/BattleReport.h"
 #include "content/battle/UnitReport.h"
-#include "core/Language.h"
 #include "demos/DemoContent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FileWrite.h"
@@ -35,12 +37,24 @@ nlohmann::json RunReport::build(vt::Engine& engine, const RunOptions& options) c
   report["frames"] = engine.time().frameCount;
   report["game_time"] = rounded(engine.time().time);
   report["outcome"] = "running";
-  report["language"] =
-      Language::currentlg.empty() ? Language::getSystemLanguage() : Language::currentlg;
+  report["language"] = GameLanguage::current();
   DemoContent::fillReport(engine, report);
   GameContent::fillReport(engine, report);
   if (options.reportUnits) UnitReport::fill(engine, report);
   report["autoplay"] = options.autoplay;
+  // A replay has no autoplayer of its own: the recording says how the recorded one played.
+  std::optional<std::pair<std::string, int>> played = RunReplay::autoplayed(options);
+  if (const Autoplayer* player = options.autoplay ? engine.findService<Autoplayer>() : nullptr) {
+    played = {std::string(player->skill().name), static_cast<int>(player->gestures().size())};
+  }
+  if (played) {
+    int gestures = played->second;
+    double minutes = engine.time().unscaledTime / 60.0;
+    report["autoplay_skill"] = played->first;
+    report["autoplay_gestures"] = gestures;
+    report["autoplay_gestures_per_minute"] =
+        minutes > 0.0 ? rounded(static_cast<double>(gestures) / minutes) : 0.0;
+  }
   if (victoryTime_ && report["outcome"] == "victory") report["victory_time"] = rounded(*victoryTime_);
   if (pathogensPeak_) report["pathogens_peak"] = *pathogensPeak_;
   if (lowestHealth_) report["lowest_health"] = rounded(*lowestHealth_);

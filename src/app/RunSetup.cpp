@@ -6,7 +6,7 @@
 #include "app/RunReplay.h"
 #include "app/autoplay/Autoplayer.h"
 #include "content/GameContent.h"
-#include "core/Language.h"
+#include "content/GameLanguage.h"
 #include "demos/DemoContent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/QuotedText.h"
@@ -48,7 +48,7 @@ std::optional<int> startEngine(vt::Engine& engine, const RunOptions& options,
   RunReplay::useRecordedStore(engine, options);
   // A new run chooses its language afresh; --lang wins over the stored choice for this run
   // only, and a choice made in the settings during the run is stored as usual.
-  Language::currentlg.clear();
+  GameLanguage::clearChoice();
   if (!options.lang.empty()) {
     std::optional<std::string> code = LanguageChoice::codeFor(options.lang);
     if (!code) {
@@ -79,7 +79,10 @@ std::optional<int> prepare(vt::Engine& engine, const RunOptions& options, bool n
     }
   }
   // A replay's input is the autoplayer's as it was recorded.
-  if (options.autoplay && !options.replay) engine.addService<Autoplayer>();
+  if (options.autoplay && !options.replay) {
+    engine.addService<Autoplayer>(
+        AutoplaySkills::named(options.skill).value_or(AutoplaySkills::kProfiles[0]));
+  }
   if (!options.script.empty() && !options.replay) {
     std::string error;
     std::optional<vt::InputScript> script = vt::InputScript::load(options.script, error);

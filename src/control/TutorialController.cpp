@@ -17,6 +17,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/TextRasterizer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -335,8 +336,65 @@ std::optional<vt::Vec2> TutorialController::pointerTip() const {
 }
 
 vt::Vec2 TutorialController::blankPoint() const {
+  if (blank_) return *blank_;
   vt::Vec3 at = firstmacph ? firstmacph->transform().position() : vt::Vec3{};
   return {at.x + kBlankOffset.x, at.y + kBlankOffset.y};
+}
+
+bool TutorialController::pressableBlank(vt::Vec2 point) const {
+  vt::Camera* view = vt::Camera::main();
+  if (!view) return false;
+  // Far enough from every immune cell that the growing circle of a long press catches none.
+  if (Thecelltable* camp = Finder::Settctb()) {
+    for (const auto& ref : camp->aliveimcelllist) {
+      if (!ref) continue;
+      vt::Vec3 c = ref->transform().position();
+      if (std::hypot(c.x - point.x, c.y - point.y) < kBlankClearance) return false;
+    }
+  }
+  vt::Vec3 screen = view->worldToScreen({point.x, point.y, 0.0f});
+  vt::Renderer& r = vt::Engine::current().service<vt::Renderer>();
+  float margin = kBlankMargin * canvasScale();
+  if (screen.x < margin || screen.y < margin ||
+      screen.x > static_cast<float>(r.screenWidth()) - margin ||
+      screen.y > static_cast<float>(r.screenHeight()) - margin) {
+    return false;
+  }
+  // Open map under the fingertip and all round it: no HUD element takes the press.
+  vt::EventSystem& events = vt::Engine::current().service<vt::EventSystem>();
+  for (vt::Vec2 d : {vt::Vec2{0.0f, 0.0f}, vt::Vec2{1.0f, 0.0f}, vt::Vec2{-1.0f, 0.0f},
+                     vt::Vec2{0.0f, 1.0f}, vt::Vec2{0.0f, -1.0f}}) {
+    if (events.raycast(vt::Vec2{screen.x, screen.y} + d * margin)) return false;
+  }
+  return true;
+}
+
+// Keeps the fingertip of step 12 on empty ground a finger can long-press: the point beside the
+// first macrophage while it is pressable, else the nearest pressable one around it.
+void TutorialController::chooseBlankPoint() {
+  if (blank_ && pressableBlank(*blank_)) return;
+  vt::Vec3 at = firstmacph ? firstmacph->transform().position() : vt::Vec3{};
+  vt::Vec2 centre{at.x, at.y};
+  vt::Vec2 first = centre + kBlankOffset;
+  if (pressableBlank(first)) {
+    blank_ = first;
+    return;
+  }
+  float start = std::atan2(kBlankOffset.y, kBlankOffset.x);
+  for (float radius : {kBlankOffset.length(), 1.5f * kBlankOffset.length()}) {
+    for (int i = 1; i < 16; ++i) {
+      // Alternately either side of the first direction, turning further each time.
+      float turn = static_cast<float>((i + 1) / 2) * (i % 2 ? 1.0f : -1.0f) *
+                   std::numbers::pi_v<float> / 8.0f;
+      vt::Vec2 p = centre + vt::Vec2{std::cos(start + turn), std::sin(start + turn)} * radius;
+      if (pressableBlank(p)) {
+        blank_ = p;
+        return;
+      }
+    }
+  }
+  // Nothing pressable in sight: the first point, which the camera brings into view.
+  blank_ = std::nullopt;
 }
 
 void TutorialController::update() {
@@ -347,6 +405,7 @@ void TutorialController::update() {
   }
   glide(dt);
   placePointer();
+  if (currentstep == 12 && !glide_.on) chooseBlankPoint();
   placeLongPressHint();
   placeDialog();
 }

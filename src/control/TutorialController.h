@@ -73,8 +73,13 @@ class TutorialController : public vt::Component {
   vt::Ref<vt::GameObject> longpresshint;
   /// A small ring on the map round the area step 16 accepts (0.3 around its point).
   vt::Ref<vt::GameObject> putaomark;
-  /// Where that is: this far from the first macrophage, map units.
+  /// Where that is: this far from the first macrophage, map units, unless the HUD, the dialog
+  /// or the screen's edge is there; then the nearest pressable point around the macrophage.
   static constexpr vt::Vec2 kBlankOffset{1.6f, 1.2f};
+  /// The least distance from that point to any immune cell (map units), and from it to the
+  /// screen's edge or a HUD element (canvas units, a fingertip's half width).
+  static constexpr float kBlankClearance = 1.2f;
+  static constexpr float kBlankMargin = 40.0f;
   /// The dialog's two places: along the bottom, or under the top bar when what the step is
   /// about lies behind the bottom place (canvas units from the edge).
   float dialogbottom = 200.0f;
@@ -99,6 +104,8 @@ class TutorialController : public vt::Component {
   std::optional<vt::Vec2> pointerTip() const;
   /// The point of empty ground to long-press at step 12, in map units.
   vt::Vec2 blankPoint() const;
+  /// Whether a long press at map point `point` lands on open map, clear of every immune cell.
+  bool pressableBlank(vt::Vec2 point) const;
 
   /// Fetches the long-press circle, marks the two tutorial cells, builds the records, shows
   /// step 0 and switches off what the first steps must not use.
@@ -145,11 +152,14 @@ class TutorialController : public vt::Component {
   void placeDialog();
   void fitDialog(vt::RectTransform& rect, float k);
   void placeLongPressHint();
+  void chooseBlankPoint();
   void startGlide(vt::Vec3 focus);
   void glide(float seconds);
   void ringNearestPathogen();
   vt::Vec2 pointerDirection() const;
   float canvasScale() const;
+
+  std::optional<vt::Vec2> blank_;
 
   struct Fitted {
     std::string text;

@@ -168,6 +168,20 @@ void themenus::closeMpanel() {
   afterClosing();
 }
 
+void themenus::closeWindows() {
+  bool open = (ipanel && ipanel->activeSelf()) || (mpanel && mpanel->activeSelf());
+  if (ipanel && ipanel->activeSelf()) {
+    Immunepanelcontroller* controller = ipanel->getComponent<Immunepanelcontroller>();
+    vt::GameObject* lymph = controller ? controller->currentLymph.get() : nullptr;
+    if (lymphbig* node = lymph ? lymph->getComponent<lymphbig>() : nullptr) node->inbuild = false;
+    if (controller) controller->currentLymph = nullptr;
+    ipanel->setActive(false);
+  }
+  if (mpanel) mpanel->setActive(false);
+  if (adscomp) adscomp->setActive(false);
+  if (open) Globaldatas::currentwindowtype = "close";
+}
+
 void themenus::afterClosing() {
   Globaldatas::currentwindowtype = "close";
   vt::Ref<themenus> self = this;

@@ -76,6 +76,9 @@ class themenus : public Gesturewidgets, public Immunepanelhost {
   /// The close buttons of the immune cell panel and of the medicine panel.
   void closeGeneratePanel();
   void closeMpanel();
+  /// Closes whichever of the immune cell panel, the medicine panel and the offer panel is
+  /// open, at once and without a sound (a battle has ended over them).
+  void closeWindows();
   /// 0.2 s after a panel closed: gestures back on (not in the tutorial up to step 8), move
   /// orders unlocked, offer panel hidden.
   void hidePanel();

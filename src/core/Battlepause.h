@@ -7,7 +7,7 @@
 #include "platform/core/EngineSystem.h"
 
 /// Why a battle stands still. Each thing that pauses the battle (its stage notice, a video, the
-/// pause panel, a lost window focus, the defeat panel) holds its own reason; the time scale is 0
+/// pause panel, a lost window focus) holds its own reason; the time scale is 0
 /// while any reason is held and 1 once the last is released, so closing one of them never
 /// starts a battle that another still holds. An engine service, made on first use; a scene
 /// load drops every reason.
@@ -19,7 +19,6 @@ class Battlepause : public vt::EngineSystem {
   static constexpr std::string_view kNotice = "notice";
   static constexpr std::string_view kVideo = "video";
   static constexpr std::string_view kPanel = "pausepanel";
-  static constexpr std::string_view kDefeat = "defeat";
 
   /// Holds `reason` (again holding it changes nothing) and stops the battle's time.
   static void hold(std::string_view reason);

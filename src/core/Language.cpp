@@ -18,8 +18,8 @@ namespace {
 constexpr std::string_view kTag = "language";
 constexpr std::string_view kStoreKey = "language";
 
-// The 148 keys of the translation table, in table order.
-constexpr std::array<std::string_view, 148> kKeys{
+// The 150 keys of the translation table, in table order.
+constexpr std::array<std::string_view, 150> kKeys{
     "menu0",
     "menu1",
     "menu2",
@@ -171,6 +171,9 @@ constexpr std::array<std::string_view, 148> kKeys{
     "summary_health",
     "summary_minutes",
     "summary_best",
+    // The defeat panel's failed organ, and the first battle's hint on zooming.
+    "defeat_organ",
+    "pinchhint",
 };
 
 struct State {
@@ -327,7 +330,7 @@ std::string_view Language::shownName(std::string_view code) {
   return "";
 }
 
-const std::array<std::string_view, 148>& Language::keys() { return kKeys; }
+const std::array<std::string_view, 150>& Language::keys() { return kKeys; }
 
 void Language::useStore(vt::PersistentStore* store) { state().boundStore = store; }
 

@@ -13,8 +13,8 @@ void Diepanlcontroller::start() {
 }
 
 void Diepanlcontroller::update() {
-  // Real time: a lost battle stands still (time scale 0) behind this panel.
-  loadtime += vt::Engine::current().time().unscaledDeltaTime;
+  // Frame time: the battle goes on behind the panel, and a paused game does not count.
+  loadtime += vt::Engine::current().time().deltaTime;
   if (loadtime > kLockSeconds) enableclick = true;
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "body/Baseorgancell.h"
+#include "body/Bodyhud.h"
 #include "body/Mindcontroller.h"
 #include "core/AudioEngineController.h"
 #include "core/Finder.h"
@@ -435,6 +436,11 @@ void Antigenmind::watchPeriodChange() {
 
 void Antigenmind::victoryJudge(int counts) {
   if (haswin) return;
+  // A lost battle stays lost: it goes on behind the defeat panel, but no victory follows.
+  vt::GameObject* canvas = win ? win->parent() : vt::Engine::current().find("Canvas");
+  if (const Bodyhud* hud = canvas ? canvas->getComponent<Bodyhud>() : nullptr) {
+    if (hud->hasdefeated()) return;
+  }
   bool won = gamemode == "skirmish" ? counts <= 10 : counts == 0;
   if (!won) return;
   haswin = true;

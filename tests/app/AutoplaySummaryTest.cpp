@@ -65,6 +65,12 @@ TEST(AutoplaySummary, FiguresOfTheWonStageAreItsReport) {
     EXPECT_EQ(shown("figures/figure5/value"),
               std::to_string(std::llround(totals["protein_spent"].get<double>())));
     EXPECT_GT(sum(totals["immune_raised"]), 0) << "the autoplayer raised cells";
+    // The autoplayer's skill and pace: its gestures over the run's minutes.
+    EXPECT_EQ(report["autoplay_skill"], "expert");
+    int gestures = report["autoplay_gestures"].get<int>();
+    EXPECT_GT(gestures, 3);
+    EXPECT_NEAR(report["autoplay_gestures_per_minute"].get<double>(),
+                gestures / (engine.time().unscaledTime / 60.0), 0.001);
     EXPECT_EQ(report["store"]["best-1"], std::lround(totals["time"].get<double>() * 1000.0));
   }
   BattleContent::resetStaticHolders();

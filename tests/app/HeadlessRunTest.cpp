@@ -93,6 +93,8 @@ TEST(RunOptions, CommandLineChecks) {
       {{"--unknown"}, false},
       {{"--headless", "--scene", "Stage1", "--summary", "s.png"}, true},
       {{"--scene", "Stage1", "--summary", "s.png"}, false},
+      {{"--headless", "--skill", "novice"}, true},
+      {{"--headless", "--skill", "grandmaster"}, false},
   };
   for (const Case& c : cases) {
     std::vector<std::string> storage{"vantorra"};
@@ -108,6 +110,23 @@ TEST(RunOptions, CommandLineChecks) {
       EXPECT_NE(*code, 0);
     }
   }
+  // A skill implies the autoplayer; the autoplayer alone plays as the expert.
+  auto parsed = [](std::vector<std::string> args) {
+    args.insert(args.begin(), "vantorra");
+    std::vector<char*> argv;
+    for (std::string& s : args) argv.push_back(s.data());
+    RunOptions options;
+    EXPECT_FALSE(parseRunOptions(static_cast<int>(argv.size()), argv.data(), options));
+    return options;
+  };
+  RunOptions human = parsed({"--headless", "--skill", "human"});
+  EXPECT_TRUE(human.autoplay);
+  EXPECT_EQ(human.skill, "human");
+  RunOptions expert = parsed({"--headless", "--autoplay"});
+  EXPECT_TRUE(expert.autoplay);
+  EXPECT_EQ(expert.skill, "expert");
+  EXPECT_FALSE(parsed({"--headless"}).autoplay);
+
   RunOptions seconds;
   seconds.seconds = 2.5;
   EXPECT_EQ(seconds.frameLimit(), 150);

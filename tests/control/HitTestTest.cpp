@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "body/Bodyhud.h"
 #include "content/body/OrganLabels.h"
 #include "control/TutorialController.h"
 #include "frontend/Battleoffer.h"
@@ -27,6 +28,12 @@ class HitTable : public MenuRun, public testing::WithParamInterface<std::pair<in
   void check(const std::string& state) {
     frames(2);
     for (const std::string& fault : HitCheck::faults(engine())) ADD_FAILURE() << state << ": " << fault;
+  }
+  // The card of an outcome panel holds its buttons and nothing is drawn over it.
+  void checkCard(const std::string& path) {
+    vt::GameObject* card = find(path);
+    ASSERT_NE(card, nullptr) << path;
+    for (const std::string& fault : HitCheck::cardFaults(engine(), *card)) ADD_FAILURE() << fault;
   }
   bool shown(const std::string& path) {
     vt::GameObject* object = find(path);
@@ -94,11 +101,16 @@ TEST_P(HitTable, EveryBattleControlTakesItsOwnPressInEveryPanel) {
   ASSERT_TRUE(shown("Canvas/settingpanel"));
   check("pause panel");
   click("Canvas/settingpanel/resume");
+  // The victory comes while the immune cell panel is open: it closes, the HUD goes behind.
+  find("lymph")->getComponent<lymphbig>()->regsterClicks();
+  ASSERT_TRUE(shown("Canvas/Panel/immunecellpanel"));
   Antigenmind& mind = *find("antigen")->getComponent<Antigenmind>();
   for (vt::GameObject* pathogen : engine().findWithTag("virus")) mind.killAntigen(pathogen, "");
   mind.victoryJudge(mind.livingcounts());
   frames(90);
   check("victory panel");
+  checkCard("Canvas/win");
+  EXPECT_FALSE(shown("Canvas/Panel/immunecellpanel"));
   click("Canvas/win/victorybtn/summary");
   ASSERT_TRUE(shown("Summary"));
   check("summary over the victory panel");
@@ -111,11 +123,13 @@ TEST_P(HitTable, TheSkirmishListsEveryMedicineAndItsDefeatPanelTakesEveryPress) 
     scrollMedicines(end);
     check(end ? "skirmish medicines, scrolled" : "skirmish medicines");
   }
-  click("Canvas/Panel/mdcpanel/close");
-  frames(20);
-  engine().instantiate(*engine().resources().findTemplate("diepanel"), find("Canvas"));
+  // The defeat comes while the medicine panel is open: it closes, the panel is in front.
+  ASSERT_TRUE(shown("Canvas/Panel/mdcpanel"));
+  find("Canvas")->getComponent<Bodyhud>()->geneDiepanel(nullptr, "器官触发者肝脏");
   check("defeat panel");
-  click("Canvas/diepanel/summary");
+  checkCard("Canvas/diepanel/card");
+  EXPECT_FALSE(shown("Canvas/Panel/mdcpanel"));
+  click("Canvas/diepanel/card/summary");
   ASSERT_TRUE(shown("Summary"));
   check("summary over the defeat panel");
 }

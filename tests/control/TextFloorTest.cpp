@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "body/Bodyhud.h"
+#include "content/body/DefeatPanel.h"
 #include "control/TutorialController.h"
 #include "core/Language.h"
 #include "core/LanguageCodes.h"
@@ -177,9 +179,13 @@ TEST_P(TextFloor, TheBattleHudItsPanelsNoticesAndEnds) {
     check(code + " skirmish medicine panel");
     click("Canvas/Panel/mdcpanel/close");
     frames(20);
-    engine().instantiate(*engine().resources().findTemplate("diepanel"), find("Canvas"));
-    check(code + " defeat");
-    click("Canvas/diepanel/summary");
+    std::vector<std::string> causes;
+    for (const DefeatPanel::Cause& cause : DefeatPanel::causes()) {
+      causes.push_back(DefeatPanel::causeLine(cause.text));
+    }
+    find("Canvas")->getComponent<Bodyhud>()->geneDiepanel(nullptr, std::string(DefeatPanel::causes().front().text));
+    checkEach(code + " defeat", "Canvas/diepanel/card/cause", causes);
+    click("Canvas/diepanel/card/summary");
     check(code + " summary of a defeat");
   }
   EXPECT_GT(laidout, 13 * 200);

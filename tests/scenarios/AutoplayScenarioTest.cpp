@@ -2,11 +2,13 @@
 // input, pressing only what is on screen, and a stage nobody plays is lost.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/RunOptions.h"
+#include "app/autoplay/AutoplaySkill.h"
 #include "app/autoplay/Autoplayer.h"
 #include "content/GameContent.h"
 #include "platform/core/Engine.h"
@@ -61,17 +63,9 @@ RunOptions optionsFor(const Stage& stage, bool autoplay) {
   return options;
 }
 
-class AutoplayWins : public testing::TestWithParam<Stage> {};
-
-TEST_P(AutoplayWins, ThroughTheTouchInputOnly) {
-  ScenarioRun run(optionsFor(GetParam(), true));
-  Autoplayer& player = run.engine().addService<Autoplayer>();
-  ASSERT_TRUE(run.load());
-  Result result = playOut(run);
-  EXPECT_TRUE(result.won) << "ended at " << result.seconds << " s, lost: " << result.lost;
-
-  // Every press landed on the screen, and on what it meant to press: its element, or the map
-  // where no element takes the press.
+// Every press landed on the screen, and on what it meant to press: its element, or the map
+// where no element takes the press.
+void expectPressesLanded(ScenarioRun& run, const Autoplayer& player) {
   vt::Renderer& screen = run.engine().service<vt::Renderer>();
   ASSERT_FALSE(player.presses().empty());
   for (const AutoplayHands::Press& press : player.presses()) {
@@ -87,6 +81,80 @@ TEST_P(AutoplayWins, ThroughTheTouchInputOnly) {
     }
   }
   EXPECT_EQ(player.misses(), 0) << "planned presses found nothing to press";
+}
+
+class AutoplayWins : public testing::TestWithParam<Stage> {};
+
+TEST_P(AutoplayWins, ThroughTheTouchInputOnly) {
+  ScenarioRun run(optionsFor(GetParam(), true));
+  Autoplayer& player = run.engine().addService<Autoplayer>();
+  ASSERT_TRUE(run.load());
+  Result result = playOut(run);
+  EXPECT_TRUE(result.won) << "ended at " << result.seconds << " s, lost: " << result.lost;
+  expectPressesLanded(run, player);
+}
+
+// A person's pace: a stage played by the human and the novice profiles for a few minutes.
+struct Paced {
+  const char* skill;
+  int stage;
+  unsigned seed;
+};
+
+void PrintTo(const Paced& paced, std::ostream* out) {
+  *out << paced.skill << " Stage" << paced.stage << " seed " << paced.seed;
+}
+
+std::string pacedName(const testing::TestParamInfo<Paced>& info) {
+  return std::string(info.param.skill) + "Stage" + std::to_string(info.param.stage) + "Seed" +
+         std::to_string(info.param.seed);
+}
+
+// Seconds of the battle watched: long enough for many orders and a few minutes at full pace.
+constexpr int kPacedBattle = 240;
+
+class AutoplayPace : public testing::TestWithParam<Paced> {};
+
+TEST_P(AutoplayPace, KeepsItsSkillsLimitsAndPressesWhereItAims) {
+  const Paced& paced = GetParam();
+  std::optional<AutoplaySkill> skill = AutoplaySkills::named(paced.skill);
+  ASSERT_TRUE(skill);
+  ScenarioRun run(optionsFor({paced.stage, paced.seed}, true));
+  Autoplayer& player = run.engine().addService<Autoplayer>(*skill);
+  ASSERT_TRUE(run.load());
+  for (int frame = 0; frame < kPacedBattle * 60; ++frame) {
+    run.frames(1);
+    if (GameContent::runEnded(run.engine())) break;
+  }
+  expectPressesLanded(run, player);
+
+  const std::vector<AutoplayHands::Gesture>& gestures = player.gestures();
+  ASSERT_GT(gestures.size(), 3u);
+  // The hands rest between a lift-off and the next press.
+  for (size_t i = 1; i < gestures.size(); ++i) {
+    SCOPED_TRACE(gestures[i].aim + " at frame " + std::to_string(gestures[i].start));
+    ASSERT_GE(gestures[i - 1].end, gestures[i - 1].start);
+    EXPECT_GE(gestures[i].start - gestures[i - 1].end, skill->restFrames);
+  }
+  // No minute holds more gestures than the skill allows.
+  constexpr int kMinute = 3600;
+  for (size_t i = 0; i < gestures.size(); ++i) {
+    size_t j = i;
+    while (j < gestures.size() && gestures[j].start < gestures[i].start + kMinute) ++j;
+    EXPECT_LE(static_cast<int>(j - i), skill->gesturesPerMinute)
+        << "in the minute from frame " << gestures[i].start;
+  }
+  // Army orders keep their pause, and nothing is pressed before the stage notice is closed.
+  std::optional<int> lastOrder;
+  for (const AutoplayHands::Press& press : player.presses()) {
+    if (press.aim != "multi-select") continue;
+    if (lastOrder) {
+      EXPECT_GE(press.frame - *lastOrder, skill->orderPause * 60.0 - 1.0);
+    }
+    lastOrder = press.frame;
+  }
+  EXPECT_TRUE(lastOrder) << "no army order in " << kPacedBattle << " s";
+  EXPECT_EQ(player.presses().front().aim, "notice");
 }
 
 class IdleLoses : public testing::TestWithParam<Stage> {};
@@ -114,6 +182,23 @@ std::vector<Stage> stages(int first) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, AutoplayWins, testing::ValuesIn(stages(0)), caseName);
+
+// Stages of each kind of enemy at the two slower skills (a few in the sanitizer build).
+std::vector<Paced> pacedStages() {
+#if defined(__SANITIZE_ADDRESS__)
+  return {{"human", 3, 1}, {"novice", 1, 2}};
+#else
+  std::vector<Paced> out;
+  for (const char* skill : {"human", "novice"}) {
+    for (int stage : {1, 3, 6}) {
+      for (unsigned seed : {1u, 7u}) out.push_back({skill, stage, seed});
+    }
+  }
+  return out;
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, AutoplayPace, testing::ValuesIn(pacedStages()), pacedName);
 // The tutorial waits for its player, so it is neither won nor lost without one.
 INSTANTIATE_TEST_SUITE_P(Campaign, IdleLoses, testing::ValuesIn(stages(1)), caseName);
 

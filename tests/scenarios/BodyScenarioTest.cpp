@@ -14,8 +14,13 @@
 #include "content/GameContent.h"
 #include "content/battle/BattleContent.h"
 #include "content/body/BodyReport.h"
+#include "content/body/DefeatPanel.h"
+#include "core/Battlepause.h"
+#include "core/Language.h"
 #include "core/Globaldatas.h"
 #include "frontend/Diepanlcontroller.h"
+#include "pathogens/Antigenmind.h"
+#include "platform/ui/Text.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -64,15 +69,39 @@ TEST_F(BodyScenario, AnUnattendedStage1IsLostThroughAnOrganWithinFifteenMinutes)
     EXPECT_FALSE(report["symptoms"].empty());
     EXPECT_GT(report["temperature"].get<double>(), 36.5);
 
-    // The battle stands still behind the defeat panel.
-    const double frozen = engine.time().time;
+    // The card names the organ that failed, in the player's language.
+    vt::GameObject* diepanel = engine.find("Canvas")->findChild("diepanel");
+    ASSERT_NE(diepanel, nullptr);
+    const std::string cause = report["defeat_cause"].get<std::string>();
+    EXPECT_EQ(diepanel->findChild("card/cause")->getComponent<vt::Text>()->text,
+              DefeatPanel::causeLine(cause));
+    EXPECT_NE(DefeatPanel::causeLine(cause).find(
+                  Language::getTextTranslate(std::string(DefeatPanel::findCause(cause)->name))),
+              std::string::npos);
+
+    // The battle goes on behind the defeat panel, but a lost battle stays lost and its totals
+    // keep the moment of the defeat.
+    const double lostAt = engine.time().time;
+    Antigenmind& mind = *engine.find("antigen")->getComponent<Antigenmind>();
+    for (vt::GameObject* pathogen : engine.findWithTag("virus")) mind.killAntigen(pathogen, "");
+    mind.victoryJudge(mind.livingcounts());
     run.frames(120);
-    EXPECT_EQ(engine.time().time, frozen);
-    EXPECT_NE(engine.find("Canvas")->findChild("diepanel"), nullptr);
-    // The panel still lets the player leave after its 5 s, counted in real time.
-    run.frames(60 * 6);
-    const auto* panel = engine.find("Canvas")->getComponentInChildren<Diepanlcontroller>();
+    EXPECT_GT(engine.time().time, lostAt + 1.9);
+    EXPECT_FALSE(mind.haswin) << "no victory after the defeat";
+    nlohmann::json later;
+    GameContent::fillReport(engine, later);
+    EXPECT_EQ(later["totals"], report["totals"]);
+    EXPECT_EQ(later["defeat_time"], report["defeat_time"]);
+    EXPECT_EQ(later["outcome"], "defeat");
+    // The panel lets the player leave after its 5 s, counted in frame time: a paused game
+    // does not bring them nearer.
+    const auto* panel = diepanel->getComponent<Diepanlcontroller>();
     ASSERT_NE(panel, nullptr);
+    Battlepause::hold(Battlepause::kPanel);
+    run.frames(60 * 6);
+    EXPECT_FALSE(panel->enableclick);
+    Battlepause::release(Battlepause::kPanel);
+    run.frames(60 * 4);
     EXPECT_TRUE(panel->enableclick);
   }
 }

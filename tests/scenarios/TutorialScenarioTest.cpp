@@ -17,6 +17,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "scenarios/ImmuneRun.h"
 #include "support/HitCheck.h"
@@ -281,6 +282,17 @@ class TutorialByTheTips : public TutorialScenario,
     }
     std::optional<vt::Vec2> at = guide().pointerTip();
     EXPECT_TRUE(at) << "step " << step() << " shows no arrow";
+    if (at && guide().pointeraims[static_cast<size_t>(step())].empty()) {
+      // A tip on the map is on screen and on open map, where a press reaches the map.
+      vt::Renderer& screen = engine().service<vt::Renderer>();
+      EXPECT_TRUE(at->x > 0.0f && at->y > 0.0f &&
+                  at->x < static_cast<float>(screen.screenWidth()) &&
+                  at->y < static_cast<float>(screen.screenHeight()))
+          << "step " << step() << " tip off the screen at " << this->at(*at);
+      vt::GameObject* hit = engine().service<vt::EventSystem>().raycast(*at);
+      EXPECT_EQ(hit, nullptr) << "step " << step() << " tip lies on "
+                              << (hit ? HitCheck::pathOf(*hit) : "");
+    }
     return at.value_or(vt::Vec2{});
   }
   void pressAt(vt::Vec2 p, double hold = 0.08, double after = 0.4) {
@@ -290,6 +302,20 @@ class TutorialByTheTips : public TutorialScenario,
     std::optional<vt::Vec2> button = centreOf(guide().nextimg.get());
     ASSERT_TRUE(button);
     pressAt(*button, 0.08, 0.2);
+  }
+  // Step 12's fingertip is on open map (no HUD element, no dialog takes a press there) and a
+  // long press there deselects the macrophage.
+  void longPressAtTheFingertip() {
+    std::optional<vt::Vec2> blank = centreOf(guide().longpresshint.get());
+    ASSERT_TRUE(blank) << "no fingertip at step 12";
+    vt::Renderer& screen = engine().service<vt::Renderer>();
+    EXPECT_TRUE(blank->x > 0.0f && blank->y > 0.0f &&
+                blank->x < static_cast<float>(screen.screenWidth()) &&
+                blank->y < static_cast<float>(screen.screenHeight()))
+        << "fingertip off the screen at " << at(*blank);
+    vt::GameObject* hit = engine().service<vt::EventSystem>().raycast(*blank);
+    EXPECT_EQ(hit, nullptr) << "the fingertip lies on " << (hit ? HitCheck::pathOf(*hit) : "");
+    pressAt(*blank, 1.6, 2.0);
   }
   // The arrow's tip lies on the HUD element its step names.
   void expectTipOnItsElement() {
@@ -310,6 +336,7 @@ TEST_P(TutorialByTheTips, PlaysToItsEndPressingOnlyWherePointersAndFingertipsAre
   ASSERT_EQ(screen.screenWidth(), width);
   for (int n = 0; n < 9; ++n) {
     if (n > 0) expectTipOnItsElement();
+    if (n == 7 || n == 8) tip();
     pressNext();
     ASSERT_EQ(step(), n + 1);
   }
@@ -325,11 +352,10 @@ TEST_P(TutorialByTheTips, PlaysToItsEndPressingOnlyWherePointersAndFingertipsAre
   pressAt(tip());
   ASSERT_TRUE(waitFor([&] { return step() == 12; }, 60)) << "step " << step();
   // 12: a long press where the fingertip shows empty ground.
-  run->frames(20);
-  std::optional<vt::Vec2> blank = centreOf(g.longpresshint.get());
-  ASSERT_TRUE(blank);
-  pressAt(*blank, 1.6, 2.0);
+  run->frames(50);
+  longPressAtTheFingertip();
   ASSERT_EQ(step(), 13);
+  tip();
   pressNext();
   ASSERT_EQ(step(), 14);
   // 14: the dendritic cell where the arrow points, then next.
@@ -373,8 +399,43 @@ TEST_P(TutorialByTheTips, PlaysToItsEndPressingOnlyWherePointersAndFingertipsAre
   EXPECT_EQ(macrophage->getComponent<aiselect>()->getTutorialcellType(), "");
 }
 
+// However the player has moved the map, step 12's fingertip stays where a long press works.
+TEST_P(TutorialByTheTips, TheLongPressFingertipAvoidsTheHudWhereverTheMapIs) {
+  auto [width, height] = GetParam();
+  openAt(width, height);
+  TutorialController& g = guide();
+  while (step() < 9) pressNext();
+  run->frames(60);
+  pressAt(tip());
+  ASSERT_EQ(step(), 11);
+  pressAt(tip());
+  ASSERT_TRUE(waitFor([&] { return step() == 12; }, 60)) << "step " << step();
+  run->frames(60);
+  // The map moved so that the point beside the macrophage lies under the notice line.
+  vt::Camera& camera = *vt::Camera::main();
+  vt::GameObject* notices = engine().find("Canvas/noticebox");
+  ASSERT_NE(notices, nullptr);
+  std::optional<vt::Rect> line = vt::RectTransform::screenRect(*notices);
+  ASSERT_TRUE(line);
+  vt::Vec3 macrophage = g.firstmacph->transform().position();
+  vt::Vec3 beside{macrophage.x + TutorialController::kBlankOffset.x,
+                  macrophage.y + TutorialController::kBlankOffset.y, 0.0f};
+  vt::Vec3 shown = camera.worldToScreen(beside);
+  vt::Vec3 wanted = camera.screenToWorld({shown.x, line->center().y, shown.z});
+  vt::Vec3 from = camera.transform().position();
+  camera.transform().setPosition({from.x, from.y - (wanted.y - beside.y), from.z});
+  ASSERT_NE(engine().service<vt::EventSystem>().raycast(
+                vt::Vec2{camera.worldToScreen(beside).x, camera.worldToScreen(beside).y}),
+            nullptr)
+      << "the point beside the macrophage is under the HUD now";
+  run->frames(10);
+  longPressAtTheFingertip();
+  EXPECT_EQ(step(), 13);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialByTheTips,
-                         testing::Values(std::pair{540, 960}, std::pair{1080, 2340}),
+                         testing::Values(std::pair{540, 960}, std::pair{720, 1280},
+                                         std::pair{1080, 2340}, std::pair{1280, 720}),
                          [](const auto& info) {
                            return std::to_string(info.param.first) + "x" +
                                   std::to_string(info.param.second);

@@ -10,6 +10,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/GraphicCollector.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/RectTransform.h"
@@ -56,6 +58,43 @@ class HitCheck {
     return out;
   }
 
+  // One line per fault of a card that holds its panel's buttons (the victory or defeat card):
+  // the card off the screen, a control of it outside it, or a graphic that is not its own drawn
+  // over it.
+  static std::vector<std::string> cardFaults(vt::Engine& engine, const vt::GameObject& card) {
+    std::vector<std::string> out;
+    std::optional<vt::Rect> box = vt::RectTransform::screenRect(card);
+    if (!box || !card.activeInHierarchy()) return {pathOf(card) + " is not shown"};
+    vt::Renderer& renderer = engine.service<vt::Renderer>();
+    const vt::Rect screen{0.0f, 0.0f, static_cast<float>(renderer.screenWidth()),
+                          static_cast<float>(renderer.screenHeight())};
+    auto inside = [](const vt::Rect& outer, const vt::Rect& inner) {
+      return inner.x >= outer.x - 1.0f && inner.y >= outer.y - 1.0f &&
+             inner.x + inner.width <= outer.x + outer.width + 1.0f &&
+             inner.y + inner.height <= outer.y + outer.height + 1.0f;
+    };
+    if (!inside(screen, *box)) out.push_back(pathOf(card) + " is not wholly on the screen");
+    visit(const_cast<vt::GameObject&>(card), [&](vt::GameObject& object) {
+      if (!isControl(object)) return;
+      std::optional<vt::Rect> rect = vt::RectTransform::screenRect(object);
+      if (rect && !inside(*box, *rect)) out.push_back(pathOf(object) + " lies outside its card");
+    });
+    std::vector<vt::GraphicEntry> entries;
+    vt::GraphicCollector::collect(renderer.canvases(), entries);
+    bool after = false;
+    for (const vt::GraphicEntry& e : entries) {
+      const vt::GameObject& drawn = e.graphic->gameObject();
+      if (&drawn == &card) after = true;
+      if (!after || within(&drawn, card) || e.graphic->drawnColor().a <= 0.01f) continue;
+      vt::Rect overlap = e.rect.intersect(*box);
+      if (overlap.width > 0.5f && overlap.height > 0.5f) {
+        out.push_back(pathOf(drawn) + " is drawn over " + pathOf(card));
+      }
+    }
+    if (!after) out.push_back(pathOf(card) + " draws nothing");
+    return out;
+  }
+
   static std::string pathOf(const vt::GameObject& object) {
     std::string path = object.name();
     for (const vt::GameObject* o = object.parent(); o; o = o->parent()) {
@@ -69,7 +108,8 @@ class HitCheck {
   static const vt::GameObject* windowOf(const vt::GameObject* object) {
     static constexpr std::string_view kWindows[] = {
         "stagenotice", "adpanel",  "settingpanel",    "diepanel", "rewardvideopanel",
-        "mdcpanel",    "languages", "immunecellpanel", "win",      "Summary"};
+        "mdcpanel",    "languages", "immunecellpanel", "win",      "Summary",
+        "outcomeveil"};
     for (const vt::GameObject* o = object; o; o = o->parent()) {
       for (std::string_view name : kWindows) {
         if (o->name() == name) return o;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "platform/core/Vec.h"
 #include "platform/ui/Rect.h"
 
+class BattleView;
 namespace vt {
 class Engine;
 class GameObject;
@@ -21,6 +23,8 @@ class AutoplayEyes {
  public:
   /// One of the player's immune cells.
   struct Cell {
+    /// The cell's run-unique id (a player tells its cells apart by where it left them).
+    int id = 0;
     vt::Vec2 world;
     /// Behaviour type: "macrophage", "naturalkiller", "dendritic", "bcellpty", "tcellpty".
     std::string type;
@@ -35,12 +39,19 @@ class AutoplayEyes {
     std::string type;
   };
 
-  explicit AutoplayEyes(vt::Engine& engine) : engine_(engine) {}
+  /// Reads the battle through `view`. `screenOnly`: the pathogens are those drawn on screen,
+  /// not every one out of the fog.
+  AutoplayEyes(vt::Engine& engine, const BattleView& view, bool screenOnly = false)
+      : engine_(engine), view_(view), screenOnly_(screenOnly) {}
+  /// The battle as the game holds it.
+  const BattleView& view() const { return view_; }
 
   /// Whether a battle with its HUD is on screen.
   bool inBattle() const;
   /// The stage notice is up and fully open (its close button can be pressed).
   bool noticeOpen() const;
+  /// The stage notice is up, opening or open.
+  bool noticeUp() const;
   /// The notice's close button's scene path.
   std::optional<std::string> noticeClose() const;
   /// The battle is over: the victory or the defeat panel is up.
@@ -69,6 +80,9 @@ class AutoplayEyes {
     std::string tag;
     vt::Vec2 centre;
     float health = 1.0f;
+    /// The share of its cells on the map area of the screen, and the living share of those.
+    float onScreen = 0.0f;
+    float shownHealth = 1.0f;
   };
   /// Every organ (the brain as one), in a fixed order.
   std::vector<Organ> organs() const;
@@ -81,12 +95,10 @@ class AutoplayEyes {
   vt::Vec2 screen() const;
   /// The part of the screen where the map shows: below the top bars, with a margin.
   vt::Rect mapArea() const;
-  /// Map point to screen pixel and back, through the battle camera.
+  /// Map point to screen pixel, through the battle camera.
   vt::Vec2 toScreen(vt::Vec2 world) const;
-  vt::Vec2 toWorld(vt::Vec2 screen) const;
-  /// The camera's map position and half-height.
+  /// The camera's map position.
   vt::Vec2 cameraPosition() const;
-  float cameraSize() const;
 
   /// The centre of the UI element at `path` when it is shown and is itself what a press there
   /// reaches (not covered, not clipped away); none otherwise.
@@ -105,8 +117,16 @@ class AutoplayEyes {
   bool medicineMarked(const std::string& id) const;
   /// The immune cell panel offers an entry for `name` ("Bcell", "Tcell", ...).
   bool panelOffers(const std::string& name) const;
+  /// Prices as the open panels print them: a medicine row's money, an immune cell entry's
+  /// protein; none while the panel is closed or the entry absent.
+  std::optional<float> shownMedicinePrice(const std::string& id) const;
+  std::optional<float> shownCellPrice(const std::string& name) const;
+  /// The text the HUD's symptom line shows now ("" between symptoms or when there are none).
+  std::string symptomLine() const;
 
  private:
   vt::GameObject* canvas() const;
   vt::Engine& engine_;
+  const BattleView& view_;
+  bool screenOnly_ = false;
 };

@@ -14,11 +14,24 @@ constexpr int64_t kFirstFinger = 71;
 constexpr int64_t kSecondFinger = 72;
 // Pixels per frame of a pan: 1,440 px/s, well above the map's 400 px/s pan threshold.
 constexpr float kDragStep = 24.0f;
+// Frames every gesture waits after its lift-off, so the game sees the release on its own.
+constexpr int kLiftFrames = 4;
 }  // namespace
 
 void AutoplayHands::add(std::vector<vt::InputEvent> events, const std::string& aim,
-                        const std::string& element) {
-  steps_.push_back({std::move(events), aim, element});
+                        const std::string& element, Mark mark) {
+  steps_.push_back({std::move(events), aim, element, mark});
+}
+
+void AutoplayHands::lift(std::vector<vt::InputEvent> events) {
+  add(std::move(events), {}, {}, Mark::Ends);
+  wait(std::max(kLiftFrames, rest_));
+}
+
+int AutoplayHands::gesturesSince(int frame) const {
+  auto first = std::find_if(gestures_.begin(), gestures_.end(),
+                            [&](const Gesture& g) { return g.start >= frame; });
+  return static_cast<int>(gestures_.end() - first);
 }
 
 void AutoplayHands::wait(int frames) {
@@ -27,21 +40,21 @@ void AutoplayHands::wait(int frames) {
 
 void AutoplayHands::tap(vt::Vec2 at, const std::string& aim, const std::string& element) {
   add({vt::InputEvent(Type::PointerMove, at), vt::InputEvent(Type::PointerDown, at)}, aim,
-      element);
+      element, Mark::Begins);
   wait(3);
-  add({vt::InputEvent(Type::PointerUp, at)});
-  wait(4);
+  lift({vt::InputEvent(Type::PointerUp, at)});
 }
 
 void AutoplayHands::hold(vt::Vec2 at, int frames, const std::string& aim) {
-  add({vt::InputEvent(Type::PointerMove, at), vt::InputEvent(Type::PointerDown, at)}, aim);
+  add({vt::InputEvent(Type::PointerMove, at), vt::InputEvent(Type::PointerDown, at)}, aim, {},
+      Mark::Begins);
   wait(frames);
-  add({vt::InputEvent(Type::PointerUp, at)});
-  wait(4);
+  lift({vt::InputEvent(Type::PointerUp, at)});
 }
 
 void AutoplayHands::drag(vt::Vec2 from, vt::Vec2 to) {
-  add({vt::InputEvent(Type::PointerMove, from), vt::InputEvent(Type::PointerDown, from)}, "pan");
+  add({vt::InputEvent(Type::PointerMove, from), vt::InputEvent(Type::PointerDown, from)}, "pan",
+      {}, Mark::Begins);
   vt::Vec2 delta = to - from;
   float length = delta.length();
   int steps = std::max(1, static_cast<int>(std::ceil(length / kDragStep)));
@@ -50,21 +63,19 @@ void AutoplayHands::drag(vt::Vec2 from, vt::Vec2 to) {
     float t = static_cast<float>(i) / static_cast<float>(steps);
     add({vt::InputEvent(Type::PointerMove, from + delta * t)});
   }
-  add({vt::InputEvent(Type::PointerUp, from + delta * (1.0f + 1.0f / static_cast<float>(steps)))});
-  wait(4);
+  lift({vt::InputEvent(Type::PointerUp, from + delta * (1.0f + 1.0f / static_cast<float>(steps)))});
 }
 
 void AutoplayHands::twoFingers(vt::Vec2 a, vt::Vec2 b, const std::string& aim) {
   add({vt::InputEvent(Type::FingerDown, a, kFirstFinger),
        vt::InputEvent(Type::FingerDown, b, kSecondFinger)},
-      aim);
+      aim, {}, Mark::Begins);
   for (int i = 0; i < 4; ++i) {
     add({vt::InputEvent(Type::FingerMove, a, kFirstFinger),
          vt::InputEvent(Type::FingerMove, b, kSecondFinger)});
   }
-  add({vt::InputEvent(Type::FingerUp, b, kSecondFinger),
-       vt::InputEvent(Type::FingerUp, a, kFirstFinger)});
-  wait(4);
+  lift({vt::InputEvent(Type::FingerUp, b, kSecondFinger),
+        vt::InputEvent(Type::FingerUp, a, kFirstFinger)});
 }
 
 void AutoplayHands::act(vt::Engine& engine) {
@@ -73,10 +84,13 @@ void AutoplayHands::act(vt::Engine& engine) {
   steps_.pop_front();
   vt::Input& input = engine.service<vt::Input>();
   vt::EventSystem* events = engine.findService<vt::EventSystem>();
+  int frame = engine.time().frameCount;
+  if (step.mark == Mark::Begins) gestures_.push_back({frame, -1, step.aim});
+  if (step.mark == Mark::Ends && !gestures_.empty()) gestures_.back().end = frame;
   for (const vt::InputEvent& event : step.events) {
     if (event.type == Type::PointerDown || event.type == Type::FingerDown) {
       vt::GameObject* hit = events ? events->raycast(event.position) : nullptr;
-      presses_.push_back({event.position, engine.time().frameCount, step.aim, step.element,
+      presses_.push_back({event.position, frame, step.aim, step.element,
                           hit ? hit->path() : std::string()});
     }
     if (event.type == Type::PointerDown) pointerDown_ = true;
@@ -89,6 +103,9 @@ void AutoplayHands::act(vt::Engine& engine) {
 
 void AutoplayHands::letGo(vt::Engine& engine) {
   steps_.clear();
+  if (!gestures_.empty() && gestures_.back().end < 0) {
+    gestures_.back().end = engine.time().frameCount;
+  }
   vt::Input& input = engine.service<vt::Input>();
   if (pointerDown_) input.push(vt::InputEvent(Type::PointerUp, input.pointerPosition()));
   if (fingersDown_) {

@@ -28,6 +28,17 @@ class AutoplayHands {
     std::string hit;
   };
 
+  /// One gesture (a tap, a hold, a pan or a two-finger press): the frames of its first press
+  /// and of its lift-off (-1 while a finger is still down), and what it aimed at.
+  struct Gesture {
+    int start = 0;
+    int end = -1;
+    std::string aim;
+  };
+
+  /// Frames the hands rest after each lift-off before they can press again (at least the
+  /// gesture's own four).
+  void setRest(int frames) { rest_ = frames; }
   /// Whether a gesture is still under way.
   bool busy() const { return !steps_.empty(); }
   /// A short tap: down, held three frames without moving, up. `element` names the interface
@@ -48,19 +59,29 @@ class AutoplayHands {
   void letGo(vt::Engine& engine);
 
   const std::vector<Press>& presses() const { return presses_; }
+  const std::vector<Gesture>& gestures() const { return gestures_; }
+  /// Gestures begun at `frame` or later.
+  int gesturesSince(int frame) const;
 
  private:
+  // Where a step stands in its gesture.
+  enum class Mark { Within, Begins, Ends };
   struct Step {
     std::vector<vt::InputEvent> events;
     std::string aim;
     std::string element;
+    Mark mark = Mark::Within;
   };
   void add(std::vector<vt::InputEvent> events, const std::string& aim = {},
-           const std::string& element = {});
+           const std::string& element = {}, Mark mark = Mark::Within);
+  // The lift-off that ends a gesture, then the rest after it.
+  void lift(std::vector<vt::InputEvent> events);
 
   std::deque<Step> steps_;
   // Whether the pointer or the two fingers are down now.
   bool pointerDown_ = false;
   bool fingersDown_ = false;
   std::vector<Press> presses_;
+  std::vector<Gesture> gestures_;
+  int rest_ = 0;
 };

@@ -6,9 +6,7 @@
 
 #include "app/autoplay/AutoplayEyes.h"
 #include "app/autoplay/AutoplayHands.h"
-#include "control/TutorialController.h"
-#include "control/aiselect.h"
-#include "platform/core/Engine.h"
+#include "content/battle/BattleView.h"
 
 namespace {
 // Seconds between two presses on the same step, and before an order is given again.
@@ -23,29 +21,12 @@ constexpr float kBlankSpace = 80.0f;
 constexpr vt::Vec2 kCatchPoint{-2.439f, -9.71f};
 constexpr const char* kBcellPlus =
     "Canvas/Panel/immunecellpanel/immunecellscrollview/Viewport/Content/Bcell/addmore";
-
-std::optional<vt::Vec2> placeOf(const vt::Ref<vt::GameObject>& object) {
-  if (!object || !object->activeInHierarchy()) return std::nullopt;
-  vt::Vec3 at = object->transform().position();
-  return vt::Vec2{at.x, at.y};
-}
-
-bool selected(const vt::Ref<vt::GameObject>& cell) {
-  const aiselect* selection = cell ? cell->getComponent<aiselect>() : nullptr;
-  return selection && selection->selected;
-}
 }  // namespace
 
-TutorialController* AutoplayTutorial::active() {
-  vt::GameObject* canvas = vt::Engine::current().find("Canvas");
-  TutorialController* tutorial = canvas ? canvas->getComponent<TutorialController>() : nullptr;
-  return tutorial && !tutorial->finished ? tutorial : nullptr;
-}
-
 bool AutoplayTutorial::act(AutoplayEyes& eyes, AutoplayHands& hands, double now) {
-  TutorialController* tutorial = active();
+  std::optional<BattleView::Tutorial> tutorial = eyes.view().tutorial();
   if (!tutorial) return false;
-  int step = tutorial->getCurrentStep();
+  int step = tutorial->step;
   if (step != step_) {
     step_ = step;
     lastPress_ = -100.0;
@@ -61,20 +42,20 @@ bool AutoplayTutorial::act(AutoplayEyes& eyes, AutoplayHands& hands, double now)
   };
   auto tapNext = [&] {
     std::optional<vt::Vec2> at =
-        tutorial->nextimg ? eyes.pressable(tutorial->nextimg->path()) : std::nullopt;
+        tutorial->next.empty() ? std::nullopt : eyes.pressable(tutorial->next);
     if (!at) return false;
-    hands.tap(*at, "tutorial next", tutorial->nextimg->path());
+    hands.tap(*at, "tutorial next", tutorial->next);
     lastPress_ = now;
     return true;
   };
-  std::optional<vt::Vec2> lymph = placeOf(tutorial->lymph);
+  std::optional<vt::Vec2> lymph = tutorial->lymph;
 
   switch (step) {
     case 9:
     case 10:
-      return tapAt(placeOf(tutorial->firstmacph), "tutorial macrophage", kPace);
+      return tapAt(tutorial->macrophage, "tutorial macrophage", kPace);
     case 11:
-      return tapAt(placeOf(tutorial->firstanti), "tutorial attack", kOrderPace);
+      return tapAt(tutorial->pathogen, "tutorial attack", kOrderPace);
     case 12: {
       // A long press on open ground, away from every cell, drops the selection.
       vt::Rect area = eyes.mapArea();
@@ -95,8 +76,8 @@ bool AutoplayTutorial::act(AutoplayEyes& eyes, AutoplayHands& hands, double now)
     }
     case 14:
     case 15:
-      if (selected(tutorial->firstdentri)) return tapNext();
-      return tapAt(placeOf(tutorial->firstdentri), "tutorial dendritic", kPace);
+      if (tutorial->dendriticSelected) return tapNext();
+      return tapAt(tutorial->dendritic, "tutorial dendritic", kPace);
     case 16:
       return tapAt(kCatchPoint, "tutorial catch", kOrderPace);
     case 17:
@@ -116,16 +97,16 @@ bool AutoplayTutorial::act(AutoplayEyes& eyes, AutoplayHands& hands, double now)
     case 20: {
       std::optional<std::pair<vt::Vec2, vt::Vec2>> corners = eyes.selectionCorners();
       std::optional<vt::Vec2> button =
-          tutorial->multis ? eyes.pressable(tutorial->multis->path()) : std::nullopt;
+          tutorial->multiSelect.empty() ? std::nullopt : eyes.pressable(tutorial->multiSelect);
       if (!corners || !button) return false;
-      hands.tap(*button, "tutorial multi-select", tutorial->multis->path());
+      hands.tap(*button, "tutorial multi-select", tutorial->multiSelect);
       hands.wait(8);
       hands.twoFingers(corners->first, corners->second, "tutorial select");
       lastPress_ = now + 1.0;
       return true;
     }
     case 21:
-      return tapAt(placeOf(tutorial->circlemark), "tutorial order", kOrderPace);
+      return tapAt(tutorial->ring, "tutorial order", kOrderPace);
     default:
       // The steps that end with the next button.
       return tapNext();

@@ -4,15 +4,12 @@
 
 class AutoplayEyes;
 class AutoplayHands;
-class TutorialController;
 
 /// The autoplayer's way through the tutorial: it does what each step's dialog asks, pressing
 /// where the step points (the next button, the cell or the place named), until the tutorial's
 /// last order is given. The battle then goes on as any other.
 class AutoplayTutorial {
  public:
-  /// The tutorial on screen that still waits for its player; null when there is none.
-  static TutorialController* active();
   /// Makes the gesture the current step asks for. False when the step waits for the game (a
   /// cell walking, a marker being caught) and nothing is to be pressed now.
   bool act(AutoplayEyes& eyes, AutoplayHands& hands, double now);

@@ -6,16 +6,20 @@
 
 #include "app/autoplay/AutoplayEyes.h"
 #include "app/autoplay/AutoplayTutorial.h"
-#include "core/Globaldatas.h"
-#include "immune/Cellpropertys.h"
 #include "platform/core/Engine.h"
 
 namespace {
-// How often the player looks and decides (frames), and the pace of each kind of decision
-// (seconds of real time).
-constexpr int kThinkFrames = 6;
-constexpr double kOrderPause = 2.5;
+// The pace of each kind of decision (seconds of real time); how often the player looks and
+// orders its army is the skill's.
 constexpr double kRaisePause = 4.0;
+// Frames in a minute, for the skill's gestures a minute, and the most gestures one decision
+// makes (an army order: the multi-select button, the rectangle, the tap).
+constexpr int kMinuteFrames = 3600;
+constexpr int kGesturesPerDecision = 3;
+// Seconds a symptom on the notice line keeps a player who waits for one alarmed.
+constexpr double kAlarmMemory = 20.0;
+// Map units around a patrol point within which a pathogen seen makes it worth a visit.
+constexpr float kSightingReach = 6.0f;
 constexpr double kCarrierPause = 6.0;
 // Protein that makes a trip to the lymph node worth it, and cells bought per trip at most.
 constexpr float kRaiseProtein = 12.0f;
@@ -82,12 +86,23 @@ constexpr std::array<std::array<vt::Vec2, 7>, 2> kPatrols{{{{{-3.0f, -10.0f},
                                                              {12.5f, -32.0f},
                                                              {3.0f, -27.0f}}}}};
 
+// Which patrol points lie in the limbs (the arms, the flanks and the legs).
+constexpr std::array<std::array<bool, 7>, 2> kInLimbs{
+    {{false, false, true, true, false, true, false}, {false, false, true, false, true, true, false}}};
+
 float distance(vt::Vec2 a, vt::Vec2 b) { return (a - b).length(); }
 
-std::string medicineFor(char enemy) {
-  if (enemy == 'b') return "Antibiotic";
-  if (enemy == 'v') return "Antivirotic";
-  if (enemy == 'o') return "Anticarcinogen";
+std::string medicineFor(EnemyClass enemy) {
+  switch (enemy) {
+    case EnemyClass::Bacteria:
+      return "Antibiotic";
+    case EnemyClass::Virus:
+      return "Antivirotic";
+    case EnemyClass::Cancer:
+      return "Anticarcinogen";
+    case EnemyClass::Unknown:
+      break;
+  }
   return {};
 }
 }  // namespace
@@ -99,7 +114,8 @@ void Autoplayer::sceneLoaded() {
   medicine_.clear();
   unusable_.clear();
   boughtDendritic_ = 0;
-  enemy_ = 0;
+  enemy_ = EnemyClass::Unknown;
+  view_.reset();
   lastSeen_.clear();
   organsBefore_.clear();
   organsNow_.clear();
@@ -111,11 +127,15 @@ void Autoplayer::sceneLoaded() {
   lastSeenAt_ = -100.0;
   lastPanCamera_.reset();
   tutorial_ = AutoplayTutorial();
+  memory_ = AutoplayMemory();
+  sighted_ = {};
 }
 
 void Autoplayer::afterUpdate(float /*deltaTime*/) {
   vt::Engine& engine = vt::Engine::current();
-  AutoplayEyes eyes(engine);
+  // The battle's read model is made once the scene is a battle, and kept for it.
+  if (!view_ || !view_->battle()) view_.emplace(engine);
+  AutoplayEyes eyes(engine, *view_, skill_.screenOnly);
   // The battle is over: the hands leave the screen, with whatever they were about to do.
   if (eyes.inBattle() && eyes.battleOver()) {
     hands_.letGo(engine);
@@ -125,9 +145,16 @@ void Autoplayer::afterUpdate(float /*deltaTime*/) {
     hands_.act(engine);
     return;
   }
-  if (engine.time().frameCount % kThinkFrames != 0) return;
+  int frame = engine.time().frameCount;
+  if (frame % skill_.lookFrames != 0) return;
   now_ = engine.time().unscaledTime;
   if (!eyes.inBattle()) return;
+  // A player at a person's pace keeps within its gestures a minute.
+  if (skill_.gesturesPerMinute > 0 &&
+      hands_.gesturesSince(frame - kMinuteFrames + 1) + kGesturesPerDecision >
+          skill_.gesturesPerMinute) {
+    return;
+  }
   decide(eyes);
   if (hands_.busy()) hands_.act(engine);
 }
@@ -141,6 +168,9 @@ void Autoplayer::decide(AutoplayEyes& eyes) {
     if (std::optional<std::string> close = eyes.noticeClose()) tapElement(eyes, *close, "notice");
     return;
   }
+  // A player reading the screen waits for the opening notice before pressing anything.
+  if (skill_.screenOnly && eyes.noticeUp()) return;
+  if (skill_.screenOnly) memory_.look(eyes, now_);
   // The pause panel (the window lost focus, say): resume, as a player coming back would.
   if (eyes.pausePanelOpen()) {
     tapElement(eyes, kResume, "resume");
@@ -149,7 +179,7 @@ void Autoplayer::decide(AutoplayEyes& eyes) {
   // Paused by something else (a video): nothing to do until it ends.
   if (vt::Engine::current().time().timeScale == 0.0f) return;
   // The tutorial leads until its last order is given.
-  if (AutoplayTutorial::active()) {
+  if (eyes.view().tutorial()) {
     tutorial_.act(eyes, hands_, now_);
     return;
   }
@@ -162,10 +192,7 @@ void Autoplayer::decide(AutoplayEyes& eyes) {
     return;
   }
   // The stage's notice (or the skirmish's choice) said what the enemy is.
-  if (!enemy_) {
-    std::string announced = eyes.announcedEnemy();
-    if (!announced.empty()) enemy_ = announced[0];
-  }
+  if (enemy_ == EnemyClass::Unknown) enemy_ = BattleView::enemyClassOf(eyes.announcedEnemy());
   watchOrgans(eyes);
   if (wantMedicine(eyes)) return;
   if (sendCarriersHome(eyes)) return;
@@ -190,7 +217,8 @@ void Autoplayer::decide(AutoplayEyes& eyes) {
 void Autoplayer::watchOrgans(AutoplayEyes& eyes) {
   if (now_ - lastOrganLook_ < kOrganLook) return;
   lastOrganLook_ = now_;
-  std::vector<AutoplayEyes::Organ> organs = eyes.organs();
+  std::vector<AutoplayEyes::Organ> organs =
+      skill_.screenOnly ? memory_.organs(eyes) : eyes.organs();
   organsBefore_ = organsNow_;
   organsNow_.clear();
   organCentres_.clear();
@@ -216,6 +244,34 @@ std::optional<vt::Vec2> Autoplayer::organUnderAttack() const {
   return worst;
 }
 
+std::vector<AutoplayEyes::Cell> Autoplayer::knownCells(AutoplayEyes& eyes) const {
+  return skill_.screenOnly ? memory_.cells(eyes) : eyes.cells();
+}
+
+std::optional<float> Autoplayer::medicinePrice(AutoplayEyes& eyes, const std::string& id) {
+  return skill_.screenOnly ? memory_.medicinePrice(eyes, id) : BattleView::medicinePrice(id);
+}
+
+bool Autoplayer::alarmed() const {
+  return !skill_.medicineOnAlarm || memory_.sinceSymptom(now_) <= kAlarmMemory ||
+         organUnderAttack().has_value();
+}
+
+bool Autoplayer::mayPatrol(size_t side, size_t point) const {
+  return !skill_.limbsOnSighting || !kInLimbs[side][point] || sighted_[side][point];
+}
+
+void Autoplayer::noteSightings(const std::vector<AutoplayEyes::Pathogen>& seen) {
+  if (!skill_.limbsOnSighting) return;
+  for (size_t side = 0; side < kPatrols.size(); ++side) {
+    for (size_t point = 0; point < kPatrols[side].size(); ++point) {
+      for (const AutoplayEyes::Pathogen& p : seen) {
+        if (distance(p.world, kPatrols[side][point]) <= kSightingReach) sighted_[side][point] = true;
+      }
+    }
+  }
+}
+
 bool Autoplayer::tapElement(AutoplayEyes& eyes, const std::string& path, const std::string& aim) {
   std::optional<vt::Vec2> at = eyes.pressable(path);
   if (!at) {
@@ -230,11 +286,11 @@ std::string Autoplayer::nextKind(AutoplayEyes& eyes) {
   // Two dendritic cells always hunt: after a dose of medicine only the drug-resistant are left,
   // and the marker they give lets B and T cells hunt exactly those.
   int hunting = 0;
-  for (const AutoplayEyes::Cell& cell : eyes.cells()) {
+  for (const AutoplayEyes::Cell& cell : knownCells(eyes)) {
     hunting += cell.type == "dendritic" && !cell.carrier;
   }
   if (hunting + boughtDendritic_ < kHuntingDendritic) return "Dendritic";
-  bool tcell = enemy_ != 'b' && eyes.panelOffers("Tcell");
+  bool tcell = enemy_ != EnemyClass::Bacteria && eyes.panelOffers("Tcell");
   bool bcell = eyes.panelOffers("Bcell");
   static const std::array<const char*, 3> plain{"Naturalkiller", "Naturalkiller", "Macrophages"};
   static const std::array<const char*, 4> withB{"Naturalkiller", "Bcell", "Naturalkiller",
@@ -249,8 +305,10 @@ std::string Autoplayer::nextKind(AutoplayEyes& eyes) {
 bool Autoplayer::raiseCells(AutoplayEyes& eyes) {
   if (bought_ >= kCellsPerTrip) return false;
   std::string kind = nextKind(eyes);
-  int price = Cellpropertys::priceOf(kind);
-  if (price < 0 || eyes.protein() < static_cast<float>(price)) return false;
+  std::optional<float> known =
+      skill_.screenOnly ? memory_.cellPrice(eyes, kind) : BattleView::cellPrice(kind);
+  float price = known.value_or(-1.0f);
+  if (price < 0.0f || eyes.protein() < price) return false;
   if (!tapElement(eyes, kEntries + kind + "/addmore", "raise")) return false;
   ++bought_;
   ++purchases_;
@@ -259,14 +317,16 @@ bool Autoplayer::raiseCells(AutoplayEyes& eyes) {
 }
 
 bool Autoplayer::wantMedicine(AutoplayEyes& eyes) {
-  if (now_ - lastMedicine_ < 2.0) return false;
+  if (now_ - lastMedicine_ < 2.0 || !alarmed()) return false;
   std::string wanted;
   float money = eyes.money();
   auto affordable = [&](const std::string& id) {
-    std::optional<float> price = Globaldatas::mediprice(id);
+    std::optional<float> price = medicinePrice(eyes, id);
     auto blocked = unusable_.find(id);
     if (blocked != unusable_.end() && now_ - blocked->second < kUnusablePause) return false;
-    return price && money >= *price;
+    // A price not yet read is looked up in the panel.
+    if (!price) return skill_.screenOnly;
+    return money >= *price;
   };
   std::string main = medicineFor(enemy_);
   auto crowdWorthADose = [&](size_t seen) {
@@ -303,7 +363,7 @@ bool Autoplayer::buyMedicine(AutoplayEyes& eyes) {
     return false;
   }
   if (eyes.medicineCount(medicine_) == 0) {
-    std::optional<float> price = Globaldatas::mediprice(medicine_);
+    std::optional<float> price = medicinePrice(eyes, medicine_);
     if (!price || eyes.money() < *price) {
       medicine_.clear();
       return false;
@@ -341,7 +401,7 @@ bool Autoplayer::sendCarriersHome(AutoplayEyes& eyes) {
   if (!node) return false;
   vt::Vec2 home = eyes.toScreen(*node);
   if (!eyes.mapArea().contains(home) || !eyes.onMap(home)) return false;
-  for (const AutoplayEyes::Cell& cell : eyes.cells()) {
+  for (const AutoplayEyes::Cell& cell : knownCells(eyes)) {
     if (!cell.carrier || !cell.onScreen) continue;
     // Already home: it fades into the node by itself.
     if (distance(cell.world, *node) < 1.0f) continue;
@@ -388,6 +448,7 @@ bool Autoplayer::panTowards(AutoplayEyes& eyes, vt::Vec2 world) {
 std::optional<vt::Vec2> Autoplayer::chooseTarget(AutoplayEyes& eyes, vt::Vec2 squad,
                                                  std::optional<vt::Vec2> otherSquad, int side) {
   std::vector<AutoplayEyes::Pathogen> seen = eyes.visiblePathogens();
+  noteSightings(seen);
   vt::Vec2 from = squad;
   if (std::optional<vt::Vec2> organ = organUnderAttack()) {
     bool nearer = !otherSquad || distance(squad, *organ) <= distance(*otherSquad, *organ);
@@ -436,19 +497,22 @@ std::optional<vt::Vec2> Autoplayer::chooseTarget(AutoplayEyes& eyes, vt::Vec2 sq
     });
   }
   // The next point of the patrol once this one is reached, or given up on (blocked).
-  const auto& patrol = kPatrols[static_cast<size_t>(side)];
-  size_t& leg = patrol_[static_cast<size_t>(side)];
+  size_t sideIndex = static_cast<size_t>(side);
+  const auto& patrol = kPatrols[sideIndex];
+  size_t& leg = patrol_[sideIndex];
   if (distance(patrol[leg % patrol.size()], squad) < kArrived ||
-      now_ - patrolSince_[static_cast<size_t>(side)] > kPatrolLeg) {
+      now_ - patrolSince_[sideIndex] > kPatrolLeg || !mayPatrol(sideIndex, leg % patrol.size())) {
     ++leg;
-    patrolSince_[static_cast<size_t>(side)] = now_;
+    // Points the player does not think of are passed over (the torso's are always thought of).
+    while (!mayPatrol(sideIndex, leg % patrol.size())) ++leg;
+    patrolSince_[sideIndex] = now_;
   }
   return patrol[leg % patrol.size()];
 }
 
 bool Autoplayer::orderArmy(AutoplayEyes& eyes) {
-  if (now_ - lastOrder_ < kOrderPause) return false;
-  std::vector<AutoplayEyes::Cell> cells = eyes.cells();
+  if (now_ - lastOrder_ < skill_.orderPause) return false;
+  std::vector<AutoplayEyes::Cell> cells = knownCells(eyes);
   std::vector<float> columns;
   for (const AutoplayEyes::Cell& cell : cells) {
     if (!cell.carrier && cell.onScreen) columns.push_back(eyes.toScreen(cell.world).x);
@@ -536,6 +600,13 @@ bool Autoplayer::orderArmy(AutoplayEyes& eyes) {
   hands_.twoFingers(corners->first, corners->second, "select all");
   hands_.wait(4);
   hands_.tap(*tapAt, "order");
+  if (skill_.screenOnly) {
+    std::vector<int> sent;
+    for (const AutoplayEyes::Cell& cell : cells) {
+      if (member(cell, squad)) sent.push_back(cell.id);
+    }
+    memory_.sent(sent, *target);
+  }
   // Marker carriers caught by the rectangle go home again right after.
   lastCarrier_ = -100.0;
   return true;

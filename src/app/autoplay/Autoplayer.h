@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay/AutoplayEyes.h"
 #include "app/autoplay/AutoplayHands.h"
+#include "app/autoplay/AutoplayMemory.h"
+#include "app/autoplay/AutoplaySkill.h"
 #include "app/autoplay/AutoplayTutorial.h"
+#include "content/battle/BattleView.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Vec.h"
-
-class AutoplayEyes;
 
 /// Plays the player's side of a battle through the same input a person uses: taps on the
 /// lymph node and the panels' buttons, the multi-select button and a two-finger rectangle, taps
@@ -20,13 +22,19 @@ class AutoplayEyes;
 /// service that runs after the frame's updates; it acts only in a battle scene.
 class Autoplayer : public vt::EngineSystem {
  public:
-  Autoplayer() : vt::EngineSystem({vt::FramePhase::AfterUpdate, kRank}) {}
+  explicit Autoplayer(AutoplaySkill skill = AutoplaySkills::kProfiles[0])
+      : vt::EngineSystem({vt::FramePhase::AfterUpdate, kRank}), skill_(skill) {
+    hands_.setRest(skill.restFrames);
+  }
   /// After the toast and the notice closer.
   static constexpr int kRank = vt::FrameRank::kToast + 200;
 
   void afterUpdate(float deltaTime) override;
   void sceneLoaded() override;
 
+  const AutoplaySkill& skill() const { return skill_; }
+  /// Every gesture made so far.
+  const std::vector<AutoplayHands::Gesture>& gestures() const { return hands_.gestures(); }
   /// Every press and touch made so far.
   const std::vector<AutoplayHands::Press>& presses() const { return hands_.presses(); }
   /// Presses that were planned but found nothing to press (should stay 0).
@@ -50,7 +58,17 @@ class Autoplayer : public vt::EngineSystem {
   // Notes the organs' health every few seconds; the organ losing cells fastest, if any.
   void watchOrgans(AutoplayEyes& eyes);
   std::optional<vt::Vec2> organUnderAttack() const;
+  // What the player knows: the eyes' own reads, or (seeing only the screen) its memory's.
+  std::vector<AutoplayEyes::Cell> knownCells(AutoplayEyes& eyes) const;
+  std::optional<float> medicinePrice(AutoplayEyes& eyes, const std::string& id);
+  // Whether the player is alarmed enough to take a medicine.
+  bool alarmed() const;
+  // Whether the patrol may walk to `point` of `side`'s patrol.
+  bool mayPatrol(size_t side, size_t point) const;
+  void noteSightings(const std::vector<AutoplayEyes::Pathogen>& seen);
 
+  AutoplaySkill skill_;
+  AutoplayMemory memory_;
   AutoplayHands hands_;
   AutoplayTutorial tutorial_;
   // Unscaled seconds of the last decisions of each kind.
@@ -72,8 +90,10 @@ class Autoplayer : public vt::EngineSystem {
   // Cells bought in the open panel.
   int bought_ = 0;
   int boughtDendritic_ = 0;
-  // The kind of pathogen the battle is against: 'b', 'v' or 'o' (from what was seen).
-  char enemy_ = 0;
+  // The kind of pathogen the battle is against (from what was announced).
+  EnemyClass enemy_ = EnemyClass::Unknown;
+  // The battle's read model, made once per battle.
+  std::optional<BattleView> view_;
   // Where pathogens were last seen, and the patrol's next point.
   std::vector<vt::Vec2> lastSeen_;
   // Organ health a while ago and now (same order), and when it was last noted.
@@ -88,6 +108,8 @@ class Autoplayer : public vt::EngineSystem {
   // The squad ordered last (0 left, 1 right).
   int squad_ = 0;
   int misses_ = 0;
+  // Patrol points (per side) near which a pathogen has been seen.
+  std::array<std::array<bool, 7>, 2> sighted_{};
   // Medicines whose row could not be pressed, and when.
   std::map<std::string, double> unusable_;
 };

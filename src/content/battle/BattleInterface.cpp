@@ -77,8 +77,8 @@ vt::GameObject& BattleInterface::buildCanvas() {
   vt::GameObject& canvas = vt::Widgets::canvas("Canvas");
   canvas.setTag("Canvas");
   vt::GameObject& win = vt::Widgets::panel(canvas, "win", vt::Color::hex(0x1E0A14, 0.85f));
-  // Room for the star, the victory line and a row of buttons.
-  vt::Widgets::rect(win).sizeDelta = {600.0f, 420.0f};
+  // Room for the star, the victory line and two buttons under it.
+  vt::Widgets::rect(win).sizeDelta = {600.0f, 560.0f};
   vt::Animator& animator = win.addComponent<vt::Animator>(controllerAt(kVictoryAnimation));
   animator.unscaledTime = true;
   return canvas;

@@ -4,24 +4,30 @@
 
 #include "body/Baseorgancell.h"
 #include "content/body/BodySprites.h"
+#include "core/Language.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Widgets.h"
 
 namespace DefeatPanel {
 
-const Cause* findCause(std::string_view text) {
+const std::array<Cause, 7>& causes() {
   static constexpr std::array<Cause, 7> kCauses{{
-      {"器官触发者心脏", "heart", "organcell/heartcell"},
-      {"器官触发者肺", "LUNG", "organcell/lungcell"},
-      {"器官触发者肝脏", "liver", "organcell/livercell"},
-      {"器官触发者肾脏", "kidney", "organcell/kidneycell"},
-      {"器官触发者胃", "stomach", "organcell/stocell"},
-      {"器官触发者肠道", "intestine", "organcell/intestinecell"},
-      {"器官触发者大脑", "mind", "organcell/mindcell"},
+      {"器官触发者心脏", "heart", "organcell/heartcell", "organ_heart"},
+      {"器官触发者肺", "LUNG", "organcell/lungcell", "organ_lungs"},
+      {"器官触发者肝脏", "liver", "organcell/livercell", "organ_liver"},
+      {"器官触发者肾脏", "kidney", "organcell/kidneycell", "organ_kidneys"},
+      {"器官触发者胃", "stomach", "organcell/stocell", "organ_stomach"},
+      {"器官触发者肠道", "intestine", "organcell/intestinecell", "organ_intestine"},
+      {"器官触发者大脑", "mind", "organcell/mindcell", "organ_brain"},
   }};
-  for (const Cause& cause : kCauses) {
+  return kCauses;
+}
+
+const Cause* findCause(std::string_view text) {
+  for (const Cause& cause : causes()) {
     if (cause.text == text) return &cause;
   }
   return nullptr;
@@ -30,6 +36,17 @@ const Cause* findCause(std::string_view text) {
 std::string_view causeSprite(std::string_view cause) {
   const Cause* found = findCause(cause);
   return found ? found->sprite : "organcell/mindcell";
+}
+
+std::string causeLine(std::string_view cause) {
+  const Cause* found = findCause(cause);
+  if (!found) return "";
+  std::string line = Language::getTextTranslate("defeat_organ");
+  std::string organ = Language::getTextTranslate(std::string(found->name));
+  constexpr std::string_view kSlot = "{organ}";
+  size_t at = line.find(kSlot);
+  if (at == std::string::npos) return line + " " + organ;
+  return line.replace(at, kSlot.size(), organ);
 }
 
 void registerWith(vt::Engine& engine) {
@@ -62,6 +79,8 @@ void showCause(vt::GameObject& panel, const std::string& cause) {
   if (auto* picture = organ ? organ->getComponent<vt::Image>() : nullptr) {
     picture->setSprite(causeSprite(cause));
   }
+  vt::GameObject* line = panel.findChild("card/cause");
+  if (auto* text = line ? line->getComponent<vt::Text>() : nullptr) text->text = causeLine(cause);
 }
 
 }  // namespace DefeatPanel

@@ -1,7 +1,6 @@
 #include "content/body/Diepanelhost.h"
 
 #include "content/body/DefeatPanel.h"
-#include "core/Battlepause.h"
 #include "platform/core/Engine.h"
 
 void Diepanelhost::geneDiepanel(const vt::Template* diepanel, const std::string& dyingtype) {
@@ -17,6 +16,4 @@ void Diepanelhost::geneDiepanel(const vt::Template* diepanel, const std::string&
     DefeatPanel::showCause(shown, dyingtype);
     panel = &shown;
   }
-  // The body stays as it failed behind the panel.
-  Battlepause::hold(Battlepause::kDefeat);
 }

@@ -8,9 +8,8 @@
 #include "platform/core/Ref.h"
 
 /// The battle HUD's answer to the organs (on "Canvas"): puts up the defeat panel once per
-/// battle, under the HUD, and stops the battle there (time scale 0), keeps the cause and the
-/// game time of the defeat, and shows the medicine box when the liver asks. The panel's own
-/// components count real time.
+/// battle, under the HUD (the battle goes on behind it), keeps the cause and the game time of
+/// the defeat, and shows the medicine box when the liver asks.
 class Diepanelhost : public vt::Component, public Bodyhud {
  public:
   /// The defeat panel has been put up.
@@ -25,7 +24,7 @@ class Diepanelhost : public vt::Component, public Bodyhud {
   vt::Ref<vt::GameObject> panel;
 
   /// Only the first call of a battle acts: records the cause and the time, makes the panel from
-  /// `diepanel` (the "diepanel" template when null) under the HUD and sets the time scale to 0.
+  /// `diepanel` (the "diepanel" template when null) under the HUD, naming the organ on it.
   void geneDiepanel(const vt::Template* diepanel, const std::string& dyingtype) override;
   vt::GameObject* medicalboxobject() override { return medicalbox.get(); }
   bool hasdefeated() const override { return hasdiepanels; }

@@ -63,6 +63,10 @@ class Input : public EngineSystem {
     recorder_ = std::move(recorder);
     recordScreen_ = std::move(screen);
   }
+  /// Adds a setting to the recording (a figure known only at the end of the run).
+  void recordSetting(std::string_view name, std::string_view value) {
+    if (recorder_) recorder_->setting(name, value);
+  }
   /// Ends the recording and closes its file; the reason when it could not all be written.
   std::optional<std::string> stopRecording() {
     std::optional<std::string> error = recorder_ ? recorder_->close() : std::nullopt;

@@ -72,8 +72,9 @@ std::vector<Piece> pieces(std::string_view paragraph) {
       } else {
         out.push_back({std::string(bytes), false});
       }
-      // A character after a CJK one starts a new piece.
-      out.push_back({"", false});
+      // A character after a CJK one (or its full-width punctuation) starts a new piece; Latin
+      // punctuation breaks only at a space ("|$:400", "1,234.5" stay whole).
+      if (breaksAnywhere(c) || c >= 0x80) out.push_back({"", false});
     } else {
       if (out.empty() || out.back().space) out.push_back({"", false});
       out.back().text += bytes;

@@ -110,8 +110,8 @@ TEST_F(SummaryPanelRun, DefeatPanelOpensTheSummaryWithoutLeavingTheBattle) {
   for (int wait : {0, 6 * 60}) {
     engine().time().timeScale = 1.0f;
     frames(wait);
-    ASSERT_NE(find("Canvas/diepanel/summary"), nullptr);
-    click("Canvas/diepanel/summary");
+    ASSERT_NE(find("Canvas/diepanel/card/summary"), nullptr);
+    click("Canvas/diepanel/card/summary");
     ASSERT_NE(find("Summary"), nullptr) << wait;
     expectFiguresAreTotals("失败");
     EXPECT_EQ(text("Summary/frame/body/forcestitle"), "病原体与免疫细胞");

@@ -55,6 +55,12 @@ TEST(TextRasterizerTest, WrapsAtSpacesBetweenCjkCharactersAndInsideLongWords) {
   // Closing punctuation stays with the character before it.
   lines = s.text.wrap("免疫系统，正在", size, cjk);
   EXPECT_EQ(lines[1].rfind("，", 0), std::string::npos);
+  // Latin punctuation is no place to break: a price or a number stays whole.
+  int label = s.text.measure("Epinephrine |$:", size);
+  lines = s.text.wrap("Epinephrine |$:400", size, label);
+  EXPECT_EQ(lines, (std::vector<std::string>{"Epinephrine", "|$:400"}));
+  lines = s.text.wrap("1,234.5", size, s.text.measure("1,234", size));
+  EXPECT_NE(lines.front(), "1,");
 
   int narrow = s.text.measure("Immun", size);
   lines = s.text.wrap("Immunsystem", size, narrow);
