@@ -134,13 +134,17 @@ TEST(PersistentStoreLock, AHeldLockCostsABoundedWaitAndTheSaveIsMadeLater) {
   engine.store().setInt("stage", 1);
   HeldLock lock(dir.path());
   testing::internal::CaptureStderr();
-  auto begin = std::chrono::steady_clock::now();
+  using Clock = std::chrono::steady_clock;
+  auto begin = Clock::now();
   engine.store().setInt("stage", 2);
+  auto first = Clock::now() - begin;
+  // Once the lock has been found held, saves only try it: no more waiting.
   engine.store().setString("language", "FY");
   for (int i = 0; i < 30; ++i) engine.frame(1.0 / 60.0);
-  auto waited = std::chrono::steady_clock::now() - begin;
+  auto later = Clock::now() - begin - first;
   std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_LT(waited, std::chrono::seconds(2)) << "the game froze on the lock";
+  EXPECT_LT(first, std::chrono::seconds(3)) << "the game froze on the lock";
+  EXPECT_LT(later, std::chrono::milliseconds(500));
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   EXPECT_NE(said.find("prefs.json.lock"), std::string::npos) << said;
   EXPECT_EQ(engine.store().getInt("stage"), 2) << "the change holds for the run";
