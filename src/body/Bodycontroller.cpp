@@ -157,7 +157,7 @@ void Bodycontroller::handleSettingClick(std::string_view fuc) {
   } else if (fuc == "back") {
     Globaldatas::resetDate();
     utils::resetDate();
-    engine.time().timeScale = 1.0f;
+    Battlepause::releaseAll();
     std::string scene = "Campaign";
     if (engine.scenes().activeName() == "Battlefield") {
       engine.service<vt::AudioSystem>().stop("battle");

@@ -1,6 +1,7 @@
 #include "control/Immunepanelcontroller.h"
 
 #include "control/TutorialController.h"
+#include "control/TutorialSteps.h"
 #include "core/AudioEngineController.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/RectTransform.h"
@@ -12,7 +13,7 @@ void Immunepanelcontroller::setImmunepanelVisibility(bool value, vt::GameObject*
   putCloseimgUp(canvas);
   // The tutorial's step 18 asks the player to open the panel.
   TutorialController* tutorial = canvas ? canvas->getComponent<TutorialController>() : nullptr;
-  if (tutorial && tutorial->currentstep == 18) tutorial->receiveMsg(false);
+  if (tutorial && tutorial->currentstep == TutorialSteps::kOpenLymph) tutorial->receiveMsg(false);
 }
 
 void Immunepanelcontroller::putCloseimgUp(vt::GameObject* /*canvas*/) {

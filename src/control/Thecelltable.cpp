@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "control/TutorialController.h"
+#include "control/TutorialSteps.h"
 #include "control/aiselect.h"
 #include "control/movemap.h"
 #include "control/themenus.h"
@@ -67,7 +68,7 @@ void Thecelltable::updatePanelAliveCounts(const std::string& type, const std::st
     }
   }
   TutorialController* tutorial = ui ? ui->getComponent<TutorialController>() : nullptr;
-  if (tutorial && tutorial->currentstep == 19 && cellcountsdic["Bcell"] == 2) {
+  if (tutorial && tutorial->currentstep == TutorialSteps::kRaiseBcells && cellcountsdic["Bcell"] == 2) {
     invoke("closeImmunepanel", 0.3f, [this] { closeImmunepanel(); });
     tutorial->receiveMsg(false);
   }
@@ -134,5 +135,5 @@ void Thecelltable::HandleImmuneCellSelect(std::vector<vt::Ref<vt::GameObject>> c
 void Thecelltable::handleTu2BcellInList() {
   vt::GameObject* root = canvas ? canvas.get() : Finder::findByPath("Canvas");
   TutorialController* tutorial = root ? root->getComponent<TutorialController>() : nullptr;
-  if (tutorial && tutorial->currentstep == 20) tutorial->receiveMsg(false);
+  if (tutorial && tutorial->currentstep == TutorialSteps::kMultiSelect) tutorial->receiveMsg(false);
 }

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "control/Thecelltable.h"
+#include "control/TutorialSteps.h"
 #include "control/aiselect.h"
 #include "control/movemap.h"
 #include "control/themenus.h"
@@ -98,8 +99,8 @@ void TutorialController::initInstruction() {
     }
     r["shownext"] = true;
     if (*look.aim) r[look.aim] = true;
-    if (n == 10) r["isten"] = true;
-    if (n == 20) r["neeshowhand"] = true;
+    if (n == TutorialSteps::kSelectMacrophageAgain) r["isten"] = true;
+    if (n == TutorialSteps::kMultiSelect) r["neeshowhand"] = true;
     stepdes.push_back(std::move(r));
   }
 }
@@ -113,6 +114,7 @@ void TutorialController::receiveMsg(bool islast) {
   for (const char* part : {"circlemark", "nextimg", "pointer", "dialogpanel", "shrinkcomp"}) {
     disableMethods(part, false);
   }
+  showThePathogens();
   if (aiselect* first = selectionOf(firstmacph.get())) first->setTutorialcellType("");
 }
 
@@ -125,35 +127,36 @@ void TutorialController::setInstructionIndex(bool autotrigger) {
   aiselect* macrophage = selectionOf(firstmacph.get());
   if (macrophage && macrophage->getCurrentMode() == "findfirstanti") return;
   int s = currentstep;
-  if (s == 9 || s == 10) {
-    currentstep = isSelected(firstmacph.get()) ? 11 : 10;
+  if (s == TutorialSteps::kSelectMacrophage || s == TutorialSteps::kSelectMacrophageAgain) {
+    currentstep = isSelected(firstmacph.get()) ? TutorialSteps::kAttack : TutorialSteps::kSelectMacrophageAgain;
     renderTheinstruct();
     return;
   }
-  if (s == 14 || s == 15) {
-    currentstep = isSelected(firstdentri.get()) ? 16 : 15;
+  if (s == TutorialSteps::kSelectDendritic || s == TutorialSteps::kSelectDendriticAgain) {
+    currentstep =
+        isSelected(firstdentri.get()) ? TutorialSteps::kCatchMarker : TutorialSteps::kSelectDendriticAgain;
     renderTheinstruct();
     return;
   }
-  if (s == 12 && isSelected(firstmacph.get())) return;
-  if (!autotrigger && s >= 16) return;
+  if (s == TutorialSteps::kLongPress && isSelected(firstmacph.get())) return;
+  if (!autotrigger && s >= TutorialSteps::kCatchMarker) return;
   if (s >= kSteps - 1) return;
   currentstep = s + 1;
-  if (s == 12) disableMethods("firstdentri", true);
+  if (s == TutorialSteps::kLongPress) disableMethods("firstdentri", true);
   renderTheinstruct();
   switch (currentstep) {
-    case 9:
+    case TutorialSteps::kSelectMacrophage:
       disableMethods("movemap", true);
       break;
-    case 12:
+    case TutorialSteps::kLongPress:
       disableMethods("toucher", true);
       break;
-    case 20:
+    case TutorialSteps::kMultiSelect:
       disableMethods("toucher", true);
       disableMethods("multis", true);
       disableMethods("multis_pointer", true);
       break;
-    case 21:
+    case TutorialSteps::kOrder:
       disableMethods("multis_pointer", false);
       break;
     default:
@@ -164,7 +167,7 @@ void TutorialController::setInstructionIndex(bool autotrigger) {
 void TutorialController::renderTheinstruct() {
   if (currentstep < 0 || currentstep >= static_cast<int>(stepdes.size())) return;
   const Record& r = stepdes[currentstep];
-  if (currentstep == 11) setFirstKill();
+  if (currentstep == TutorialSteps::kAttack) setFirstKill();
   vt::GameObject* p = pointer.get();
   if (flag(r, "needshowpointter")) {
     show(p, true);
@@ -188,8 +191,8 @@ void TutorialController::renderTheinstruct() {
   if (has(r, "isten")) show(p, true);
   if (dialogtext) dialogtext->text = std::get<std::string>(r.at("des"));
   show(nextimg.get(), flag(r, "shownext"));
-  show(longpresshint.get(), currentstep == 12);
-  show(putaomark.get(), currentstep == 16);
+  show(longpresshint.get(), currentstep == TutorialSteps::kLongPress);
+  show(putaomark.get(), currentstep == TutorialSteps::kCatchMarker);
   // A step about the map brings the camera near enough to press what it points at.
   if (std::optional<vt::Vec3> focus = mapAim()) startGlide(*focus);
   placePointer();
@@ -301,7 +304,7 @@ std::optional<vt::Vec3> TutorialController::mapAim() const {
     }
     if (n > 0) return sum * (1.0f / static_cast<float>(n));
   }
-  if (currentstep == 12 && firstmacph) {
+  if (currentstep == TutorialSteps::kLongPress && firstmacph) {
     vt::Vec2 blank = blankPoint();
     return vt::Vec3{blank.x, blank.y, 0.0f};
   }
@@ -400,7 +403,7 @@ void TutorialController::chooseBlankPoint() {
 void TutorialController::update() {
   float dt = vt::Engine::current().time().unscaledDeltaTime;
   if (finished) {
-    ringNearestPathogen();
+    glide(dt);
     return;
   }
   glide(dt);
@@ -510,28 +513,41 @@ void TutorialController::glide(float seconds) {
   if (t >= 1.0f) glide_.on = false;
 }
 
-// After the last step the target ring marks the pathogen nearest to it, until none is left.
-void TutorialController::ringNearestPathogen() {
-  vt::GameObject* ring = circlemark.get();
-  if (!ring) return;
-  vt::Vec3 from = ring->transform().position();
-  vt::GameObject* nearest = nullptr;
-  float best = 0.0f;
+// After the end the ring stays hidden; the pathogens that remain (the band's survivors) are
+// brought into view instead, the camera gliding out just far enough to hold them all.
+void TutorialController::showThePathogens() {
+  vt::Camera* view = vt::Camera::main();
+  if (!view) return;
+  std::vector<vt::Vec3> germs;
   for (vt::GameObject* germ : vt::Engine::current().findWithTag(Identifiers::tagvirus)) {
-    vt::Vec3 p = germ->transform().position();
-    float d = (p.x - from.x) * (p.x - from.x) + (p.y - from.y) * (p.y - from.y);
-    if (!nearest || d < best) {
-      nearest = germ;
-      best = d;
-    }
+    if (germ->activeInHierarchy()) germs.push_back(germ->transform().position());
   }
-  show(ring, nearest != nullptr);
-  if (nearest) {
-    vt::Vec3 p = nearest->transform().position();
-    ring->transform().setPosition({p.x, p.y, from.z});
+  if (germs.empty()) return;
+  vt::Vec3 low = germs.front(), high = germs.front();
+  for (const vt::Vec3& p : germs) {
+    low = {std::min(low.x, p.x), std::min(low.y, p.y), 0.0f};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y), 0.0f};
   }
+  vt::Renderer& r = vt::Engine::current().service<vt::Renderer>();
+  float w = static_cast<float>(r.screenWidth()), h = static_cast<float>(r.screenHeight());
+  auto seen = [&](const vt::Vec3& p) {
+    vt::Vec3 s = view->worldToScreen(p);
+    return s.x > 0.1f * w && s.x < 0.9f * w && s.y > 0.2f * h && s.y < 0.75f * h;
+  };
+  if (std::all_of(germs.begin(), germs.end(), seen)) return;
+  // The middle half of the screen's height and 80 % of its width hold them, clear of the HUD.
+  float aspect = w / h;
+  float size = std::max({kGuideSize, (high.y - low.y) + 1.0f,
+                         ((high.x - low.x) * 0.5f + 0.5f) / (0.8f * aspect)});
+  size = std::min(size, movemap::maxsize);
+  glide_.on = true;
+  glide_.elapsed = 0.0f;
+  glide_.from = view->transform().position();
+  glide_.fromsize = view->orthographicSize;
+  glide_.tosize = size;
+  glide_.to = movemap::clampToBounds(
+      {(low.x + high.x) * 0.5f, (low.y + high.y) * 0.5f - 0.05f * size, glide_.from.z}, size);
 }
-
 
 void TutorialController::setsLymphCellType() {
   if (aiselect* first = selectionOf(firstmacph.get())) first->setTutorialcellType("tu-ma");

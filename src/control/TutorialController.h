@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "control/TutorialSteps.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -32,7 +33,7 @@ class TutorialController : public vt::Component {
   /// Number of steps.
   static constexpr int kSteps = 22;
   /// The fixed map point of step 16 (where the dendritic cell is sent).
-  static constexpr vt::Vec2 kPutaoCenter{-2.439f, -9.71f};
+  static constexpr vt::Vec2 kPutaoCenter = TutorialSteps::kCatchPoint;
 
   /// The current step, -1 before the first.
   int currentstep = -1;
@@ -95,8 +96,8 @@ class TutorialController : public vt::Component {
   static constexpr float kTipGap = 4.0f;
 
   /// Each frame: keeps the arrow on its target however the camera or the layout moves, glides
-  /// the camera, keeps the dialog clear of the target, and after the end rings the nearest
-  /// pathogen that remains.
+  /// the camera, keeps the dialog clear of the target; after the end the camera glides to
+  /// hold the pathogens that remain, and the target ring stays hidden.
   void update() override;
   /// The screen point (pixels) the current step points at, if any.
   std::optional<vt::Vec2> aimPoint() const;
@@ -155,7 +156,7 @@ class TutorialController : public vt::Component {
   void chooseBlankPoint();
   void startGlide(vt::Vec3 focus);
   void glide(float seconds);
-  void ringNearestPathogen();
+  void showThePathogens();
   vt::Vec2 pointerDirection() const;
   float canvasScale() const;
 

@@ -27,15 +27,15 @@ void aiselect::setSelectValue(bool value, const std::string& condition) {
   if (condition == "2") AudioEngineController::play("uniclicked");
   if (tutorialcelltype == "tu-ma" && tuctrller) {
     int step = tuctrller->currentstep;
-    if (step >= 9 && step <= 11) {
+    if (step >= TutorialSteps::kSelectMacrophage && step <= TutorialSteps::kAttack) {
       // It cannot be deselected here; selecting it at 9 or 10 is the step's goal.
       if (selected) return;
-      if (value && step != 11) {
+      if (value && step != TutorialSteps::kAttack) {
         selected = true;
         tuctrller->receiveMsg(false);
         return;
       }
-    } else if (step == 12 && !value) {
+    } else if (step == TutorialSteps::kLongPress && !value) {
       selected = false;
       tuctrller->receiveMsg(false);
       return;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "control/TutorialSteps.h"
 #include "immune/Immuneselection.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -17,7 +18,7 @@ class TutorialController;
 class aiselect : public vt::Component, public Immuneselection {
  public:
   /// The map point the tutorial's first dendritic cell must be sent to.
-  static constexpr vt::Vec2 tutorialdendritictarget{-2.439f, -9.71f};
+  static constexpr vt::Vec2 tutorialdendritictarget = TutorialSteps::kCatchPoint;
 
   /// The cell is selected.
   bool selected = false;

@@ -9,6 +9,7 @@
 #include "control/Thecelltable.h"
 #include "control/Toucher.h"
 #include "control/TutorialController.h"
+#include "control/TutorialSteps.h"
 #include "control/aiselect.h"
 #include "control/themenus.h"
 #include "core/AudioEngineController.h"
@@ -335,7 +336,7 @@ void movemap::letCellMove() {
     });
     if (cell->name() == Identifiers::panelbcell && ++bcells == 2) {
       TutorialController* tutorial = tutorialOn(canvas.get());
-      if (tutorial && tutorial->currentstep == 21) tutorial->receiveMsg(true);
+      if (tutorial && tutorial->currentstep == TutorialSteps::kOrder) tutorial->receiveMsg(true);
     }
   }
 }

@@ -4,6 +4,7 @@
 #include "control/Medirow.h"
 #include "control/Thecelltable.h"
 #include "control/TutorialController.h"
+#include "control/TutorialSteps.h"
 #include "control/movemap.h"
 #include "core/AudioEngineController.h"
 #include "core/Finder.h"
@@ -193,7 +194,7 @@ void themenus::afterClosing() {
 void themenus::hidePanel() {
   // The tutorial hands the map over only from step 9 on.
   TutorialController* tutorial = gameObject().getComponent<TutorialController>();
-  if (!tutorial || tutorial->currentstep > 8) setMapGestures(true);
+  if (!tutorial || tutorial->currentstep >= TutorialSteps::kSelectMacrophage) setMapGestures(true);
   Globaldatas::unablecellmove = "";
   if (adscomp) adscomp->setActive(false);
 }

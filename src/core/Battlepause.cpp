@@ -8,22 +8,25 @@ void Battlepause::apply() const {
   vt::Engine::current().time().timeScale = reasons_.empty() ? 1.0f : 0.0f;
 }
 
-void Battlepause::hold(std::string_view reason) {
+void Battlepause::hold(PauseReason reason) {
   Battlepause& pause = here();
-  pause.reasons_.emplace(reason);
+  pause.reasons_.insert(reason);
   pause.apply();
 }
 
-void Battlepause::release(std::string_view reason) {
+void Battlepause::release(PauseReason reason) {
   Battlepause& pause = here();
-  if (auto it = pause.reasons_.find(reason); it != pause.reasons_.end()) pause.reasons_.erase(it);
+  pause.reasons_.erase(reason);
   pause.apply();
 }
 
-bool Battlepause::holds(std::string_view reason) {
-  const Battlepause& pause = here();
-  return pause.reasons_.find(reason) != pause.reasons_.end();
+void Battlepause::releaseAll() {
+  Battlepause& pause = here();
+  pause.reasons_.clear();
+  pause.apply();
 }
+
+bool Battlepause::holds(PauseReason reason) { return here().reasons_.contains(reason); }
 
 bool Battlepause::paused() { return !here().reasons_.empty(); }
 

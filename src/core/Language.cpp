@@ -18,8 +18,8 @@ namespace {
 constexpr std::string_view kTag = "language";
 constexpr std::string_view kStoreKey = "language";
 
-// The 150 keys of the translation table, in table order.
-constexpr std::array<std::string_view, 150> kKeys{
+// The 149 keys of the translation table, in table order.
+constexpr std::array<std::string_view, 149> kKeys{
     "menu0",
     "menu1",
     "menu2",
@@ -151,10 +151,9 @@ constexpr std::array<std::string_view, 150> kKeys{
     "organ_stomach",
     "organ_kidneys",
     "organ_intestine",
-    // The ends of a battle, and a press on a stage not yet open.
+    // The ends of a battle.
     "victory",
     "defeat",
-    "stagelocked",
     // The battle summary and the stage list's best times.
     "summary",
     "summary_victory",
@@ -330,7 +329,7 @@ std::string_view Language::shownName(std::string_view code) {
   return "";
 }
 
-const std::array<std::string_view, 150>& Language::keys() { return kKeys; }
+const std::array<std::string_view, 149>& Language::keys() { return kKeys; }
 
 void Language::useStore(vt::PersistentStore* store) { state().boundStore = store; }
 

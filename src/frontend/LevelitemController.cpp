@@ -6,7 +6,6 @@
 #include "frontend/SceneFlow.h"
 #include "frontend/Stagerecord.h"
 #include "platform/core/Engine.h"
-#include "platform/ui/Toast.h"
 
 void LevelitemController::renderGui(const std::string& text, const std::string& img, int inx,
                                     bool showlock) {
@@ -33,7 +32,6 @@ bool LevelitemController::locked() const {
 void LevelitemController::handleImageClick() {
   if (locked()) {
     AudioEngineController::play("uifailed");
-    vt::Engine::current().service<vt::Toast>().show(Language::getTextTranslate("stagelocked"));
     return;
   }
   AudioEngineController::play("uiclick");

@@ -1,5 +1,6 @@
 #include "frontend/SceneFlow.h"
 
+#include "core/Battlepause.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/ui/SceneLoader.h"
@@ -7,7 +8,7 @@
 bool SceneFlow::load(std::string_view name) {
   vt::Engine& engine = vt::Engine::current();
   // Menus never run paused, whatever the battle left behind.
-  engine.time().timeScale = 1.0f;
+  Battlepause::releaseAll();
   return engine.service<vt::SceneLoader>().load(name);
 }
 

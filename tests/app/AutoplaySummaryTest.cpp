@@ -46,7 +46,7 @@ TEST(AutoplaySummary, FiguresOfTheWonStageAreItsReport) {
       engine.frame(1.0 / 60.0);
       run.observe(engine);
     }
-    ASSERT_EQ(timeline.totals().outcome, "victory");
+    ASSERT_EQ(timeline.totals().outcome, BattleOutcome::Victory);
     ASSERT_TRUE(GameContent::showSummary(engine));
     nlohmann::json report = run.build(engine, options);
     const nlohmann::json& totals = report["totals"];

@@ -9,6 +9,7 @@
 
 #include "body/Bodyhud.h"
 #include "content/body/DefeatPanel.h"
+#include "content/hud/PinchHint.h"
 #include "control/TutorialController.h"
 #include "core/Language.h"
 #include "core/LanguageCodes.h"
@@ -134,6 +135,7 @@ TEST_P(TextFloor, TheBattleHudItsPanelsNoticesAndEnds) {
   for (const auto& language : Language::languages()) {
     std::string code(language.code);
     startIn(code);
+    engine().store().deleteKey(PinchHint::kStoreKey);
     open("Stage1");
     frames(90);
     check(code + " stage notice");
@@ -145,6 +147,9 @@ TEST_P(TextFloor, TheBattleHudItsPanelsNoticesAndEnds) {
     click("Canvas/stagenotice/close");
     frames(10);
     check(code + " battle");
+    frames(120);
+    ASSERT_NE(find("Canvas/pinchhint"), nullptr) << "the pinch hint shows";
+    check(code + " pinch hint");
     // Every symptom the notice line can show.
     std::vector<std::string> symptoms = translated("dyslexia", "Anemia");
     symptoms.push_back("~~~" + Language::getTextTranslate("coma"));

@@ -145,10 +145,9 @@ TEST_F(MenuFlow, LockedStageRefusesAndLoadsNothing) {
   EXPECT_FALSE(engine().service<vt::SceneLoader>().loading());
   EXPECT_EQ(played("uifailed"), 1);
   EXPECT_EQ(played("uisource"), 0);
-  // The player is told why.
-  vt::Toast& toast = engine().service<vt::Toast>();
-  EXPECT_TRUE(toast.visible());
-  EXPECT_EQ(toast.message(), Language::getTextTranslate("stagelocked"));
+  // The sound and nothing else (the padlock is on the card for all to see).
+  EXPECT_EQ(audio().played().size(), 1u);
+  EXPECT_FALSE(engine().service<vt::Toast>().visible());
 }
 
 TEST_F(MenuFlow, SkirmishChoiceTravelsInTheBag) {

@@ -441,24 +441,29 @@ INSTANTIATE_TEST_SUITE_P(Screens, TutorialByTheTips,
                                   std::to_string(info.param.second);
                          });
 
-TEST_F(TutorialScenario, AfterTheEndTheRingMarksThePathogensThatRemain) {
+TEST_F(TutorialScenario, AfterTheEndTheRingStaysHiddenAndThePathogensThatRemainComeIntoView) {
   open("Stage0");
   TutorialController& g = guide();
+  // The player has looked away, at the head.
+  vt::Camera& camera = *vt::Camera::main();
+  camera.orthographicSize = 4.0f;
+  camera.transform().setPosition({0.0f, 9.0f, camera.transform().position().z});
   g.receiveMsg(true);
-  run->frames(2);
+  run->frames(60);
   std::vector<vt::GameObject*> germs = engine().findWithTag("virus");
   ASSERT_FALSE(germs.empty());
-  ASSERT_TRUE(shown(g.circlemark.get()));
-  vt::Vec3 ring = g.circlemark->transform().position();
-  bool onOne = false;
+  EXPECT_FALSE(shown(g.circlemark.get()));
+  vt::Renderer& screen = engine().service<vt::Renderer>();
   for (vt::GameObject* germ : germs) {
-    vt::Vec3 p = germ->transform().position();
-    onOne = onOne || std::hypot(p.x - ring.x, p.y - ring.y) < 0.01f;
+    vt::Vec2 p = screenOf(germ->transform().position());
+    EXPECT_TRUE(p.x > 0.0f && p.x < static_cast<float>(screen.screenWidth()) && p.y > 0.0f &&
+                p.y < static_cast<float>(screen.screenHeight()))
+        << germ->name() << " out of sight at " << at(p);
+    EXPECT_EQ(engine().service<vt::EventSystem>().raycast(p), nullptr)
+        << germ->name() << " under the HUD at " << at(p);
   }
-  EXPECT_TRUE(onOne) << "the ring sits on a pathogen";
-  // Once none is left the ring goes.
-  for (vt::GameObject* germ : germs) germ->setActive(false);
-  run->frames(2);
+  // The ring does not come back, whatever the pathogens do.
+  run->frames(120);
   EXPECT_FALSE(shown(g.circlemark.get()));
 }
 

@@ -18,8 +18,6 @@
 namespace {
 constexpr const char* kImmunePanel = "Canvas/Panel/immunecellpanel";
 constexpr const char* kMedicinePanel = "Canvas/Panel/mdcpanel";
-constexpr const char* kEntries =
-    "Canvas/Panel/immunecellpanel/immunecellscrollview/Viewport/Content/";
 // Pixels kept clear along the screen's edges, where a finger would miss.
 constexpr float kEdge = 10.0f;
 
@@ -239,7 +237,7 @@ bool AutoplayEyes::medicineMarked(const std::string& id) const {
 }
 
 bool AutoplayEyes::panelOffers(const std::string& name) const {
-  vt::GameObject* entry = engine_.find(std::string(kEntries) + name);
+  vt::GameObject* entry = engine_.find(BattleView::immuneEntry(name));
   return entry != nullptr;
 }
 
@@ -252,7 +250,7 @@ std::optional<float> AutoplayEyes::shownMedicinePrice(const std::string& id) con
 
 std::optional<float> AutoplayEyes::shownCellPrice(const std::string& name) const {
   if (!immunePanelOpen()) return std::nullopt;
-  vt::GameObject* entry = engine_.find(std::string(kEntries) + name);
+  vt::GameObject* entry = engine_.find(BattleView::immuneEntry(name));
   return entry ? printedAfter(*entry, "|cost:") : std::nullopt;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "content/battle/BattleView.h"
+#include "platform/core/Vec.h"
 
 class AutoplayEyes;
 class AutoplayHands;
@@ -15,8 +19,19 @@ class AutoplayTutorial {
   bool act(AutoplayEyes& eyes, AutoplayHands& hands, double now);
 
  private:
+  // The gestures of the steps; each returns true when it started one.
+  bool tapAt(std::optional<vt::Vec2> world, const std::string& aim, double pace);
+  bool tapNext(const BattleView::Tutorial& tutorial);
+  bool longPress();
+  bool raiseBcells(const BattleView::Tutorial& tutorial);
+  bool multiSelect(const BattleView::Tutorial& tutorial);
+
+  // The look being acted on.
+  AutoplayEyes* eyes_ = nullptr;
+  AutoplayHands* hands_ = nullptr;
+  double now_ = 0.0;
   int step_ = -1;
   double lastPress_ = -100.0;
-  // B cells bought at step 19.
+  // B cells bought at the step that asks for them.
   int bcells_ = 0;
 };

@@ -12,6 +12,7 @@
 #include "content/body/VitalsHud.h"
 #include "content/hud/BattleHud.h"
 #include "content/hud/MapHud.h"
+#include "content/hud/PinchHint.h"
 #include "content/hud/TutorialHud.h"
 #include "content/immune/ImmuneBattle.h"
 #include "content/immune/ImmuneDemo.h"
@@ -97,6 +98,7 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
   BattleHud::build(canvas);
   VitalsHud::build(canvas, organs);
   OfferPanel::addBattleOffer(canvas);
+  PinchHint::build(canvas);
   if (kind == Battle::Tutorial) TutorialHud::build(canvas);
   ImmuneBattle::build(engine, canvas, engine.scene().name());
   if (kind == Battle::Tutorial) TutorialHud::placeUnits(canvas, engine.find("lymph"));

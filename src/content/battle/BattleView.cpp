@@ -7,6 +7,7 @@
 #include "body/Bodyhud.h"
 #include "control/Thecelltable.h"
 #include "control/TutorialController.h"
+#include "control/themenus.h"
 #include "control/aiselect.h"
 #include "core/Finder.h"
 #include "core/Globaldatas.h"
@@ -47,6 +48,18 @@ vt::Ref<T> componentOf(const vt::Ref<vt::GameObject>& object) {
   return object ? object->getComponent<T>() : nullptr;
 }
 }  // namespace
+
+std::string_view outcomeName(BattleOutcome outcome) {
+  switch (outcome) {
+    case BattleOutcome::Victory:
+      return "victory";
+    case BattleOutcome::Defeat:
+      return "defeat";
+    case BattleOutcome::Running:
+      break;
+  }
+  return "running";
+}
 
 BattleView::BattleView(vt::Engine& engine)
     : engine_(&engine),
@@ -180,6 +193,10 @@ std::optional<BattleView::MedicineRow> BattleView::medicineRow(const std::string
   const Medigenerator* generator = row->getComponent<Medigenerator>();
   return MedicineRow{row->path(), generator ? generator->counts(id) : 0,
                      generator && generator->isselect(id)};
+}
+
+std::string BattleView::immuneEntry(const std::string& name) {
+  return std::string(themenus::contentpath) + "/" + name;
 }
 
 std::optional<float> BattleView::medicinePrice(const std::string& id) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "control/TutorialSteps.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec.h"
 
@@ -21,6 +22,11 @@ class TutorialController;
 
 /// The kind of enemy a battle is against.
 enum class EnemyClass { Unknown, Bacteria, Virus, Cancer };
+
+/// How a battle stands: still running, won, or lost.
+enum class BattleOutcome { Running, Victory, Defeat };
+/// The report's word for an outcome: "running", "victory", "defeat".
+std::string_view outcomeName(BattleOutcome outcome);
 
 /// One typed read model of the battle in the active scene, for the code above the rules (the
 /// app's autoplayer): the scene's look-ups are made once, when the view is made for a battle,
@@ -92,11 +98,14 @@ class BattleView {
     bool marked = false;
   };
   std::optional<MedicineRow> medicineRow(const std::string& id) const;
+  /// The scene path of the immune cell panel's entry for `name` ("Bcell", ...).
+  static std::string immuneEntry(const std::string& name);
   /// The price tables: a medicine's money, an immune cell's protein (none when unknown).
   static std::optional<float> medicinePrice(const std::string& id);
   static std::optional<float> cellPrice(const std::string& name);
 
-  /// The tutorial as its player meets it: the step, the places it points at (none while the
+  /// The tutorial as its player meets it: the step (one of TutorialSteps), the places it points
+  /// at (none while the
   /// thing is absent or hidden), and its buttons' scene paths.
   struct Tutorial {
     int step = -1;

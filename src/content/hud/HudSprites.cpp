@@ -192,6 +192,13 @@ void ensurePainted(vt::Engine& engine) {
   }
   // Shown on the map: 48 pixels per unit make it 2 units across.
   atlas.paint(kBrainButton, kIcon, kIcon, 48.0f, [](Painter& p) { brain(p); });
+  // The hints' fingertip: a warm glow, a white ring, a gold dot.
+  atlas.paint(kFingertip, 128, 128, 2.0f, [](Painter& p) {
+    const vt::Vec2 c{64.0f, 64.0f};
+    p.radialGradient(c, 60.0f, Color::hex(0xFFD34D, 0.55f), Color::hex(0xFFD34D, 0.0f));
+    p.ring(c, 40.0f, 6.0f, Color::hex(0xFFFFFF, 0.95f));
+    p.fillCircle(c, 18.0f, Color::hex(0xFFD34D));
+  });
 }
 
 }  // namespace HudSprites

@@ -15,6 +15,8 @@ inline constexpr const char* kHeart = "hud/heart";
 inline constexpr const char* kMedicineBox = "hud/medicinebox";
 /// The map's brain button (2 map units across).
 inline constexpr const char* kBrainButton = "hud/brain";
+/// The fingertip of the tutorial's and the pinch hint's gestures.
+inline constexpr const char* kFingertip = "hud/fingertip";
 
 /// Paints them once per engine (later calls do nothing).
 void ensurePainted(vt::Engine& engine);

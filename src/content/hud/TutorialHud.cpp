@@ -5,8 +5,11 @@
 #include <numbers>
 #include <string>
 
+#include "content/hud/HudSprites.h"
 #include "content/hud/Multiselecthint.h"
 #include "control/TutorialController.h"
+#include "control/TutorialSteps.h"
+#include "control/themenus.h"
 #include "immune/Immuneselection.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Painter.h"
@@ -24,7 +27,7 @@ using vt::Painter;
 using vt::Vec2;
 
 constexpr const char* kPointerPrefix = "tutorial/pointer";
-constexpr const char* kFinger = "tutorial/finger";
+constexpr const char* kFinger = HudSprites::kFingertip;
 constexpr const char* kRing = "tutorial/target";
 constexpr float kPointerSize = 96.0f;
 // The band of staphylococci of step 16.
@@ -60,13 +63,6 @@ void ensurePainted(vt::Engine& engine) {
   vt::SpriteAtlas& atlas = engine.service<vt::SpriteAtlas>();
   if (atlas.find(kRing)) return;
   for (int i = 0; i < 8; ++i) paintPointer(atlas, i);
-  // A fingertip mark of the multi-select hint.
-  atlas.paint(kFinger, 128, 128, 2.0f, [](Painter& p) {
-    const Vec2 c{64.0f, 64.0f};
-    p.radialGradient(c, 60.0f, Color::hex(0xFFD34D, 0.55f), Color::hex(0xFFD34D, 0.0f));
-    p.ring(c, 40.0f, 6.0f, Color::hex(0xFFFFFF, 0.95f));
-    p.fillCircle(c, 18.0f, Color::hex(0xFFD34D));
-  });
   // The target ring on the map: two units across, dashed, bright on the dark body.
   atlas.paint(kRing, 256, 256, 128.0f, [](Painter& p) {
     const Vec2 c{128.0f, 128.0f};
@@ -143,8 +139,8 @@ void aimAtTheHud(TutorialController& guide) {
   guide.pointeraims[4] = "Canvas/Panel/state/proteinicon";
   guide.pointeraims[5] = "Canvas/noticebox/lifeinfo";
   guide.pointeraims[6] = "Canvas/Panel/medicine";
-  guide.pointeraims[19] =
-      "Canvas/Panel/immunecellpanel/immunecellscrollview/Viewport/Content/Bcell/addmore";
+  guide.pointeraims[TutorialSteps::kRaiseBcells] =
+      std::string(themenus::contentpath) + "/Bcell/addmore";
 }
 
 void buildTargetRing(TutorialController& guide) {
@@ -165,6 +161,7 @@ void buildTargetRing(TutorialController& guide) {
 
 void TutorialHud::build(vt::GameObject& canvas) {
   ensurePainted(vt::Engine::current());
+  HudSprites::ensurePainted(vt::Engine::current());
   TutorialController& guide = canvas.addComponent<TutorialController>();
   vt::GameObject& root = vt::Widgets::element(canvas, "tutorial");
   vt::Widgets::rect(root).stretch();

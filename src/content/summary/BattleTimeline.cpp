@@ -36,6 +36,18 @@ int countOf(const std::map<std::string, int>& table, std::string_view key) {
 }
 }  // namespace
 
+std::string_view BattleTimeline::kindName(Kind kind) {
+  switch (kind) {
+    case Kind::MedicineUsed:
+      return "medicine_used";
+    case Kind::MarkerLearnt:
+      return "marker_learnt";
+    case Kind::OrganFailed:
+      break;
+  }
+  return "organ_failed";
+}
+
 void BattleTimeline::sceneLoaded() {
   ended_ = false;
   stage_ = -1;
@@ -74,15 +86,15 @@ void BattleTimeline::afterUpdate(float deltaTime) {
   if (defeated) {
     const DefeatPanel::Cause* cause = DefeatPanel::findCause(body->defeatcause());
     events_.push_back(
-        {clock_, "organ_failed", cause ? std::string(cause->organ) : "", 0, body->defeatcause()});
-    finish("defeat");
+        {clock_, Kind::OrganFailed, cause ? std::string(cause->organ) : "", 0, body->defeatcause()});
+    finish(BattleOutcome::Defeat);
   } else if (mind && mind->haswin) {
-    finish("victory");
+    finish(BattleOutcome::Victory);
     if (stage_ >= 0) Stagerecord::offer(stage_, clock_);
   }
 }
 
-void BattleTimeline::finish(const std::string& outcome) {
+void BattleTimeline::finish(BattleOutcome outcome) {
   ended_ = true;
   if (samples_.empty() || samples_.back().t < clock_ - 1e-6) samples_.push_back(sample(clock_));
   final_ = current();
@@ -128,13 +140,13 @@ void BattleTimeline::noteEvents() {
   if (const Medieffect* stack = hud ? hud->getComponent<Medieffect>() : nullptr) {
     for (const auto& [id, doses] : stack->usedcounts) {
       int& seen = dosesSeen_[id];
-      if (doses > seen) events_.push_back({clock_, "medicine_used", id, doses - seen, ""});
+      if (doses > seen) events_.push_back({clock_, Kind::MedicineUsed, id, doses - seen, ""});
       seen = doses;
     }
   }
   const std::vector<std::string>& markers = Globaldatas::mhclist;
   for (; markersSeen_ < markers.size(); ++markersSeen_) {
-    events_.push_back({clock_, "marker_learnt", markers[markersSeen_], 0, ""});
+    events_.push_back({clock_, Kind::MarkerLearnt, markers[markersSeen_], 0, ""});
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/battle/BattleView.h"
 #include "platform/core/EngineSystem.h"
 
 /// The course of the battle in the active scene, for the report and the summary panel. After
@@ -36,22 +37,25 @@ class BattleTimeline : public vt::EngineSystem {
     double money = 0.0;
     double protein = 0.0;
   };
-  /// Something that happened: "medicine_used" (`detail` the medicine id, `count` the doses),
-  /// "marker_learnt" (`detail` the marker), "organ_failed" (`detail` the organ key, `cause` the
+  /// What happened: a medicine used (`detail` the medicine id, `count` the doses), a marker
+  /// learnt (`detail` the marker), the organ that failed (`detail` the organ key, `cause` the
   /// text the organ gave).
+  enum class Kind { MedicineUsed, MarkerLearnt, OrganFailed };
+  /// The report's word for a kind: "medicine_used", "marker_learnt", "organ_failed".
+  static std::string_view kindName(Kind kind);
   struct Event {
     double t = 0.0;
-    std::string kind;
+    Kind kind = Kind::MedicineUsed;
     std::string detail;
     int count = 0;
     std::string cause;
   };
   /// The battle's books: births and kills per antigen type id, cells raised and lost per panel
   /// name, doses bought and used per medicine id, money and protein earned and spent, and the
-  /// battle time with the outcome ("running", "victory" or "defeat").
+  /// battle time with the outcome.
   struct Totals {
     double time = 0.0;
-    std::string outcome = "running";
+    BattleOutcome outcome = BattleOutcome::Running;
     std::map<std::string, int> pathogensborn;
     std::map<std::string, int> pathogenskilled;
     std::map<std::string, int> immuneraised;
@@ -84,7 +88,7 @@ class BattleTimeline : public vt::EngineSystem {
   Sample sample(double t) const;
   Totals current() const;
   void noteEvents();
-  void finish(const std::string& outcome);
+  void finish(BattleOutcome outcome);
 
   bool battle_ = false;
   bool ended_ = false;

@@ -99,9 +99,9 @@ std::string tickText(float value) {
 }
 
 std::string heading(const BattleTimeline& timeline) {
-  const std::string& outcome = timeline.totals().outcome;
-  if (outcome == "victory") return tr("summary_victory");
-  if (outcome == "defeat") return tr("summary_defeat");
+  BattleOutcome outcome = timeline.totals().outcome;
+  if (outcome == BattleOutcome::Victory) return tr("summary_victory");
+  if (outcome == BattleOutcome::Defeat) return tr("summary_defeat");
   return tr("summary_running");
 }
 
@@ -292,7 +292,7 @@ void build(GameObject& canvas, const BattleTimeline& timeline) {
   W::rect(body).stretch(kMargin, 0.0f, kMargin, 0.0f);
 
   BattleTimeline::Totals totals = timeline.totals();
-  bool won = totals.outcome == "victory";
+  bool won = totals.outcome == BattleOutcome::Victory;
   textAt(body, "outcome", heading(timeline), 64.0f, won ? kGold : kRose, 0.0f, 22.0f, kWidth, 80.0f)
       .wrap = false;
   std::string line = battleName(timeline) + "  ·  " + Stagerecord::clock(totals.time);

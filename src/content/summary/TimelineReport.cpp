@@ -24,11 +24,12 @@ nlohmann::json sampleJson(const BattleTimeline::Sample& s) {
 }
 
 nlohmann::json eventJson(const BattleTimeline::Event& e) {
-  nlohmann::json out{{"t", rounded(e.t)}, {"event", e.kind}};
-  if (e.kind == "medicine_used") {
+  using Kind = BattleTimeline::Kind;
+  nlohmann::json out{{"t", rounded(e.t)}, {"event", std::string(BattleTimeline::kindName(e.kind))}};
+  if (e.kind == Kind::MedicineUsed) {
     out["id"] = e.detail;
     out["doses"] = e.count;
-  } else if (e.kind == "marker_learnt") {
+  } else if (e.kind == Kind::MarkerLearnt) {
     out["marker"] = e.detail;
   } else {
     out["organ"] = e.detail;
@@ -39,7 +40,7 @@ nlohmann::json eventJson(const BattleTimeline::Event& e) {
 
 nlohmann::json totalsJson(const BattleTimeline::Totals& t) {
   return {{"time", rounded(t.time)},
-          {"outcome", t.outcome},
+          {"outcome", std::string(outcomeName(t.outcome))},
           {"pathogens_born", t.pathogensborn},
           {"pathogens_killed", t.pathogenskilled},
           {"immune_raised", t.immuneraised},
