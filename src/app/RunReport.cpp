@@ -9,7 +9,6 @@
 #include "app/autoplay/Autoplayer.h"
 #include "content/GameContent.h"
 #include "content/GameLanguage.h"
-#include "content/battle/BattleReport.h"
 #include "content/battle/UnitReport.h"
 #include "demos/DemoContent.h"
 #include "platform/core/Engine.h"
@@ -24,9 +23,11 @@ void RunReport::observe(vt::Engine& engine) {
   if (!victoryTime_ && GameContent::victorious(engine)) victoryTime_ = engine.time().time;
   // Sampled every half second of frames: the organs' figures take a little work.
   if (engine.time().frameCount % kGaugeFrames != 0) return;
-  if (std::optional<std::pair<int, float>> gauges = BattleReport::gauges(engine)) {
-    pathogensPeak_ = std::max(pathogensPeak_.value_or(0), gauges->first);
-    lowestHealth_ = std::min(lowestHealth_.value_or(1.0f), gauges->second);
+  // The battle's read model, made once the scene is a battle and kept for it.
+  if (!view_ || !view_->battle()) view_.emplace(engine);
+  if (std::optional<BattleView::Gauges> gauges = view_->gauges()) {
+    pathogensPeak_ = std::max(pathogensPeak_.value_or(0), gauges->pathogens);
+    lowestHealth_ = std::min(lowestHealth_.value_or(1.0f), gauges->worstHealth);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/FrameTimeHistogram.h"
+#include "content/battle/BattleView.h"
 
 namespace vt {
 class Engine;
@@ -34,4 +35,5 @@ class RunReport {
   // The most pathogens alive at once and the lowest worst-organ health seen after a frame.
   std::optional<int> pathogensPeak_;
   std::optional<float> lowestHealth_;
+  std::optional<BattleView> view_;
 };

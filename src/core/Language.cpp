@@ -18,8 +18,8 @@ namespace {
 constexpr std::string_view kTag = "language";
 constexpr std::string_view kStoreKey = "language";
 
-// The 149 keys of the translation table, in table order.
-constexpr std::array<std::string_view, 149> kKeys{
+// The 148 keys of the translation table, in table order.
+constexpr std::array<std::string_view, 148> kKeys{
     "menu0",
     "menu1",
     "menu2",
@@ -168,7 +168,6 @@ constexpr std::array<std::string_view, 149> kKeys{
     "summary_forces",
     "summary_immune",
     "summary_health",
-    "summary_minutes",
     "summary_best",
     // The defeat panel's failed organ, and the first battle's hint on zooming.
     "defeat_organ",
@@ -329,7 +328,7 @@ std::string_view Language::shownName(std::string_view code) {
   return "";
 }
 
-const std::array<std::string_view, 149>& Language::keys() { return kKeys; }
+const std::array<std::string_view, 148>& Language::keys() { return kKeys; }
 
 void Language::useStore(vt::PersistentStore* store) { state().boundStore = store; }
 

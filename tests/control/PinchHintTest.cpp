@@ -34,6 +34,13 @@ TEST_F(PinchHintRun, ComesWhenTheBattleRunsGoesWithAZoomAndNeverComesAgain) {
   frames(90);
   ASSERT_TRUE(hintShown());
   EXPECT_EQ(given(), "");
+  // A panel opened over it puts it aside; it comes back when the panel closes.
+  click("Canvas/Panel/medicine");
+  frames(5);
+  EXPECT_FALSE(hintShown()) << "not over the medicine panel";
+  click("Canvas/Panel/mdcpanel/close");
+  frames(30);
+  EXPECT_TRUE(hintShown());
   // Zoomed by the player (the wheel here, a pinch on a phone): the hint has done its work.
   vt::Vec3 at = vt::Camera::main()->worldToScreen({0.0f, 0.0f, 0.0f});
   act("wheel " + std::to_string(at.x) + " " + std::to_string(at.y) + " 3");

@@ -114,11 +114,11 @@ std::string gameFontFile() {
 
 }  // namespace
 
-TEST(LanguageData, KeyListHas149DistinctCaseSensitiveKeys) {
+TEST(LanguageData, KeyListHas148DistinctCaseSensitiveKeys) {
   const auto& keys = Language::keys();
   std::set<std::string_view> distinct(keys.begin(), keys.end());
-  EXPECT_EQ(keys.size(), 149u);
-  EXPECT_EQ(distinct.size(), 149u);
+  EXPECT_EQ(keys.size(), 148u);
+  EXPECT_EQ(distinct.size(), 148u);
   EXPECT_TRUE(distinct.contains("nausea"));
   EXPECT_TRUE(distinct.contains("Nausea"));
   EXPECT_EQ(keys.front(), "menu0");
@@ -141,7 +141,7 @@ TEST(LanguageData, TheFacilityLoadsTheWholeTable) {
   ASSERT_TRUE(Language::load(Language::languageDirectory()));
   EXPECT_EQ(Language::lgdiction.size(), 13u);
   for (const auto& [code, texts] : Language::lgdiction) {
-    EXPECT_EQ(texts.size(), 149u) << code;
+    EXPECT_EQ(texts.size(), 148u) << code;
   }
   Language::reset();
 }
@@ -215,7 +215,7 @@ TEST(LanguageData, EveryCharacterHasAGlyphInTheGameFont) {
           << option.code << ": no glyph for U+" << std::hex << static_cast<unsigned>(cp);
     }
   }
-  EXPECT_GT(checked, 13 * 149);
+  EXPECT_GT(checked, 13 * 148);
   TTF_CloseFont(font);
   TTF_Quit();
 }

@@ -36,19 +36,6 @@ void organs(nlohmann::json& report) {
 }
 }  // namespace
 
-std::optional<std::pair<int, float>> BattleReport::gauges(vt::Engine& engine) {
-  vt::GameObject* antigen = engine.find("antigen");
-  const Antigenmind* mind = antigen ? antigen->getComponent<Antigenmind>() : nullptr;
-  if (!mind) return std::nullopt;
-  nlohmann::json figures;
-  organs(figures);
-  float worst = 1.0f;
-  for (const auto& [key, health] : figures["organs"].items()) {
-    worst = std::min(worst, health.get<float>());
-  }
-  return std::make_pair(mind->livingcounts(), worst);
-}
-
 void BattleReport::fill(vt::Engine& engine, nlohmann::json& report) {
   vt::GameObject* antigen = engine.find("antigen");
   Antigenmind* mind = antigen ? antigen->getComponent<Antigenmind>() : nullptr;

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
-#include <optional>
-#include <utility>
 
 namespace vt {
 class Engine;
@@ -14,9 +12,5 @@ namespace BattleReport {
 
 /// Adds the battle fields when the active scene is a battle (it has the commander).
 void fill(vt::Engine& engine, nlohmann::json& report);
-
-/// The living pathogens and the lowest organ health (0 to 1) of the battle on screen, from the
-/// same books as the report; none outside a battle. Reads only.
-std::optional<std::pair<int, float>> gauges(vt::Engine& engine);
 
 }  // namespace BattleReport

@@ -1,11 +1,14 @@
 #include "content/battle/BattleView.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "body/Baseorgancell.h"
+#include "content/body/OrganHealth.h"
 #include "body/Bodycontroller.h"
 #include "body/Bodyhud.h"
 #include "control/Thecelltable.h"
+#include "control/Medirow.h"
 #include "control/TutorialController.h"
 #include "control/themenus.h"
 #include "control/aiselect.h"
@@ -17,6 +20,7 @@
 #include "immune/Cellpropertys.h"
 #include "immune/Dcellspciialfn.h"
 #include "immune/Specificcellfunction.h"
+#include "medicine/Medieffect.h"
 #include "medicine/Medigenerator.h"
 #include "pathogens/Antigenmind.h"
 #include "pathogens/Baseantiprt.h"
@@ -207,6 +211,36 @@ std::optional<float> BattleView::cellPrice(const std::string& name) {
   int32_t price = Cellpropertys::priceOf(name);
   if (price < 0) return std::nullopt;
   return static_cast<float>(price);
+}
+
+std::optional<BattleView::Gauges> BattleView::gauges() const {
+  if (!mind_) return std::nullopt;
+  Gauges out;
+  out.pathogens = mind_->livingcounts();
+  for (const OrganHealth::Organ& organ : OrganHealth::read()) {
+    out.worstHealth = std::min(out.worstHealth, static_cast<float>(organ.health));
+  }
+  return out;
+}
+
+BattleView::MedicineBooks BattleView::medicineBooks() const {
+  MedicineBooks out;
+  const Medieffect* stack = canvas_ ? canvas_->getComponent<Medieffect>() : nullptr;
+  const themenus* menus = canvas_ ? canvas_->getComponent<themenus>() : nullptr;
+  for (std::string_view id : Identifiers::medicines) {
+    std::string name(id);
+    Medirow* row = menus ? menus->rowOf(name) : nullptr;
+    int held = row ? row->counts(name) : 0;
+    int used = 0;
+    if (stack) {
+      auto taken = stack->usedcounts.find(name);
+      if (taken != stack->usedcounts.end()) used = taken->second;
+    }
+    out.held[name] = held;
+    out.used[name] = used;
+    out.bought[name] = held + used;
+  }
+  return out;
 }
 
 std::optional<BattleView::Tutorial> BattleView::tutorial() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -103,6 +104,23 @@ class BattleView {
   /// The price tables: a medicine's money, an immune cell's protein (none when unknown).
   static std::optional<float> medicinePrice(const std::string& id);
   static std::optional<float> cellPrice(const std::string& name);
+
+  /// The report's gauges: pathogens alive now and the health of the worst organ (1 without
+  /// organs); none without a commander.
+  struct Gauges {
+    int pathogens = 0;
+    float worstHealth = 1.0f;
+  };
+  std::optional<Gauges> gauges() const;
+
+  /// The medicine books per medicine id: doses held in the panel's rows, used (taken by the use
+  /// stack) and bought (held + used: a refunded dose leaves the row).
+  struct MedicineBooks {
+    std::map<std::string, int> held;
+    std::map<std::string, int> used;
+    std::map<std::string, int> bought;
+  };
+  MedicineBooks medicineBooks() const;
 
   /// The tutorial as its player meets it: the step (one of TutorialSteps), the places it points
   /// at (none while the

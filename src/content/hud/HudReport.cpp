@@ -3,10 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "content/battle/BattleView.h"
 #include "content/hud/EconomySampler.h"
-#include "control/Medirow.h"
 #include "control/Thecelltable.h"
-#include "control/themenus.h"
 #include "core/Finder.h"
 #include "core/Identifiers.h"
 #include "medicine/Medieffect.h"
@@ -30,20 +29,10 @@ nlohmann::json economy(const EconomySampler& sampler) {
   return samples;
 }
 
-nlohmann::json medicines(const themenus* menus, const Medieffect& stack) {
-  nlohmann::json bought = nlohmann::json::object();
-  nlohmann::json held = nlohmann::json::object();
-  nlohmann::json used = nlohmann::json::object();
-  for (std::string_view id : Identifiers::medicines) {
-    std::string name(id);
-    Medirow* row = menus ? menus->rowOf(name) : nullptr;
-    int holding = row ? row->counts(name) : 0;
-    auto taken = stack.usedcounts.find(name);
-    int doses = taken == stack.usedcounts.end() ? 0 : taken->second;
-    held[name] = holding;
-    used[name] = doses;
-    bought[name] = holding + doses;
-  }
+nlohmann::json medicines(const BattleView::MedicineBooks& books, const Medieffect& stack) {
+  nlohmann::json bought = books.bought;
+  nlohmann::json held = books.held;
+  nlohmann::json used = books.used;
   nlohmann::json active = nlohmann::json::array();
   for (const std::string& entry : stack.mediusestack) {
     if (!Medistack::isActiveEntry(entry)) continue;
@@ -87,6 +76,6 @@ void HudReport::fill(vt::Engine& engine, nlohmann::json& report) {
     report["economy"] = economy(*sampler);
   }
   if (const Medieffect* stack = canvas->getComponent<Medieffect>()) {
-    report["medicines"] = medicines(canvas->getComponent<themenus>(), *stack);
+    report["medicines"] = medicines(BattleView(engine).medicineBooks(), *stack);
   }
 }

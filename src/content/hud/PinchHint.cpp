@@ -81,15 +81,19 @@ void PinchHint::update() {
     state_ = State::Shown;
     if (card) card->setActive(true);
   }
+  if (over) {
+    finish(false);
+    return;
+  }
+  // Out of the way while a panel is open or the battle stands still; its seconds wait too.
+  bool runs = battleRuns();
+  if (card) card->setActive(runs);
+  if (!runs) return;
   shown_ += engine.time().unscaledDeltaTime;
   vt::Camera* view = vt::Camera::main();
   bool zoomed = view && zoom_ > 0.0f && std::abs(view->orthographicSize - zoom_) > 0.03f * zoom_;
   if (zoomed || shown_ >= kShownSeconds) {
     finish(true);
-    return;
-  }
-  if (over) {
-    finish(false);
     return;
   }
   // The fingertips spread apart and come back, a second each way.

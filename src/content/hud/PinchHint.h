@@ -31,8 +31,9 @@ class PinchHint : public vt::Component {
 
   void update() override;
 
-  /// Whether the hint is showing now.
-  bool showing() const { return state_ == State::Shown; }
+  /// Whether the hint is showing now (it steps aside while a panel is open or the battle
+  /// stands still).
+  bool showing() const { return state_ == State::Shown && card && card->activeSelf(); }
 
  private:
   enum class State { Waiting, Shown, Done };

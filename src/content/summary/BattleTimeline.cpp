@@ -7,9 +7,7 @@
 #include "body/Bodyhud.h"
 #include "content/body/DefeatPanel.h"
 #include "content/body/OrganHealth.h"
-#include "control/Medirow.h"
 #include "control/Thecelltable.h"
-#include "control/themenus.h"
 #include "core/Globaldatas.h"
 #include "core/Identifiers.h"
 #include "frontend/Stagerecord.h"
@@ -54,10 +52,14 @@ void BattleTimeline::sceneLoaded() {
   clock_ = 0.0;
   next_ = 0.0;
   samples_.clear();
+  fine_.clear();
+  nextFine_ = 0.0;
+  living_ = -1;
   events_.clear();
   final_ = Totals{};
   dosesSeen_.clear();
   markersSeen_ = Globaldatas::mhclist.size();
+  view_.emplace(vt::Engine::current());
   Antigenmind* mind = commander();
   battle_ = mind != nullptr;
   if (!battle_) return;
@@ -81,6 +83,7 @@ void BattleTimeline::afterUpdate(float deltaTime) {
     samples_.push_back(sample(next_));
     next_ += kInterval;
   }
+  sampleFinely();
   noteEvents();
   Antigenmind* mind = commander();
   if (defeated) {
@@ -97,8 +100,28 @@ void BattleTimeline::afterUpdate(float deltaTime) {
 void BattleTimeline::finish(BattleOutcome outcome) {
   ended_ = true;
   if (samples_.empty() || samples_.back().t < clock_ - 1e-6) samples_.push_back(sample(clock_));
+  if (clock_ <= kFineSeconds && (fine_.empty() || fine_.back().t < clock_ - 1e-6)) {
+    fine_.push_back(sample(clock_));
+  }
   final_ = current();
   final_.outcome = outcome;
+}
+
+// Every second, and whenever the number of living pathogens changes, while the battle is short.
+void BattleTimeline::sampleFinely() {
+  if (clock_ > kFineSeconds + 1e-6 || fine_.size() >= kMostFine) return;
+  int living = 0;
+  if (Antigenmind* mind = commander()) {
+    for (const auto& [index, table] : mind->antigenlists) living += static_cast<int>(table.size());
+  }
+  bool changed = living_ >= 0 && living != living_;
+  living_ = living;
+  if (clock_ + 1e-6 >= nextFine_) {
+    fine_.push_back(sample(nextFine_));
+    nextFine_ += kFineInterval;
+  } else if (changed) {
+    fine_.push_back(sample(clock_));
+  }
 }
 
 BattleTimeline::Totals BattleTimeline::totals() const {
@@ -170,16 +193,10 @@ BattleTimeline::Totals BattleTimeline::current() const {
     out.proteinearned = table->proteinearned;
     out.proteinspent = table->proteinspent;
   }
-  vt::GameObject* hud = canvas();
-  const Medieffect* stack = hud ? hud->getComponent<Medieffect>() : nullptr;
-  const themenus* menus = hud ? hud->getComponent<themenus>() : nullptr;
-  for (std::string_view id : Identifiers::medicines) {
-    std::string name(id);
-    int used = stack ? countOf(stack->usedcounts, id) : 0;
-    Medirow* row = menus ? menus->rowOf(name) : nullptr;
-    out.medicinesused[name] = used;
-    // Doses still held were paid for too (a refunded dose leaves the row).
-    out.medicinesbought[name] = used + (row ? row->counts(name) : 0);
+  if (view_) {
+    BattleView::MedicineBooks medicines = view_->medicineBooks();
+    out.medicinesused = medicines.used;
+    out.medicinesbought = medicines.bought;
   }
   return out;
 }

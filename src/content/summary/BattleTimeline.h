@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ class BattleTimeline : public vt::EngineSystem {
   static constexpr int kRank = vt::FrameRank::kToast + 200;
   /// Seconds of battle time between samples.
   static constexpr double kInterval = 5.0;
+  /// The summary's finer samples of a short battle: one every second and one at every change
+  /// in the number of living pathogens, over the first three minutes (at most `kMostFine`).
+  static constexpr double kFineInterval = 1.0;
+  static constexpr double kFineSeconds = 180.0;
+  static constexpr size_t kMostFine = 1000;
 
   /// The battle as it stood at one moment.
   struct Sample {
@@ -75,6 +81,8 @@ class BattleTimeline : public vt::EngineSystem {
   /// Whether the battle has ended, and how.
   bool ended() const { return ended_; }
   const std::vector<Sample>& samples() const { return samples_; }
+  /// The finer samples (not in the report), and a last one at the end of a short battle.
+  const std::vector<Sample>& fineSamples() const { return fine_; }
   const std::vector<Event>& events() const { return events_; }
   /// The totals at the end once the battle has ended, else as they stand now.
   Totals totals() const;
@@ -86,6 +94,7 @@ class BattleTimeline : public vt::EngineSystem {
 
  private:
   Sample sample(double t) const;
+  void sampleFinely();
   Totals current() const;
   void noteEvents();
   void finish(BattleOutcome outcome);
@@ -96,8 +105,13 @@ class BattleTimeline : public vt::EngineSystem {
   double clock_ = 0.0;
   double next_ = 0.0;
   std::vector<Sample> samples_;
+  std::vector<Sample> fine_;
+  double nextFine_ = 0.0;
+  int living_ = -1;
   std::vector<Event> events_;
   Totals final_;
   std::map<std::string, int> dosesSeen_;
   size_t markersSeen_ = 0;
+  // The battle's read model, made when the scene loads.
+  std::optional<BattleView> view_;
 };

@@ -160,9 +160,7 @@ Summarychart& chart(GameObject& parent, const std::string& name, float y, float 
   out.right = kPlotRight;
   out.bottom = kPlotBottom;
   out.top = kPlotTop;
-  out.time = Summarychart::roundAxis(static_cast<float>(seconds / 60.0), 6);
-  // The time axis counts minutes; the chart's points are in seconds.
-  out.time.top *= 60.0f;
+  out.time = Summarychart::clockAxis(static_cast<float>(seconds), 6);
   // Counts: at least one per step, so every tick is a whole number.
   out.values[0] = Summarychart::roundAxis(std::max(highest[0], 4.0f), 4);
   out.values[1] = Summarychart::roundAxisOf(
@@ -181,28 +179,30 @@ Summarychart& chart(GameObject& parent, const std::string& name, float y, float 
       W::rect(tick.gameObject()).place({0.0f, 0.0f}, {0.0f, 0.5f}, {x, at}, {kPlotLeft - 8.0f, 26.0f});
     }
   }
+  // The time axis in m:ss, as the battle's own clock reads.
   for (int i = 0; i <= out.time.steps; ++i) {
-    float minutes = out.time.top / 60.0f * static_cast<float>(i) / static_cast<float>(out.time.steps);
-    vt::Text& tick = W::text(holder, "minute" + std::to_string(i), tickText(minutes), 22.0f,
-                             MenuLook::kSoftText);
+    float seconds = out.time.top * static_cast<float>(i) / static_cast<float>(out.time.steps);
+    vt::Text& tick = W::text(holder, "time" + std::to_string(i), Stagerecord::clock(seconds),
+                             22.0f, MenuLook::kSoftText);
     tick.wrap = false;
     tick.leastSize = vt::Text::kCaptionSize;
     W::rect(tick.gameObject())
-        .place({0.0f, 0.0f}, {0.5f, 1.0f}, {out.plotX(minutes * 60.0f), kPlotBottom - 4.0f},
-               {70.0f, 28.0f});
+        .place({0.0f, 0.0f}, {0.5f, 1.0f}, {out.plotX(seconds), kPlotBottom - 4.0f},
+               {84.0f, 28.0f});
   }
-  // The time axis' title, centred under its ticks.
-  vt::Text& unit = W::text(holder, "unit", tr("summary_minutes"), 22.0f, MenuLook::kSoftText);
-  unit.wrap = false;
-  unit.leastSize = vt::Text::kCaptionSize;
-  W::rect(unit.gameObject())
-      .place({0.0f, 0.0f}, {0.5f, 0.0f}, {(kPlotLeft + kWidth - kPlotRight) * 0.5f, 0.0f},
-             {300.0f, 28.0f});
   return out;
 }
 
+// The samples the curves are drawn from: a short battle's finer ones (every second and at
+// every change), else the timeline's own.
+const std::vector<BattleTimeline::Sample>& chartSamples(const BattleTimeline& timeline) {
+  bool shortBattle = timeline.clock() <= BattleTimeline::kFineSeconds &&
+                     timeline.fineSamples().size() >= 2;
+  return shortBattle ? timeline.fineSamples() : timeline.samples();
+}
+
 void forcesChart(GameObject& frame, const BattleTimeline& timeline, float y) {
-  const auto& samples = timeline.samples();
+  const auto& samples = chartSamples(timeline);
   std::vector<std::pair<Color, std::string>> items;
   std::vector<Summarychart::Series> lines;
   float pathogenTop = 0.0f;
@@ -260,7 +260,7 @@ void healthChart(GameObject& frame, const BattleTimeline& timeline, float y) {
   for (const OrganLine& organ : kOrgans) {
     Summarychart::Series line;
     line.color = Color::hex(organ.rgb);
-    for (const BattleTimeline::Sample& s : timeline.samples()) {
+    for (const BattleTimeline::Sample& s : chartSamples(timeline)) {
       for (const auto& [key, health] : s.organs) {
         if (key == organ.key) {
           line.points.push_back({static_cast<float>(s.t), static_cast<float>(health * 100.0)});

@@ -36,6 +36,22 @@ Summarychart::Axis Summarychart::roundAxisOf(float highest, int steps) {
   return {static_cast<float>(step * steps), steps};
 }
 
+Summarychart::Axis Summarychart::clockAxis(float seconds, int most) {
+  most = std::max(1, most);
+  static constexpr float kSpans[] = {5.0f,   10.0f,  15.0f,  20.0f,  30.0f,   60.0f,  120.0f,
+                                     180.0f, 300.0f, 600.0f, 900.0f, 1200.0f, 1800.0f};
+  float span = 3600.0f;
+  for (float s : kSpans) {
+    if (s * static_cast<float>(most) >= seconds - 1e-3f) {
+      span = s;
+      break;
+    }
+  }
+  while (span * static_cast<float>(most) < seconds - 1e-3f) span += 3600.0f;
+  int steps = std::max(1, static_cast<int>(std::ceil(seconds / span - 1e-4f)));
+  return {span * static_cast<float>(steps), steps};
+}
+
 vt::Vec2 Summarychart::size() const {
   const vt::RectTransform* rt = gameObject().getComponent<vt::RectTransform>();
   return rt ? rt->sizeDelta : vt::Vec2{0.0f, 0.0f};

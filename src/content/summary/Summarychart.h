@@ -44,6 +44,10 @@ class Summarychart : public vt::Component {
   static Axis roundAxis(float highest, int most);
   /// The same with exactly `steps` steps (so that a second axis meets the first one's grid).
   static Axis roundAxisOf(float highest, int steps);
+  /// A time axis for `seconds` of battle with at most `most` steps, each a round span of the
+  /// clock (5, 10, 15, 20 or 30 seconds, 1, 2, 3, 5, 10, 15, 20 or 30 minutes, or hours), so
+  /// its ticks read well as m:ss.
+  static Axis clockAxis(float seconds, int most);
   /// Where a time or value falls in the element, in its units from its bottom-left corner.
   float plotX(float seconds) const;
   float plotY(float value, int axis) const;

@@ -52,11 +52,14 @@ class SummaryPanelRun : public MenuRun {
     std::string battle = text("Summary/frame/body/battle");
     std::string clock = Stagerecord::clock(totals.time);
     EXPECT_EQ(battle.substr(battle.size() - clock.size()), clock) << battle;
-    // One line per organ over every sample, ending at the last sample's health.
+    // One line per organ over every sample (the finer ones of a battle of three minutes or
+    // less), ending at the last sample's health.
     Summarychart* health = find("Summary/frame/body/health")->getComponent<Summarychart>();
     ASSERT_EQ(health->series.size(), 7u);
-    const BattleTimeline::Sample& last = timeline().samples().back();
-    EXPECT_EQ(health->series[1].points.size(), timeline().samples().size());
+    const auto& samples = totals.time <= BattleTimeline::kFineSeconds ? timeline().fineSamples()
+                                                                     : timeline().samples();
+    const BattleTimeline::Sample& last = samples.back();
+    EXPECT_EQ(health->series[1].points.size(), samples.size());
     EXPECT_FLOAT_EQ(health->series[1].points.back().y,
                     static_cast<float>(last.organs[1].second * 100.0));
     EXPECT_TRUE(find("Summary/frame/body/health")->getComponent<vt::Image>()->sprite().valid());
@@ -173,6 +176,45 @@ TEST(Summarychart, RoundAxesCoverTheirValuesInRoundSteps) {
   Summarychart::Axis same = Summarychart::roundAxisOf(7.0f, 3);
   EXPECT_EQ(same.steps, 3);
   EXPECT_FLOAT_EQ(same.top, 15.0f);
+  // The time axis steps by round spans of the clock.
+  for (const Case& c : {Case{30.5f, 6, 40.0f, 4}, Case{30.0f, 6, 30.0f, 6},
+                        Case{31.0f, 6, 40.0f, 4}, Case{95.0f, 6, 100.0f, 5},
+                        Case{170.0f, 6, 180.0f, 6}, Case{600.0f, 6, 600.0f, 5},
+                        Case{601.0f, 6, 720.0f, 6}, Case{0.0f, 6, 5.0f, 1}}) {
+    Summarychart::Axis axis = Summarychart::clockAxis(c.highest, c.most);
+    EXPECT_FLOAT_EQ(axis.top, c.top) << c.highest;
+    EXPECT_EQ(axis.steps, c.steps) << c.highest;
+    EXPECT_LE(axis.steps, c.most) << c.highest;
+  }
+}
+
+// A short battle's curve: its pathogens show though they lived between the 5 s samples, and
+// the time axis reads m:ss. The report's timeline keeps its 5 s samples.
+TEST_F(SummaryPanelRun, AShortBattleShowsItsPathogensOnAClockAxis) {
+  engine().store().setInt("stage", 1);
+  winStage(1, 28);
+  const auto& fine = timeline().fineSamples();
+  ASSERT_GE(fine.size(), 28u);
+  for (size_t i = 1; i < fine.size(); ++i) EXPECT_GE(fine[i].t, fine[i - 1].t);
+  const auto& report = timeline().samples();
+  for (size_t i = 0; i + 1 < report.size(); ++i) {
+    EXPECT_NEAR(report[i].t, BattleTimeline::kInterval * static_cast<double>(i), 1e-6);
+  }
+  click("Canvas/win/victorybtn/summary");
+  ASSERT_NE(find("Summary"), nullptr);
+  Summarychart* forces = find("Summary/frame/body/forces")->getComponent<Summarychart>();
+  ASSERT_GE(forces->series.size(), 2u);
+  float most = 0.0f;
+  for (const vt::Vec2& p : forces->series.front().points) most = std::max(most, p.y);
+  int born = sum(timeline().totals().pathogensborn);
+  ASSERT_GT(born, 0);
+  EXPECT_GT(most, 0.0f) << "the pathogens' line is not flat at 0";
+  EXPECT_EQ(forces->series.front().points.size(), fine.size());
+  EXPECT_EQ(text("Summary/frame/body/forces/time0"), "0:00");
+  const std::string last =
+      "Summary/frame/body/forces/time" + std::to_string(forces->time.steps);
+  EXPECT_EQ(text(last), Stagerecord::clock(forces->time.top));
+  EXPECT_NE(text(last).find(':'), std::string::npos);
 }
 
 }  // namespace
