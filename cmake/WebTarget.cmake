@@ -24,16 +24,20 @@ target_link_options(vantorra PRIVATE
   -lidbfs.js
   -lnodefs.js
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/platform/web/BrowserStorage.js"
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/src/platform/web/DisplayDensity.js"
   "SHELL:--extern-pre-js ${CMAKE_SOURCE_DIR}/web/node-files.js"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/runtime.js"
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/store-merge.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/lang@${VANTORRA_ASSET_DIR}/lang"
   "SHELL:--preload-file ${VANTORRA_WEB_FONT}@${VANTORRA_PACKED_FONT}")
 set_property(TARGET vantorra APPEND PROPERTY LINK_DEPENDS
   "${CMAKE_SOURCE_DIR}/web/node-files.js" "${CMAKE_SOURCE_DIR}/web/runtime.js"
-  "${CMAKE_SOURCE_DIR}/src/platform/web/BrowserStorage.js")
+  "${CMAKE_SOURCE_DIR}/web/store-merge.js"
+  "${CMAKE_SOURCE_DIR}/src/platform/web/BrowserStorage.js"
+  "${CMAKE_SOURCE_DIR}/src/platform/web/DisplayDensity.js")
 
 # The page and its files, copied beside the game.
-file(GLOB VANTORRA_PAGE_FILES CONFIGURE_DEPENDS web/*.html web/*.css web/page.js web/*.webmanifest)
+file(GLOB VANTORRA_PAGE_FILES CONFIGURE_DEPENDS web/*.html web/*.css web/page.js web/page-text.js web/service-worker.js web/*.webmanifest)
 set(VANTORRA_PAGE_OUTPUTS)
 foreach(file IN LISTS VANTORRA_PAGE_FILES)
   get_filename_component(name "${file}" NAME)

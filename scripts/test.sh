@@ -11,6 +11,10 @@ for preset in release asan; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
+echo "== web"
+# The WebAssembly game built and played in headless Chromium (scripts/web-test.sh; its
+# libraries are kept in the web cache, outside the clone: docs/web.md).
+scripts/web-test.sh
 echo "== fuzz"
 scripts/fuzz.sh
 echo "== soak"

@@ -3,6 +3,7 @@
 # header-only nlohmann-json and CLI11) from Debian's source packages with Emscripten, into a
 # prefix inside the web cache. Sourced by scripts/web.sh, which sets the variables below.
 #
+#   root     the clone
 #   cache    the web cache folder (outside the clone)
 #   jobs     parallel compile jobs
 #
@@ -109,7 +110,7 @@ deps_fetch() {
 deps_cmake() {
   local name=$1 package=$2
   shift 2
-  deps_key=$(printf '%s\n' "$deps_key" "$name" "$package" "$@" "$(emcc --version | head -n 1)" |
+  deps_key=$(printf '%s\n' "$deps_key" "$name" "$package" "$@" "$(emcc --version 2>/dev/null | sed -n 1p)" |
     sha256sum | cut -c1-16)
   local stamp="$prefix/.built-$name"
   if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$deps_key" ]; then return 0; fi
@@ -130,13 +131,33 @@ deps_cmake() {
     tail -n 30 "$build.log" >&2
     return 1
   }
+  # What SDL2's checks found, in the form of scripts/web-sdl2-checks.cmake.
+  if [ "$name" = SDL2 ] && [ -z "$deps_sdl2_seed" ]; then
+    { sed -n 1,4p "$deps_sdl2_checks"
+      echo "# emcc: $(emcc --version 2>/dev/null | sed -n 1p)"
+      grep -E '^(HAVE_[A-Za-z0-9_]*|LIBC_IS_GLIBC|STDC_HEADERS):INTERNAL=' "$build/CMakeCache.txt" |
+        sed -E 's/^([^:]*):INTERNAL=(.*)$/set(\1 "\2" CACHE INTERNAL "")/'
+    } >"$cache/sdl2-checks.cmake"
+  fi
   rm -rf "$build"
   echo "$deps_key" >"$stamp"
 }
 
+# SDL2's configure runs about 160 checks one after another, each a compile and a link of its
+# own: most of a cold build. Their results for this Emscripten are recorded in
+# scripts/web-sdl2-checks.cmake; with the same emcc the configure takes them from there.
+deps_sdl2_checks="$root/scripts/web-sdl2-checks.cmake"
+deps_sdl2_seed=""
+if [ "$(sed -n 's/^# emcc: //p' "$deps_sdl2_checks")" = "$(emcc --version 2>/dev/null | sed -n 1p)" ]; then
+  # Copied into the cache, so that the library's key does not name the clone's folder.
+  deps_sdl2_seed="$cache/sdl2-seed.cmake"
+  cmp -s "$deps_sdl2_checks" "$deps_sdl2_seed" || cp "$deps_sdl2_checks" "$deps_sdl2_seed"
+fi
+
 deps_key=""
 deps_fetched=""
-deps_cmake SDL2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+deps_cmake SDL2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+  ${deps_sdl2_seed:+-C "$deps_sdl2_seed"}
 deps_cmake freetype freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 deps_cmake SDL2_ttf libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The web build's CI step: builds the site (scripts/web.sh), installs Chromium and the browser
-# test's npm packages, then runs the browser test (touch at 412 x 915, screenshots in
-# build/web/artefacts) and the node check (the headless battle under node reports what the
-# native game at build/release/vantorra reports; build the release preset first).
+# test's npm packages, then runs the browser test (a phone: touch at 412 x 915, density 2.625;
+# screenshots in build/web/artefacts) and the node check (the headless battle under node
+# reports what the native game at build/release/vantorra reports; build the release preset
+# first, or name another native game in VANTORRA_NATIVE).
 #
-# Budget rule: a cold build of the libraries (no stamped prefix in the web cache) spends about
-# 11 minutes, mostly in SDL2's serial configure step, before the game's own compile. On a
-# machine with fewer than 4 cores, where the native presets already take most of CI's time,
-# that would take CI past its budget, so the step says so and skips. With the libraries cached
-# it always runs. VANTORRA_WEB_TEST=run runs it anyway; =skip skips it.
+# Budget rule: a cold build (nothing in the web cache) compiles the libraries and the game,
+# a few minutes on the development machine (docs/web.md has the figures). On a machine with
+# fewer than 4 cores, where the native presets already take most of CI's time, that would take
+# CI past its budget, so the step says so and skips. With the libraries cached it always runs.
+# VANTORRA_WEB_TEST=run runs it anyway; =skip skips it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cache=${VANTORRA_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vantorra-web}
@@ -21,8 +22,8 @@ if [ "$mode" = skip ]; then
 fi
 if [ "$mode" = auto ] && [ "$cores" -lt 4 ] && [ ! -f "$cache/prefix/.built-CLI11" ]; then
   echo "web-test: SKIPPED: the WebAssembly libraries are not cached in $cache and this"
-  echo "web-test: machine has $cores cores (fewer than 4); building them cold (about 11 minutes"
-  echo "web-test: of SDL2's serial configure, then the game) would take CI past its budget."
+  echo "web-test: machine has $cores cores (fewer than 4); building them and the game cold"
+  echo "web-test: would take CI past its budget."
   echo "web-test: Run scripts/web.sh once to fill the cache, or set VANTORRA_WEB_TEST=run."
   exit 0
 fi

@@ -6,13 +6,13 @@
 #
 # The toolchain configuration, the library sources and builds are kept in the web cache,
 # outside the clone: $VANTORRA_WEB_CACHE, else $XDG_CACHE_HOME/vantorra-web, else
-# ~/.cache/vantorra-web. Parallel jobs: $VANTORRA_WEB_JOBS, else the cores, at most 6.
+# ~/.cache/vantorra-web. Parallel jobs: $VANTORRA_WEB_JOBS, else the cores, at most 8.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 site=${1:-$root/build/web/site}
 cache=${VANTORRA_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vantorra-web}
 cores=$(nproc)
-jobs=${VANTORRA_WEB_JOBS:-$((cores < 6 ? cores : 6))}
+jobs=${VANTORRA_WEB_JOBS:-$((cores < 8 ? cores : 8))}
 
 "$root/scripts/install-deps.sh" web
 mkdir -p "$cache"

@@ -20,6 +20,7 @@ std::optional<int> WindowedSession::open() {
   if (auto code = RunReplay::load(options_)) return code;
   std::string scene;
   if (auto code = RunSetup::startEngine(engine_, options_, GameContent::windowScene(), scene)) {
+    sceneUnknown_ = !scene.empty() && !engine_.scenes().has(scene);
     return code;
   }
   if (auto code = RunSetup::prepare(engine_, options_, true)) return code;

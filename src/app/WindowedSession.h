@@ -26,6 +26,11 @@ class WindowedSession {
   /// Writes the --screenshot and the --report; returns the run's exit code.
   int finish();
 
+  /// The report of the run so far, as `finish` would write it.
+  nlohmann::json report(const RunOptions& options) { return report_.build(engine_, options); }
+  /// Whether the run failed to open because no scene has the asked-for name.
+  bool sceneUnknown() const { return sceneUnknown_; }
+
   vt::Engine& engine() { return engine_; }
   const RunOptions& options() const { return options_; }
 
@@ -38,4 +43,5 @@ class WindowedSession {
   RunReport report_;
   Clock::time_point last_;
   int frames_ = 0;
+  bool sceneUnknown_ = false;
 };

@@ -1,13 +1,16 @@
-// The WebAssembly game in headless Chromium, played by touch as on a phone (412 x 915): the
-// main menu, the stage list, the tutorial's first steps, progress kept over a reload, the
-// frame rate at Stage1's opening. Screenshots go to $VANTORRA_ARTEFACTS (build/web/artefacts).
+// The WebAssembly game in headless Chromium, played by touch as on a phone (412 x 915 at a
+// density of 2.625): the main menu, the stage list, the tutorial's first steps, progress kept
+// over a reload and merged between two tabs, a battle opened from the address, the frame rate
+// of a running battle, pan and pinch in and out of full screen, a page that goes out of sight,
+// an unknown scene, the page's own messages in the game's language and the game offline.
+// Screenshots go to $VANTORRA_ARTEFACTS (build/web/artefacts).
 "use strict";
 const assert = require("node:assert/strict");
 const fs = require("fs");
 const path = require("path");
 const { test, before, after } = require("node:test");
 const { serveSite } = require("./site-server");
-const { launch, GamePage, temporaryProfile } = require("./game-page");
+const { launch, GamePage } = require("./game-page");
 
 const root = path.resolve(__dirname, "..", "..");
 const siteDir = process.env.VANTORRA_SITE || path.join(root, "build", "web", "site");
@@ -22,7 +25,7 @@ before(async () => {
   assert.ok(fs.existsSync(path.join(siteDir, "vantorra.wasm")), `no site at ${siteDir}; run scripts/web.sh`);
   fs.mkdirSync(artefacts, { recursive: true });
   site = await serveSite(siteDir);
-  browser = await launch(temporaryProfile());
+  browser = await launch();
   game = await GamePage.open(browser, site.url);
 });
 
@@ -43,6 +46,7 @@ test("the page opens the main menu with the browser's storage", async () => {
     return { width: canvas.width, height: canvas.height };
   });
   assert.deepEqual(box, { width: 412, height: 915 }, "the canvas fills the phone's screen");
+  assert.equal(await game.page.evaluate(() => window.devicePixelRatio), 2.625);
   // The manifest and its icons load: the page can be added to a home screen.
   const manifest = await game.page.evaluate(async () => {
     const response = await fetch(document.querySelector("link[rel=manifest]").href);
@@ -68,7 +72,7 @@ for (const c of [
   { missing: "WebAssembly", flags: [], before: () => { delete window.WebAssembly; } },
 ]) {
   test(`a browser without ${c.missing} is told so`, async () => {
-    const bare = await launch(temporaryProfile(), c.flags);
+    const bare = await launch(c.flags);
     try {
       const page = await bare.newPage();
       if (c.before) await page.evaluateOnNewDocument(c.before);
@@ -144,25 +148,60 @@ test("a language chosen by touch is still the game's after a reload", async () =
   assert.equal(menu.language, "DU");
   assert.equal(menu.store.language, "DU");
   await shot("menu-after-reload.png");
+  // The page's own messages follow: its language is the game's.
+  await game.page.waitForFunction(() => document.documentElement.lang === "de", { timeout: 5000 });
+  assert.deepEqual(game.errors, []);
+});
+
+test("an unknown scene in the address is named, and the main menu is offered", async () => {
+  await game.load(site.url + "?scene=Nowhere1");
+  await game.page.waitForFunction(() => document.documentElement.dataset.game === "ended",
+    { timeout: 60000 });
+  const shown = await game.page.evaluate(() => ({
+    text: document.getElementById("message-text").textContent,
+    button: document.getElementById("message-button").textContent,
+  }));
+  // In the game's language (German, chosen above), naming the scene.
+  assert.deepEqual(shown, { text: "Vantorra hat keine Szene namens „Nowhere1“.", button: "Hauptmenü" });
+  const button = await game.page.$("#message-button");
+  const box = await button.boundingBox();
+  await game.tapAt(box.x + box.width / 2, box.y + box.height / 2);
+  await game.page.waitForFunction(() => location.search === "", { timeout: 10000 });
+  await game.focus();
+  const menu = await game.waitForScene("Face", 60);
+  assert.equal(menu.language, "DU");
+});
+
+test("a battle opened from the address starts behind its notice, then runs", async () => {
+  await game.load(site.url + "?scene=Stage1");
+  await game.waitForScene("Stage1", 60);
+  await game.waitFor("the stage notice", (r) => r.battle && r.battle.notice_open, 10);
+  await new Promise((done) => setTimeout(done, 1000));
+  assert.equal(await game.locate("Canvas/settingpanel"), null, "the battle opened paused");
+  const held = await game.report();
+  await game.tap("Canvas/stagenotice/close");
+  const running = await game.waitFor("the battle's time", (r) => r.game_time > held.game_time + 1, 10);
+  // The report is the running battle's: what the run observed is in it.
+  assert.equal(running.scene, "Stage1");
+  assert.ok(running.pathogens_peak > 0 && running.lowest_health > 0, JSON.stringify(running));
   assert.deepEqual(game.errors, []);
 });
 
 // The rate is written down, not judged: speed is a benchmark's business, and this machine's
-// software WebGL and its load decide it here.
-test("Stage1's opening runs on the browser's animation frames", async () => {
-  await game.load(site.url + "?scene=Stage1");
-  await game.waitForScene("Stage1", 60);
-  await new Promise((done) => setTimeout(done, 2000));
+// software WebGL and its load decide it here. The page lowers the canvas's density while the
+// frames are slow; the figure is taken once it has settled.
+test("a running battle at a phone's density keeps the game's time", async () => {
+  await new Promise((done) => setTimeout(done, 8000));
   const seconds = 5;
   const rates = await game.page.evaluate((seconds) => new Promise((done) => {
-    const frames = () => {
+    const now = () => {
       const pointer = Module._vantorra_report();
-      const frameCount = JSON.parse(Module.UTF8ToString(pointer)).frames;
+      const report = JSON.parse(Module.UTF8ToString(pointer));
       Module._free(pointer);
-      return frameCount;
+      return report;
     };
     const began = performance.now();
-    const firstFrame = frames();
+    const first = now();
     let refreshes = 0;
     const count = () => {
       ++refreshes;
@@ -170,18 +209,123 @@ test("Stage1's opening runs on the browser's animation frames", async () => {
       if (elapsed < seconds) {
         requestAnimationFrame(count);
       } else {
-        done({ game: (frames() - firstFrame) / elapsed, display: refreshes / elapsed });
+        const last = now();
+        done({ game: (last.frames - first.frames) / elapsed,
+          time: (last.game_time - first.game_time) / elapsed, display: refreshes / elapsed,
+          canvas: [Module.canvas.width, Module.canvas.height], ratio: window.devicePixelRatio });
       }
     };
     requestAnimationFrame(count);
   }), seconds);
-  const line = `Stage1 opening: ${rates.game.toFixed(1)} game frames a second, ` +
-    `${rates.display.toFixed(1)} animation frames a second`;
+  const line = `Stage1 battle at density ${rates.ratio}, canvas ${rates.canvas.join(" x ")}: ` +
+    `${rates.game.toFixed(1)} game frames a second, ${rates.time.toFixed(2)} game seconds a ` +
+    `second, ${rates.display.toFixed(1)} animation frames a second`;
   console.log(line);
   fs.writeFileSync(path.join(artefacts, "frame-rate.txt"), line + "\n");
   await shot("stage1.png");
-  assert.ok(rates.game > 0, "the game runs");
+  assert.ok(rates.time > 0, `the battle's time advances: ${line}`);
   // One game frame per animation frame at most: the browser paces the game.
   assert.ok(rates.game <= rates.display * 1.05 + 1, line);
   assert.deepEqual(game.errors, []);
+});
+
+// One finger moved fast pans the map; two fingers spread zoom in. In the page and in full
+// screen (the page asks for it at the first touch; the test leaves it and comes back).
+for (const c of [
+  { where: "in the page", full: false },
+  { where: "in full screen", full: true },
+]) {
+  test(`pan and pinch on the battle map ${c.where}`, async () => {
+    await game.fullScreen(c.full);
+    assert.equal(await game.page.evaluate(() => !!document.fullscreenElement), c.full);
+    const start = (await game.report()).camera;
+    // Across the map towards its middle, so that the camera's bounds never stop it.
+    const across = start.x > 0 ? 90 : -90;
+    await game.swipe([{ x: 206 - across / 2, y: 500 }], [{ x: 206 + across / 2, y: 500 }]);
+    const panned = await game.waitFor("the pan", async (r) =>
+      Math.sign(start.x - r.camera.x) === Math.sign(across) && Math.abs(r.camera.x - start.x) > 1, 5);
+    assert.equal(panned.camera.size, start.size, "a pan does not zoom");
+    await game.swipe([{ x: 185, y: 470 }, { x: 225, y: 510 }], [{ x: 95, y: 330 }, { x: 315, y: 650 }]);
+    const pinched = await game.waitFor("the pinch", async (r) => r.camera.size < start.size - 1, 5);
+    if (c.full) await shot("battle-pinched-full-screen.png");
+    assert.ok(pinched.camera.size < start.size);
+    assert.equal(await game.locate("Canvas/settingpanel"), null);
+    assert.deepEqual(game.errors, []);
+  });
+}
+
+test("a page out of sight saves and finds its battle paused on return", async () => {
+  const other = await browser.newPage();
+  try {
+    await other.bringToFront();
+    await game.page.waitForFunction(() => document.visibilityState === "hidden", { timeout: 5000 });
+    await game.storageSettled();
+  } finally {
+    await other.close();
+  }
+  await game.focus();
+  await game.page.waitForFunction(() => document.visibilityState === "visible", { timeout: 5000 });
+  await game.waitFor("the pause panel", async () => (await game.locate("Canvas/settingpanel")) !== null, 10);
+  await game.tap("Canvas/settingpanel/resume");
+  await game.waitFor("the battle resumed", async () => (await game.locate("Canvas/settingpanel")) === null);
+});
+
+test("two tabs keep each other's progress", async () => {
+  const a = await GamePage.open(browser, site.url);
+  const b = await GamePage.open(browser, site.url);
+  try {
+    for (const tab of [a, b]) {
+      await tab.focus();
+      await tab.waitForScene("Face", 60);
+    }
+    // Tab B chooses English while tab A stays open on its own older copy (German).
+    await b.focus();
+    await b.tap("Canvas/Frame/menu/setting");
+    await b.waitForScene("Settingface");
+    await b.tap("Canvas/Frame/language/current");
+    await b.waitFor("the language list", async () => (await b.locate("Canvas/Frame/languages/Content/langEN")) !== null);
+    await b.tap("Canvas/Frame/languages/Content/langEN");
+    await b.waitFor("English", (r) => r.store.language === "EN");
+    await b.storageSettled();
+
+    // Tab A then saves something else: the volume.
+    await a.focus();
+    await a.tap("Canvas/Frame/menu/setting");
+    await a.waitForScene("Settingface");
+    const slider = await a.locate("Canvas/Frame/volume/slider");
+    const box = await a.page.evaluate(() => Module.canvas.getBoundingClientRect().width);
+    await a.tapAt(box * 0.3, slider.y);
+    const saved = await a.waitFor("the volume saved", (r) => r.store.volume !== undefined && r.store.volume < 1000);
+    await a.storageSettled();
+
+    // What tab A's page keeps now, read back as a new visit reads it: both tabs' choices.
+    await a.reload();
+    const after = await a.waitForScene("Face", 60);
+    assert.equal(after.store.language, "EN", "tab A's save kept tab B's language");
+    assert.equal(after.store.volume, saved.store.volume);
+    assert.deepEqual([...a.errors, ...b.errors], []);
+  } finally {
+    await a.page.close();
+    await b.page.close();
+  }
+});
+
+test("after the first visit the game starts with the network off", async () => {
+  const own = await serveSite(siteDir);
+  const offline = await launch();
+  try {
+    const page = await GamePage.open(offline, own.url);
+    await page.waitForScene("Face", 60);
+    // The worker has stored the site and serves the page.
+    await page.page.waitForFunction(() => navigator.serviceWorker.controller !== null,
+      { timeout: 30000, polling: 200 });
+    await own.close();
+    await page.page.setOfflineMode(true);
+    await page.load(own.url + "?scene=Stage1");
+    const battle = await page.waitForScene("Stage1", 60);
+    assert.equal(battle.scene, "Stage1");
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await offline.close();
+  }
 });

@@ -1,5 +1,6 @@
-// Drives the game's page in headless Chromium as a phone would: touch emulation at 412 x 915,
-// taps on the game's own objects, reads the game's report through the page.
+// Drives the game's page in headless Chromium as a phone would: touch emulation at 412 x 915 and
+// a phone's density (2.625 device pixels a CSS pixel), taps, drags and pinches on the game's
+// own objects, reads the game's report through the page.
 "use strict";
 const fs = require("fs");
 const os = require("os");
@@ -7,7 +8,7 @@ const path = require("path");
 const puppeteer = require("puppeteer-core");
 
 const phone = {
-  viewport: { width: 412, height: 915, deviceScaleFactor: 1, isMobile: true, hasTouch: true },
+  viewport: { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
   userAgent:
     "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) " +
     "Chrome/156.0.0.0 Mobile Safari/537.36",
@@ -25,7 +26,9 @@ function chromiumPath() {
   throw new Error("no chromium on PATH; install Debian's chromium or set CHROMIUM");
 }
 
-async function launch(profile, extraArgs = []) {
+// A Chromium of its own, with a fresh profile folder that goes with it when it closes.
+async function launch(extraArgs = []) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "vantorra-browser-"));
   const args = [
     // This machine's network is closed: no background traffic, no component downloads.
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
@@ -38,9 +41,24 @@ async function launch(profile, extraArgs = []) {
   // Chromium refuses to start as root with its sandbox; users are not root.
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   args.push(...extraArgs);
-  return puppeteer.launch({
-    executablePath: chromiumPath(), headless: true, args, userDataDir: profile,
-  });
+  let browser;
+  try {
+    browser = await puppeteer.launch({
+      executablePath: chromiumPath(), headless: true, args, userDataDir: profile,
+    });
+  } catch (error) {
+    fs.rmSync(profile, { recursive: true, force: true });
+    throw error;
+  }
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    try {
+      await close();
+    } finally {
+      fs.rmSync(profile, { recursive: true, force: true });
+    }
+  };
+  return browser;
 }
 
 // A page of the game: opened, watched and touched.
@@ -148,6 +166,44 @@ class GamePage {
     await this.page.touchscreen.touchEnd();
   }
 
+  // Fingers down at `points` (page pixels), moved to `to` over a fifth of a second, then up: a
+  // drag with one point, a pinch with two. The moves go out every 16 ms as a finger's would,
+  // each without waiting for the page to take the one before, whatever its frame rate.
+  async swipe(points, to, steps = 12) {
+    const client = await this.cdp();
+    const touch = (list) => list.map((p, i) => ({ x: p.x, y: p.y, id: i + 1, radiusX: 4, radiusY: 4, force: 1 }));
+    await client.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: touch(points) });
+    const moves = [];
+    for (let step = 1; step <= steps; ++step) {
+      await new Promise((done) => setTimeout(done, 16));
+      const now = points.map((p, i) => ({
+        x: p.x + (to[i].x - p.x) * step / steps,
+        y: p.y + (to[i].y - p.y) * step / steps,
+      }));
+      moves.push(client.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: touch(now) }));
+    }
+    await Promise.all(moves);
+    await new Promise((done) => setTimeout(done, 50));
+    await client.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  }
+
+  // Into full screen (as by a touch) or out of it.
+  async fullScreen(on) {
+    const client = await this.cdp();
+    const expression = on
+      ? "document.fullscreenElement || document.documentElement.requestFullscreen()"
+      : "document.fullscreenElement && document.exitFullscreen()";
+    await client.send("Runtime.evaluate", { expression, userGesture: true, awaitPromise: true });
+    await this.page.waitForFunction((on) => !!document.fullscreenElement === on, { timeout: 5000 }, on);
+    // The canvas takes its new size on the next frames.
+    await new Promise((done) => setTimeout(done, 1000));
+  }
+
+  async cdp() {
+    if (!this.client) this.client = await this.page.createCDPSession();
+    return this.client;
+  }
+
   // Resolves once every save has reached the browser's storage.
   async storageSettled() {
     await this.page.waitForFunction(
@@ -160,8 +216,4 @@ class GamePage {
   }
 }
 
-function temporaryProfile() {
-  return fs.mkdtempSync(path.join(os.tmpdir(), "vantorra-browser-"));
-}
-
-module.exports = { launch, GamePage, temporaryProfile };
+module.exports = { launch, GamePage, phone };

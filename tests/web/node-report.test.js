@@ -32,13 +32,17 @@ for (const c of cases) {
     assert.ok(fs.existsSync(native), `no native game at ${native}; build the release preset`);
     assert.ok(fs.existsSync(path.join(site, "vantorra.js")), `no site at ${site}; run scripts/web.sh`);
     const work = fs.mkdtempSync(path.join(os.tmpdir(), "vantorra-node-"));
-    const args = ["--headless", "--scene", c.scene, "--seconds", String(c.seconds),
-      "--seed", String(c.seed), "--auto-dismiss", "--no-frame-ms", "--report", "-",
-      ...(c.extra || [])];
-    const fromNative = report(native, [...args, "--data-dir", path.join(work, "native")], work);
-    const fromNode = report(process.execPath,
-      [path.join(site, "vantorra.js"), ...args, "--data-dir", "node"], work);
-    assert.equal(fromNode.frames, c.seconds * 60);
-    assert.deepEqual(fromNode, fromNative);
+    try {
+      const args = ["--headless", "--scene", c.scene, "--seconds", String(c.seconds),
+        "--seed", String(c.seed), "--auto-dismiss", "--no-frame-ms", "--report", "-",
+        ...(c.extra || [])];
+      const fromNative = report(native, [...args, "--data-dir", path.join(work, "native")], work);
+      const fromNode = report(process.execPath,
+        [path.join(site, "vantorra.js"), ...args, "--data-dir", "node"], work);
+      assert.equal(fromNode.frames, c.seconds * 60);
+      assert.deepEqual(fromNode, fromNative);
+    } finally {
+      fs.rmSync(work, { recursive: true, force: true });
+    }
   });
 }

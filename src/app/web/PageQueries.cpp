@@ -5,8 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/RunOptions.h"
-#include "app/RunReport.h"
+#include "app/web/BrowserRun.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
@@ -14,14 +13,12 @@
 
 extern "C" {
 
-/// The report of the run so far, as the end-of-run report has it with --report-units and
+/// The running game's report so far, as its end-of-run report has it with --report-units and
 /// without frame times; a JSON text the caller frees with _free. Null when no game runs.
 EMSCRIPTEN_KEEPALIVE char* vantorra_report() {
-  if (!vt::Engine::exists()) return nullptr;
-  RunOptions options;
-  options.reportUnits = true;
-  options.omitFrameMs = true;
-  std::string text = RunReport().build(vt::Engine::current(), options).dump();
+  std::optional<nlohmann::json> report = browserRunReport();
+  if (!report) return nullptr;
+  std::string text = report->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   char* out = static_cast<char*>(std::malloc(text.size() + 1));
   if (out) std::memcpy(out, text.c_str(), text.size() + 1);
   return out;

@@ -88,8 +88,16 @@ bool WindowBackend::open(const std::string& title, int width, int height, bool f
     width = std::max(1, static_cast<int>(width * scale));
     height = std::max(1, static_cast<int>(height * scale));
   }
+  // Made for OpenGL from the start: SDL's GL renderers would otherwise make the window again,
+  // and the hide that comes with that would read as the player leaving the game. Without GL the
+  // plain window takes the software renderer.
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                             height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             height, flags | SDL_WINDOW_OPENGL);
+  if (!window_) {
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               width, height, flags);
+  }
   if (!window_) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     return false;
@@ -155,8 +163,17 @@ void WindowBackend::translate(const SDL_Event& event, Input& input) {
     case SDL_QUIT:
       input.push(InputEvent(Type::Quit));
       return;
+    // A phone's app leaving the screen. On Android SDL holds the loop inside the pause, so
+    // these are read when the app comes back: the battle is then found behind its panel.
     case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
       input.push(InputEvent(Type::FocusLost));
+      return;
+    case SDL_APP_LOWMEMORY:
+      if (!lowMemoryTold_) {
+        logError("memory", "the system is low on memory");
+        lowMemoryTold_ = true;
+      }
       return;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {

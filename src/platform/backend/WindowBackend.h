@@ -48,6 +48,8 @@ class WindowBackend {
   std::unique_ptr<SdlAudioDevice> audio_;
   Engine* engine_ = nullptr;
   bool videoStarted_ = false;
+  // The system's low-memory warning is logged once a run.
+  bool lowMemoryTold_ = false;
 };
 
 }  // namespace vt
