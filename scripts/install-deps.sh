@@ -14,7 +14,7 @@ case "${1:-native}" in
       nlohmann-json3-dev libcli11-dev
       libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev
       fonts-wqy-microhei fontconfig libfontconfig-dev
-      xvfb xauth
+      xvfb xauth python3 python3-matplotlib
       clang libclang-rt-14-dev libc++-14-dev libc++abi-14-dev googletest
     )
     ;;

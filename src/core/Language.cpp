@@ -18,8 +18,8 @@ namespace {
 constexpr std::string_view kTag = "language";
 constexpr std::string_view kStoreKey = "language";
 
-// The 148 keys of the translation table, in table order.
-constexpr std::array<std::string_view, 148> kKeys{
+// The 151 keys of the translation table, in table order.
+constexpr std::array<std::string_view, 151> kKeys{
     "menu0",
     "menu1",
     "menu2",
@@ -172,6 +172,10 @@ constexpr std::array<std::string_view, 148> kKeys{
     // The defeat panel's failed organ, and the first battle's hint on zooming.
     "defeat_organ",
     "pinchhint",
+    // What the stage notice advises doing first, by the stage's kind of pathogen.
+    "advice_bacteria",
+    "advice_virus",
+    "advice_cancer",
 };
 
 struct State {
@@ -328,7 +332,7 @@ std::string_view Language::shownName(std::string_view code) {
   return "";
 }
 
-const std::array<std::string_view, 148>& Language::keys() { return kKeys; }
+const std::array<std::string_view, 151>& Language::keys() { return kKeys; }
 
 void Language::useStore(vt::PersistentStore* store) { state().boundStore = store; }
 

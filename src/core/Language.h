@@ -17,7 +17,7 @@ class PersistentStore;
 ///
 /// The table is read from the JSON files `<code>.json` of the language folder
 /// (`languageDirectory()`), each language on first use (the one shown and English behind it),
-/// or all at once by `load`; each file is one object key → text holding the 148 keys in table
+/// or all at once by `load`; each file is one object key → text holding the 151 keys in table
 /// order (`Language::keys`). Missing or malformed files never crash: they are reported by
 /// one error line each and lookups fall back to English, then to the key itself.
 ///
@@ -51,8 +51,8 @@ class Language {
   static std::string_view codeShown(std::string_view code);
   /// The shown name of `code` ("Deutsch" for "DU"); "" for an unknown code.
   static std::string_view shownName(std::string_view code);
-  /// The 148 keys in table order.
-  static const std::array<std::string_view, 148>& keys();
+  /// The 151 keys in table order.
+  static const std::array<std::string_view, 151>& keys();
 
   /// Binds the persistent store to use (null: back to the engine's store, or in-memory).
   static void useStore(vt::PersistentStore* store);

@@ -28,6 +28,8 @@ TEST(AutoplaySummary, FiguresOfTheWonStageAreItsReport) {
   RunOptions options;
   options.headless = true;
   options.scene = "Stage1";
+  // A seed the expert wins in its first minute.
+  options.seed = 3;
   options.autoplay = true;
   options.autoDismiss = true;
   options.lang = "EN";

@@ -114,15 +114,15 @@ std::string gameFontFile() {
 
 }  // namespace
 
-TEST(LanguageData, KeyListHas148DistinctCaseSensitiveKeys) {
+TEST(LanguageData, KeyListHas151DistinctCaseSensitiveKeys) {
   const auto& keys = Language::keys();
   std::set<std::string_view> distinct(keys.begin(), keys.end());
-  EXPECT_EQ(keys.size(), 148u);
-  EXPECT_EQ(distinct.size(), 148u);
+  EXPECT_EQ(keys.size(), 151u);
+  EXPECT_EQ(distinct.size(), 151u);
   EXPECT_TRUE(distinct.contains("nausea"));
   EXPECT_TRUE(distinct.contains("Nausea"));
   EXPECT_EQ(keys.front(), "menu0");
-  EXPECT_EQ(keys.back(), "pinchhint");
+  EXPECT_EQ(keys.back(), "advice_cancer");
 }
 
 TEST(LanguageData, EveryLanguageHasExactlyTheKeysInTableOrder) {
@@ -141,7 +141,7 @@ TEST(LanguageData, TheFacilityLoadsTheWholeTable) {
   ASSERT_TRUE(Language::load(Language::languageDirectory()));
   EXPECT_EQ(Language::lgdiction.size(), 13u);
   for (const auto& [code, texts] : Language::lgdiction) {
-    EXPECT_EQ(texts.size(), 148u) << code;
+    EXPECT_EQ(texts.size(), 151u) << code;
   }
   Language::reset();
 }
@@ -215,7 +215,7 @@ TEST(LanguageData, EveryCharacterHasAGlyphInTheGameFont) {
           << option.code << ": no glyph for U+" << std::hex << static_cast<unsigned>(cp);
     }
   }
-  EXPECT_GT(checked, 13 * 148);
+  EXPECT_GT(checked, 13 * 151);
   TTF_CloseFont(font);
   TTF_Quit();
 }

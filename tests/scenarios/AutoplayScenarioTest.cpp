@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <array>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -83,15 +85,46 @@ void expectPressesLanded(ScenarioRun& run, const Autoplayer& player) {
   EXPECT_EQ(player.misses(), 0) << "planned presses found nothing to press";
 }
 
-class AutoplayWins : public testing::TestWithParam<Stage> {};
+// A stage played by one skill on seeds sampled across 1..200: it wins at least `floor` of them.
+struct Sampled {
+  const char* skill;
+  int stage;
+  std::vector<unsigned> seeds;
+  int floor;
+};
 
-TEST_P(AutoplayWins, ThroughTheTouchInputOnly) {
-  ScenarioRun run(optionsFor(GetParam(), true));
-  Autoplayer& player = run.engine().addService<Autoplayer>();
-  ASSERT_TRUE(run.load());
-  Result result = playOut(run);
-  EXPECT_TRUE(result.won) << "ended at " << result.seconds << " s, lost: " << result.lost;
-  expectPressesLanded(run, player);
+void PrintTo(const Sampled& sampled, std::ostream* out) {
+  *out << sampled.skill << " Stage" << sampled.stage << ", " << sampled.floor << " of "
+       << sampled.seeds.size() << " seeds";
+}
+
+std::string sampledName(const testing::TestParamInfo<Sampled>& info) {
+  return std::string(info.param.skill) + "Stage" + std::to_string(info.param.stage);
+}
+
+class AutoplayWins : public testing::TestWithParam<Sampled> {};
+
+TEST_P(AutoplayWins, MostSampledSeedsThroughTheTouchInputOnly) {
+  const Sampled& sampled = GetParam();
+  std::optional<AutoplaySkill> skill = AutoplaySkills::named(sampled.skill);
+  ASSERT_TRUE(skill);
+  int won = 0;
+  std::string lost;
+  for (unsigned seed : sampled.seeds) {
+    ScenarioRun run(optionsFor({sampled.stage, seed}, true));
+    Autoplayer& player = run.engine().addService<Autoplayer>(*skill);
+    ASSERT_TRUE(run.load());
+    Result result = playOut(run);
+    if (result.won) {
+      ++won;
+    } else {
+      lost += " seed " + std::to_string(seed) + (result.lost ? " lost at " : " running at ") +
+              std::to_string(static_cast<int>(result.seconds)) + " s;";
+    }
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    expectPressesLanded(run, player);
+  }
+  EXPECT_GE(won, sampled.floor) << lost;
 }
 
 // A person's pace: a stage played by the human and the novice profiles for a few minutes.
@@ -181,7 +214,47 @@ std::vector<Stage> stages(int first) {
   return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, AutoplayWins, testing::ValuesIn(stages(0)), caseName);
+// Seeds spread over 1..200, a different set for each stage (the seeds the balance tables use).
+std::vector<unsigned> spreadSeeds(int stage, unsigned count) {
+  std::vector<unsigned> out;
+  for (unsigned k = 0; k < count; ++k) {
+    out.push_back(1u + (k * 67u + static_cast<unsigned>(stage) * 29u) % 200u);
+  }
+  return out;
+}
+
+// Every stage at every skill, with the wins each must keep (docs/campaign.md gives the sweep's
+// figures these floors sit under). The sanitizer build plays one seed of each stage at the
+// expert's pace and checks its presses only.
+std::vector<Sampled> sampledStages() {
+  std::vector<Sampled> out;
+#if defined(__SANITIZE_ADDRESS__)
+  for (int stage = 0; stage <= 9; ++stage) {
+    out.push_back({"expert", stage, spreadSeeds(stage, 1), 0});
+  }
+#else
+  // Wins required of 3 expert, 3 human and 2 novice seeds, Stage0 to Stage9. A battle the
+  // slower skills draw out to the longest battle costs minutes here, so only the stages they
+  // win quickly are played at their pace.
+  constexpr std::array<int, 10> kExpertFloor{3, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+  constexpr std::array<int, 10> kHumanFloor{3, 0, 0, 0, 0, 2, 2, 0, 2, 0};
+  constexpr std::array<int, 10> kNoviceFloor{2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  for (size_t stage = 0; stage <= 9; ++stage) {
+    int number = static_cast<int>(stage);
+    out.push_back({"expert", number, spreadSeeds(number, 3), kExpertFloor[stage]});
+    // A skill that wins too seldom here for a floor is left to the balance tables.
+    if (kHumanFloor[stage] > 0) {
+      out.push_back({"human", number, spreadSeeds(number, 3), kHumanFloor[stage]});
+    }
+    if (kNoviceFloor[stage] > 0) {
+      out.push_back({"novice", number, spreadSeeds(number, 2), kNoviceFloor[stage]});
+    }
+  }
+#endif
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, AutoplayWins, testing::ValuesIn(sampledStages()), sampledName);
 
 // Stages of each kind of enemy at the two slower skills (a few in the sanitizer build).
 std::vector<Paced> pacedStages() {

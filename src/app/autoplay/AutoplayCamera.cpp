@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/autoplay/AutoplayTurn.h"
+#include "content/battle/BattleScenes.h"
 
 namespace {
 // Pixels inside the map area's edges where a place counts as well in view.
@@ -14,7 +15,36 @@ constexpr float kCameraMoved = 0.05f;
 constexpr float kLongestPan = 0.45f;
 // Pixels sideways tried for the pan's start when the first one is covered.
 constexpr std::array<float, 5> kStartShifts{0.0f, 30.0f, -30.0f, 60.0f, -60.0f};
+// Camera sizes from this on show the whole body (the zoom's far end is 27).
+constexpr float kWholeBody = 26.0f;
+// Frames the two fingers take to slide together, and how far apart they end (pixels).
+constexpr int kPinchFrames = 20;
+constexpr float kPinchEnd = 15.0f;
+// Map units off the whole body's middle that call for a pan back there.
+constexpr float kOffMiddle = 0.5f;
 }  // namespace
+
+bool AutoplayCamera::zoomOut(const AutoplayTurn& turn) {
+  AutoplayEyes& eyes = turn.eyes;
+  float size = eyes.cameraSize();
+  vt::Vec2 centre = eyes.mapArea().center();
+  if (size >= kWholeBody) {
+    // Once, after the pinch: a pan brings the body's middle back to the screen's.
+    if (recentred_) return false;
+    recentred_ = true;
+    vt::Vec2 camera = eyes.cameraPosition();
+    vt::Vec2 off{camera.x - BattleScenes::kCameraStart.x, camera.y - BattleScenes::kCameraStart.y};
+    if (off.length() < kOffMiddle || !turn.onOpenMap(centre)) return false;
+    // The map follows the finger: dragging by the camera's offset (in pixels) undoes it.
+    turn.hands.drag(centre, centre + off * (eyes.screen().y / (2.0f * size)));
+    return true;
+  }
+  std::optional<std::pair<vt::Vec2, vt::Vec2>> corners = eyes.selectionCorners();
+  if (!corners) return false;
+  vt::Vec2 end{kPinchEnd, kPinchEnd};
+  turn.hands.pinch(corners->first, corners->second, centre - end, centre + end, kPinchFrames);
+  return true;
+}
 
 bool AutoplayCamera::panTowards(const AutoplayTurn& turn, vt::Vec2 world) {
   AutoplayEyes& eyes = turn.eyes;

@@ -120,6 +120,11 @@ vt::Vec2 AutoplayEyes::cameraPosition() const {
   return {at.x, at.y};
 }
 
+float AutoplayEyes::cameraSize() const {
+  vt::Camera* camera = vt::Camera::main();
+  return camera ? camera->orthographicSize : 1.0f;
+}
+
 std::vector<AutoplayEyes::Pathogen> AutoplayEyes::visiblePathogens() const {
   std::vector<Pathogen> out;
   vt::Camera* camera = vt::Camera::main();

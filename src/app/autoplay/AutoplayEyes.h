@@ -97,8 +97,9 @@ class AutoplayEyes {
   vt::Rect mapArea() const;
   /// Map point to screen pixel, through the battle camera.
   vt::Vec2 toScreen(vt::Vec2 world) const;
-  /// The camera's map position.
+  /// The camera's map position and half-height (its zoom, as the picture shows it).
   vt::Vec2 cameraPosition() const;
+  float cameraSize() const;
 
   /// The centre of the UI element at `path` when it is shown and is itself what a press there
   /// reaches (not covered, not clipped away); none otherwise.

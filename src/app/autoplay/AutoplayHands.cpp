@@ -78,6 +78,20 @@ void AutoplayHands::twoFingers(vt::Vec2 a, vt::Vec2 b, const std::string& aim) {
         vt::InputEvent(Type::FingerUp, a, kFirstFinger)});
 }
 
+void AutoplayHands::pinch(vt::Vec2 a, vt::Vec2 b, vt::Vec2 a2, vt::Vec2 b2, int frames) {
+  add({vt::InputEvent(Type::FingerDown, a, kFirstFinger),
+       vt::InputEvent(Type::FingerDown, b, kSecondFinger)},
+      "pinch", {}, Mark::Begins);
+  // The map takes the fingers' distance at the first frame both are down, then follows it.
+  for (int i = 0; i <= frames; ++i) {
+    float t = static_cast<float>(i) / static_cast<float>(std::max(1, frames));
+    add({vt::InputEvent(Type::FingerMove, a + (a2 - a) * t, kFirstFinger),
+         vt::InputEvent(Type::FingerMove, b + (b2 - b) * t, kSecondFinger)});
+  }
+  lift({vt::InputEvent(Type::FingerUp, b2, kSecondFinger),
+        vt::InputEvent(Type::FingerUp, a2, kFirstFinger)});
+}
+
 void AutoplayHands::act(vt::Engine& engine) {
   if (steps_.empty()) return;
   Step step = std::move(steps_.front());

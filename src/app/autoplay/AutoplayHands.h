@@ -50,6 +50,9 @@ class AutoplayHands {
   void drag(vt::Vec2 from, vt::Vec2 to);
   /// Two fingers down at `a` and `b`, held still a few frames, lifted together.
   void twoFingers(vt::Vec2 a, vt::Vec2 b, const std::string& aim);
+  /// Two fingers down at `a` and `b` that slide together to `a2` and `b2` over `frames`
+  /// frames (a pinch: together zooms out, apart zooms in), then lift.
+  void pinch(vt::Vec2 a, vt::Vec2 b, vt::Vec2 a2, vt::Vec2 b2, int frames);
   /// Does nothing for `frames` frames.
   void wait(int frames);
 

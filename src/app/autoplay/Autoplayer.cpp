@@ -98,6 +98,7 @@ void Autoplayer::decide(const AutoplayTurn& turn) {
   if (enemy_ == EnemyClass::Unknown) {
     enemy_ = BattleView::enemyClassOf(turn.eyes.announcedEnemy());
   }
+  if (camera_.zoomOut(turn)) return;
   organs_.watch(turn);
   if (medicine_.want(turn, enemy_, organs_)) return;
   if (army_.sendCarriersHome(turn)) return;

@@ -85,10 +85,11 @@ vt::GameObject& BattleInterface::buildCanvas() {
 }
 
 vt::GameObject& BattleInterface::buildStageNotice(vt::GameObject& canvas, std::string_view titlekey,
-                                                  std::string_view antigen) {
+                                                  std::string_view antigen,
+                                                  std::string_view advicekey) {
   vt::GameObject& panel =
       vt::Widgets::panel(canvas, "stagenotice", vt::Color::hex(0x1A0812, 0.97f));
-  vt::Widgets::rect(panel).sizeDelta = {640.0f, 700.0f};
+  vt::Widgets::rect(panel).sizeDelta = {640.0f, advicekey.empty() ? 700.0f : 940.0f};
   panel.addComponent<stagenoticeevents>();
   // The opening runs on real time: the panel must finish opening whatever the time scale.
   vt::Animator& animator = panel.addComponent<vt::Animator>(controllerAt(kNoticeAnimation));
@@ -117,7 +118,15 @@ vt::GameObject& BattleInterface::buildStageNotice(vt::GameObject& canvas, std::s
   // The longest notices run to five lines.
   vt::Text& text = vt::Widgets::text(panel, "text", "", 32.0f);
   text.alignment = vt::Text::Align::Top;
-  vt::Widgets::rect(text.gameObject()).stretch(44.0f, 140.0f, 44.0f, 340.0f);
+  vt::Widgets::rect(text.gameObject()).stretch(44.0f, advicekey.empty() ? 140.0f : 370.0f, 44.0f, 340.0f);
+  // What to do first, in the hint's gold, between the text and the close button.
+  if (!advicekey.empty()) {
+    vt::Text& advice =
+        vt::Widgets::text(panel, "advice", Language::getTextTranslate(advicekey), 28.0f);
+    advice.alignment = vt::Text::Align::Top;
+    advice.color = vt::Color::hex(0xF2C14E);
+    vt::Widgets::rect(advice.gameObject()).stretch(44.0f, 140.0f, 44.0f, 590.0f);
+  }
   vt::Button& close =
       vt::Widgets::button(panel, "close", "\u00D7", vt::Color::hex(0x9C2742), 56.0f);
   vt::Widgets::rect(close.gameObject())

@@ -27,9 +27,10 @@ void registerWith(vt::Engine& engine);
 vt::GameObject& buildCanvas();
 /// Builds the stage notice panel under `canvas`: its title "title" (the translation of
 /// `titlekey`, none when empty), the picture "picture" of antigen type `antigen` on a round
-/// plate, its text "text" (filled by the stage) and its close button "close"; it opens, then
-/// pauses the game.
+/// plate, its text "text" (filled by the stage), the advice "advice" under it (the translation
+/// of `advicekey`, none when empty) and its close button "close"; it opens, then pauses the
+/// game.
 vt::GameObject& buildStageNotice(vt::GameObject& canvas, std::string_view titlekey = {},
-                                 std::string_view antigen = {});
+                                 std::string_view antigen = {}, std::string_view advicekey = {});
 
 }  // namespace BattleInterface

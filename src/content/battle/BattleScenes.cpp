@@ -6,6 +6,7 @@
 #include "content/battle/BattleMap.h"
 #include "content/battle/BattleSprites.h"
 #include "content/battle/MapControls.h"
+#include "content/battle/StageBalance.h"
 #include "content/body/BodyBuilder.h"
 #include "content/body/OrganLabels.h"
 #include "content/body/OrganOutlines.h"
@@ -45,12 +46,13 @@ constexpr float kPathCell = 0.25f;
 // Side of a physics broadphase cell, in map units.
 constexpr float kPhysicsCell = 0.5f;
 
-void buildCamera() {
+void buildCamera(std::string_view scene) {
   vt::GameObject& camera = vt::Engine::current().createObject("Main Camera");
   camera.setTag("MainCamera");
-  camera.transform().setPosition(BattleScenes::kCameraStart);
+  StageBalance::View opening = StageBalance::openingView(scene);
+  camera.transform().setPosition({opening.centre.x, opening.centre.y, BattleScenes::kCameraStart.z});
   vt::Camera& view = camera.addComponent<vt::Camera>();
-  view.orthographicSize = BattleScenes::kCameraSize;
+  view.orthographicSize = opening.size;
   view.background = vt::Color::hex(0x3A0A14);
 }
 
@@ -84,7 +86,7 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
     // The bag the skirmish setup screen filled; this copy gives way to it when it exists.
     engine.createObject("CloudBag").addComponent<BagController>();
   }
-  buildCamera();
+  buildCamera(engine.scene().name());
   buildMap();
   vt::GameObject& organs = BodyBuilder::buildOrgans();
   BodyBuilder::buildChannel(organs);
@@ -132,7 +134,12 @@ void buildBattle(Battle kind, std::string_view sceneindex) {
     std::string noticekey = stage.noticekey();
     std::string titlekey =
         noticekey.ends_with("notice") ? noticekey.substr(0, noticekey.size() - 6) : std::string();
-    vt::GameObject& notice = BattleInterface::buildStageNotice(canvas, titlekey, sceneindex);
+    // What to do first against the stage's kind of pathogen (its id starts b_, v_ or o_).
+    std::string_view advice = sceneindex.starts_with("b_")   ? "advice_bacteria"
+                              : sceneindex.starts_with("v_") ? "advice_virus"
+                                                             : "advice_cancer";
+    vt::GameObject& notice =
+        BattleInterface::buildStageNotice(canvas, titlekey, sceneindex, advice);
     stage.stagenotice_panel = &notice;
     stage.text = notice.findChild("text")->getComponent<vt::Text>();
     vt::Ref<StageConfiguation> handler = &stage;

@@ -23,8 +23,8 @@ inline constexpr std::array<std::string_view, 10> kStageAntigen{
 inline constexpr float kTutorialPathogenX = -3.9f;
 inline constexpr float kTutorialPathogenY = -9.0f;
 
-/// The camera opens on the whole body, at the far end of the zoom (size 27), so the figure and
-/// its organs read at once; the player zooms and pans from there.
+/// The whole body, at the far end of the zoom (size 27): the tutorial opens here, where its
+/// steps point; the other battles open closer (StageBalance::openingView).
 inline constexpr vt::Vec3 kCameraStart{0.5f, -12.5f, -10.0f};
 inline constexpr float kCameraSize = 27.0f;
 

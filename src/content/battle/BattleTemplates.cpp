@@ -37,15 +37,18 @@ constexpr std::array<std::string_view, 10> kPaths{"kesa",   "hiv",     "vyigan",
 constexpr int kPathogenOrder = 5;
 
 // Every pathogen: named by its type id, tagged "virus", with the shared part, its record and
-// its picture (the "common" variation until a variation is assigned).
+// its picture (the "common" variation until a variation is assigned), which the fog of war
+// hides outside the immune cells' and the lymph node's sight.
 void pathogenBase(vt::GameObject& root, int index) {
   std::string type(Identifiers::antigentypes[static_cast<size_t>(index)]);
   root.setName(type);
   root.setTag(std::string(Identifiers::tagvirus));
   root.addComponent<Baseantiprt>(type);
   root.addComponent<Specificantigenfunctions>(type);
-  root.addComponent<vt::SpriteRenderer>(BattleSprites::variationPath(type, "common")).sortingOrder =
-      kPathogenOrder;
+  vt::SpriteRenderer& picture =
+      root.addComponent<vt::SpriteRenderer>(BattleSprites::variationPath(type, "common"));
+  picture.sortingOrder = kPathogenOrder;
+  picture.hiddenByFog = true;
 }
 
 // Authored sizes and speeds of the bacteria, their shots and the groups (map units).
@@ -101,15 +104,18 @@ vt::Template bacterium(int index, std::string bullet) {
           }};
 }
 
-// A projectile: a small trigger on a kinematic body, its pellet sprite and its behaviour.
+// A projectile: a small trigger on a kinematic body, its pellet sprite (hidden by the fog, as
+// its shooter is) and its behaviour.
 template <class Shot>
 vt::Template projectile(const std::string& name) {
   return {name, [name](vt::GameObject& root) {
             root.setName(name);
             root.addComponent<vt::Rigidbody2D>().setKinematic(true);
             root.addComponent<vt::CircleCollider2D>(kBulletRadius).isTrigger = true;
-            root.addComponent<vt::SpriteRenderer>(BacteriaSprites::bulletPath(name)).sortingOrder =
-                kBulletOrder;
+            vt::SpriteRenderer& pellet =
+                root.addComponent<vt::SpriteRenderer>(BacteriaSprites::bulletPath(name));
+            pellet.sortingOrder = kBulletOrder;
+            pellet.hiddenByFog = true;
             root.addComponent<Shot>();
           }};
 }

@@ -22,4 +22,15 @@ Start startOf(std::string_view scene);
 /// Where the lymph node of `scene` stands (map units).
 vt::Vec2 lymphNode(std::string_view scene);
 
+/// The camera a battle opens with: its centre (map units) and its size (half the view's height
+/// in map units; the zoom runs from 27, the whole body, to 1.45).
+struct View {
+  vt::Vec2 centre;
+  float size = 27.0f;
+};
+
+/// The opening view of `scene`: close enough that an organ cell is a fingertip wide on a phone,
+/// on the organ its pathogen goes for first, with the lymph node in sight.
+View openingView(std::string_view scene);
+
 }  // namespace StageBalance

@@ -26,8 +26,8 @@ class OrganLabels : public vt::Component {
 
   /// Camera sizes between which the labels fade: fully shown at `shownsize` and above,
   /// hidden at `hiddensize` and below.
-  static constexpr float shownsize = 13.0f;
-  static constexpr float hiddensize = 7.0f;
+  static constexpr float shownsize = 10.0f;
+  static constexpr float hiddensize = 6.0f;
 
   /// The seven labels, pinned beside their organ fields (OrganLayout).
   static std::vector<Pin> pins();

@@ -18,6 +18,7 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FogRevealer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 
@@ -26,6 +27,8 @@ namespace {
 // The node's tap area, in map units: a little larger than its picture's body.
 constexpr float kLymphTapRadius = 0.75f;
 constexpr int kLymphOrder = 2;
+// The lymph node sees around itself as an immune cell does (their radius is 3).
+constexpr float kLymphSight = 3.0f;
 
 double rounded(double v) { return std::round(v * 1000.0) / 1000.0; }
 
@@ -79,6 +82,7 @@ void build(vt::Engine& engine, vt::GameObject& canvas, std::string_view scene) {
   node.transform().setPosition({place.x, place.y, 0.0f});
   node.addComponent<vt::CircleCollider2D>(kLymphTapRadius).isTrigger = true;
   node.addComponent<vt::SpriteRenderer>(ImmuneSprites::kLymph).sortingOrder = kLymphOrder;
+  node.addComponent<vt::FogRevealer>().radius = kLymphSight;
   Cellfactory& factory = node.addComponent<Cellfactory>();
   factory.canvas = &canvas;
   lymphbig& lymph = node.addComponent<lymphbig>();

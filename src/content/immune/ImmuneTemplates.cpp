@@ -50,11 +50,13 @@ constexpr float kBurstSeconds = 0.3f;
 constexpr float kTentacleBeyond = 0.05f;
 constexpr float kTentacleSeconds = 1.0f;
 // Shares of the fire distance at which cells notice pathogens, chosen for play: a macrophage
-// reaches out about 0.9 units, a natural killer shoots from about 0.7, a B or T cell from about
-// 1.5 (their shots fly to the target).
+// reaches out about 0.9 units, a natural killer shoots from about 1.1 (its whole fire
+// distance), a B or T cell from about 2.5 (their shots fly to the target). Cells left alone
+// between a player's orders fight what comes within these; the macrophage's stays short, as the
+// tutorial's steps need (its first kill must not reach the band).
 constexpr float kMacrophageReach = 0.3f;
-constexpr float kKillerReach = 0.6f;
-constexpr float kMarkerReach = 0.35f;
+constexpr float kKillerReach = 1.0f;
+constexpr float kMarkerReach = 0.6f;
 // The dendritic antenna's clips, in animation seconds (played at 3 × the speed rate).
 constexpr float kAntennaClip = 1.2f;
 constexpr float kAntennaLongest = 1.2f;

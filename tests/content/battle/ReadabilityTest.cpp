@@ -11,6 +11,7 @@
 #include "app/HeadlessRun.h"
 #include "content/battle/BattleScenes.h"
 #include "content/battle/BattleSprites.h"
+#include "content/battle/StageBalance.h"
 #include "content/body/OrganLabels.h"
 #include "content/pathogens/PathogenPalette.h"
 #include "core/Identifiers.h"
@@ -22,7 +23,8 @@ namespace {
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
-// Screen pixels per map unit at the opening zoom.
+// Screen pixels per map unit at the far end of the zoom (the whole body), where the
+// silhouettes are smallest.
 constexpr float kPixelsPerUnit = kHeight / (2.0f * BattleScenes::kCameraSize);
 
 struct Lab {
@@ -130,7 +132,7 @@ std::vector<std::string_view> raisedTypes() {
   return out;
 }
 
-TEST(Readability, Stage1AtTheOpeningZoomNamesEveryOrgan) {
+TEST(Readability, Stage1AtTheOpeningZoomNamesEveryOrganInView) {
   TempDir dir;
   RunOptions options;
   options.headless = true;
@@ -152,10 +154,16 @@ TEST(Readability, Stage1AtTheOpeningZoomNamesEveryOrgan) {
     return std::array<int, 3>{p[0], p[1], p[2]};
   };
   // A label is drawn where its pin shows: white letters on a dark plate. Nothing else on the
-  // opening view is that white (organ cells, pathogens and the body are all tinted).
+  // opening view is that white (organ cells, pathogens and the body are all tinted). Pins
+  // under the top bars (the first 150 pixels) or off the screen are not asked for.
+  StageBalance::View view = StageBalance::openingView("Stage1");
+  const float pixelsPerUnit = kHeight / (2.0f * view.size);
+  int named = 0;
   for (const OrganLabels::Pin& pin : OrganLabels::pins()) {
-    float sx = kWidth * 0.5f + (pin.at.x - BattleScenes::kCameraStart.x) * kPixelsPerUnit;
-    float sy = kHeight * 0.5f - (pin.at.y - BattleScenes::kCameraStart.y) * kPixelsPerUnit;
+    float sx = kWidth * 0.5f + (pin.at.x - view.centre.x) * pixelsPerUnit;
+    float sy = kHeight * 0.5f - (pin.at.y - view.centre.y) * pixelsPerUnit;
+    if (sx < 40 || sx > kWidth - 40 || sy < 150 || sy > kHeight - 10) continue;
+    ++named;
     int letters = 0;
     for (int y = static_cast<int>(sy) - 10; y <= static_cast<int>(sy) + 10; ++y) {
       for (int x = static_cast<int>(sx) - 50; x <= static_cast<int>(sx) + 50; ++x) {
@@ -166,6 +174,8 @@ TEST(Readability, Stage1AtTheOpeningZoomNamesEveryOrgan) {
     }
     EXPECT_GE(letters, 20) << pin.key << " at " << sx << ", " << sy;
   }
+  // The lungs, the heart and the liver at least.
+  EXPECT_GE(named, 3);
   SDL_FreeSurface(shot);
 }
 
