@@ -59,7 +59,6 @@ void BM_BattleStepCancerPeak(benchmark::State& state) {
   for (const vt::Ref<vt::GameObject>& cell : battle.cells()) {
     if (cell && cell->getComponent<mindcellstatus>() == nullptr) organs.push_back(cell);
   }
-  battle.fill("cancer", kCancer, Canceract::MAX_cancer - 1, organs);
   // Where each living cell stood a second ago: the masses move when cells are born, pushed
   // apart or migrate.
   std::map<int, vt::Vec2> stood;
@@ -84,6 +83,15 @@ void BM_BattleStepCancerPeak(benchmark::State& state) {
     stood.swap(now);
     ++seconds;
   };
+  // Seeded a few dozen a frame: each cell crushes the organ cells under it 0.6 s after it comes
+  // into play, and hundreds crushing within one frame would take the lungs below their last
+  // band before the next regrowth.
+  constexpr int kSeedsPerFrame = 40;
+  for (int seeded = 0; seeded < Canceract::MAX_cancer - 1;) {
+    seeded = std::min(seeded + kSeedsPerFrame, Canceract::MAX_cancer - 1);
+    battle.fill("cancer", kCancer, seeded, organs);
+    if (!battle.warm(state, 1, upkeep, {}, 1)) return;
+  }
   if (!battle.warm(state, 10 * 60, upkeep, {}, 1)) return;
   moved = 0;
   seconds = 0;

@@ -4,6 +4,8 @@
 #   install-deps.sh           the native build and its tests
 #   install-deps.sh web       the WebAssembly build (scripts/web.sh)
 #   install-deps.sh browser   the browser test of the web build
+#   install-deps.sh package   the Debian package's checks (scripts/package-deb.sh)
+#   install-deps.sh cross     the arm64 cross build and its runs under qemu (scripts/cross-arm64.sh)
 set -euo pipefail
 
 case "${1:-native}" in
@@ -20,8 +22,10 @@ case "${1:-native}" in
     ;;
   web) packages=(emscripten cmake ninja-build dpkg-dev fonts-wqy-microhei ccache) ;;
   browser) packages=(chromium) ;;
+  package) packages=(dpkg-dev lintian desktop-file-utils) ;;
+  cross) packages=(clang lld qemu-user dpkg-dev) ;;
   *)
-    echo "install-deps: unknown group '$1' (native, web or browser)" >&2
+    echo "install-deps: unknown group '$1' (native, web, browser, package or cross)" >&2
     exit 2
     ;;
 esac

@@ -39,6 +39,8 @@ nlohmann::json RunReport::build(vt::Engine& engine, const RunOptions& options) c
   report["game_time"] = rounded(engine.time().time);
   report["outcome"] = "running";
   report["language"] = GameLanguage::current();
+  const GameLanguage::Translations translations = GameLanguage::translations();
+  report["translations"] = {{"from", translations.from}, {"loaded", translations.loaded}};
   DemoContent::fillReport(engine, report);
   GameContent::fillReport(engine, report);
   if (options.reportUnits) UnitReport::fill(engine, report);

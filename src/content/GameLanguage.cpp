@@ -21,4 +21,9 @@ std::string current() {
 
 void clearChoice() { Language::currentlg.clear(); }
 
+Translations translations() {
+  Language::TranslationStatus status = Language::status();
+  return {status.from, status.loaded};
+}
+
 }  // namespace GameLanguage

@@ -19,4 +19,15 @@ std::string current();
 /// Forgets the choice made earlier in this process, so a new run chooses afresh.
 void clearChoice();
 
+/// Where the run's texts come from and whether they could be had.
+struct Translations {
+  /// The data folder's origin: "VANTORRA_ASSETS", "beside-executable", "share", "build", or
+  /// "none" when no folder holding lang/ was found.
+  std::string from;
+  /// Whether the texts of the language shown and English's, which stand behind them, loaded.
+  bool loaded = false;
+};
+/// The run's translations, reading the language shown and English first if not tried yet.
+Translations translations();
+
 }  // namespace GameLanguage

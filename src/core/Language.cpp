@@ -4,6 +4,7 @@
 #include <set>
 #include <system_error>
 
+#include "core/AssetFolder.h"
 #include "core/TranslationFile.h"
 #include "platform/core/DeviceLanguage.h"
 #include "platform/core/Engine.h"
@@ -183,6 +184,8 @@ struct State {
   // Languages read (or tried) one by one, on first need, when no whole load was made.
   std::set<std::string, std::less<>> triedLanguages;
   bool folderMissing = false;
+  // Where the language folder was found when the texts were first read from it.
+  AssetFolder::Origin origin = AssetFolder::Origin::None;
   vt::PersistentStore* boundStore = nullptr;
   // Keys (and "language:" + code entries) already reported as missing.
   std::set<std::string, std::less<>> reported;
@@ -253,6 +256,23 @@ bool readInto(const fs::path& directory, std::string_view code) {
   return complete;
 }
 
+// The language folder of this run, its origin noted; empty (after one error line naming the
+// places looked at) when there is none.
+fs::path readingDirectory() {
+  AssetFolder folder = AssetFolder::locate();
+  state().origin = folder.origin;
+  if (folder.origin != AssetFolder::Origin::None) return folder.path / "lang";
+  if (std::getenv("VANTORRA_ASSETS") && *std::getenv("VANTORRA_ASSETS")) {
+    vt::logError(kTag, "VANTORRA_ASSETS names " + folder.searchedText() +
+                           ", which holds no lang folder; texts will show their keys");
+  } else {
+    vt::logError(kTag, "no translation folder: looked for lang in " + folder.searchedText() +
+                           "; texts will show their keys (set VANTORRA_ASSETS to the folder "
+                           "that holds lang)");
+  }
+  return {};
+}
+
 // The texts of `code`, read from the language folder the first time they are needed (a run
 // shows one language, and English behind it). Null when the language cannot be had.
 const Language::Texts* textsOf(std::string_view code) {
@@ -267,12 +287,9 @@ const Language::Texts* textsOf(std::string_view code) {
   bool listed = false;
   for (const LanguageOption& option : kLanguageOptions) listed |= option.code == code;
   if (!listed) return nullptr;
-  fs::path directory = Language::languageDirectory();
-  std::error_code ec;
-  if (!fs::is_directory(directory, ec)) {
+  fs::path directory = readingDirectory();
+  if (directory.empty()) {
     s.folderMissing = true;
-    vt::logError(kTag, "translation folder " + vt::quotedPath(directory.string()) +
-                           " not found; texts will show their keys");
     return nullptr;
   }
   readInto(directory, code);
@@ -337,14 +354,8 @@ const std::array<std::string_view, 151>& Language::keys() { return kKeys; }
 void Language::useStore(vt::PersistentStore* store) { state().boundStore = store; }
 
 fs::path Language::languageDirectory() {
-  if (const char* override = std::getenv("VANTORRA_ASSETS"); override && *override) {
-    return fs::path(override) / "lang";
-  }
-#ifdef VANTORRA_ASSET_DIR
-  return fs::path(VANTORRA_ASSET_DIR) / "lang";
-#else
-  return fs::path("assets") / "lang";
-#endif
+  AssetFolder folder = AssetFolder::locate();
+  return folder.origin == AssetFolder::Origin::None ? fs::path() : folder.path / "lang";
 }
 
 bool Language::load(const fs::path& directory) {
@@ -364,7 +375,20 @@ bool Language::load(const fs::path& directory) {
 }
 
 void Language::ensureLoaded() {
-  if (!state().loadTried) load(languageDirectory());
+  if (state().loadTried) return;
+  fs::path directory = readingDirectory();
+  if (directory.empty()) {
+    state().loadTried = true;
+    lgdiction.clear();
+    return;
+  }
+  load(directory);
+}
+
+Language::TranslationStatus Language::status() {
+  if (currentlg.empty()) getSystemLanguage();
+  bool loaded = textsOf(codeShown(currentlg)) != nullptr && textsOf("EN") != nullptr;
+  return {std::string(AssetFolder::originName(state().origin)), loaded};
 }
 
 void Language::reset() {
@@ -374,6 +398,7 @@ void Language::reset() {
   s.loadTried = false;
   s.triedLanguages.clear();
   s.folderMissing = false;
+  s.origin = AssetFolder::Origin::None;
   s.boundStore = nullptr;
   s.reported.clear();
 }

@@ -56,14 +56,25 @@ class Language {
 
   /// Binds the persistent store to use (null: back to the engine's store, or in-memory).
   static void useStore(vt::PersistentStore* store);
-  /// The language folder: $VANTORRA_ASSETS/lang when that variable is set, else
-  /// VANTORRA_ASSET_DIR/lang (the build's asset folder).
+  /// The language folder: `lang` in the data folder (`AssetFolder::locate`, which says in
+  /// what order it is looked for); empty when there is none.
   static std::filesystem::path languageDirectory();
   /// Reads the table from `directory` now, replacing the current one. Returns false (after
   /// logging) when any language file is missing or malformed; the others are kept.
   static bool load(const std::filesystem::path& directory);
   /// Reads the table from `languageDirectory()` unless it has been read (or tried) already.
   static void ensureLoaded();
+  /// Where the texts come from and whether they could be had.
+  struct TranslationStatus {
+    /// The data folder's origin (`AssetFolder::originName`): "VANTORRA_ASSETS",
+    /// "beside-executable", "share", "build", or "none" when no folder was found.
+    std::string from;
+    /// Whether the texts of the language shown and English's, which stand behind them, loaded.
+    bool loaded = false;
+  };
+  /// The status for this run, reading the language shown and English first if that has not
+  /// been tried.
+  static TranslationStatus status();
   /// Forgets the table, the current language, the reported keys and the bound store, as at
   /// the start of a run (tests).
   static void reset();

@@ -28,6 +28,8 @@ void Radarmonitor::start() {
   parentbc = contains(name, "bc") || contains(name, "Bcell");
   istcell = contains(name, "Tcell");
   owner_ = parent ? parent->getComponent<Specificcellfunction>() : nullptr;
+  // Queue mode and the T cell's area never act on stays.
+  if (queuemode() || !firesOnStay()) muteStays(true);
 }
 
 Specificcellfunction* Radarmonitor::cell() const {
@@ -68,8 +70,18 @@ void Radarmonitor::onTriggerEnter2D(vt::Collider2D& collider) {
   if (other->compareTag(Identifiers::tagvirus)) sendLeaveMessageToIntellig(other);
 }
 
+bool Radarmonitor::carriesMarkerHome() const {
+  vt::GameObject* parent = gameObject().parent();
+  if (!parent || parent->name() != Identifiers::paneldendritic) return false;
+  const Dcellspciialfn* dendritic = parent->getComponent<Dcellspciialfn>();
+  return dendritic && !dendritic->mhc.empty();
+}
+
 void Radarmonitor::onTriggerStay2D(vt::Collider2D& collider) {
-  if (queuemode() || !firesOnStay()) return;
+  if (queuemode() || !firesOnStay()) {
+    muteStays(true);
+    return;
+  }
   vt::GameObject* other = live(collider);
   if (!other) return;
   // A busy or deaf cell would ignore a pathogen, so turn those away cheaply; the lymph node
@@ -77,6 +89,10 @@ void Radarmonitor::onTriggerStay2D(vt::Collider2D& collider) {
   const Specificcellfunction* owner = owner_.get();
   if (owner && (owner->bullet || !owner->canlistening) &&
       !other->compareTag(Identifiers::taglymph)) {
+    // While its shot is out the cell acts on nothing but the lymph node, and only with a
+    // marker to bring home (a capture resumes the stays, see listenerSwitcher).
+    vt::GameObject* shot = owner->bullet.get();
+    if (shot && !carriesMarkerHome()) muteStaysWhile(*shot);
     return;
   }
   launchBullet(other);

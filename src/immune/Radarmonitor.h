@@ -40,6 +40,8 @@ class Radarmonitor : public vt::Component {
   void sendLeaveMessageToIntellig(vt::GameObject* obj);
   /// Queue mode or direct mode.
   bool queuemode() const { return parentbc || istcell; }
+  /// Stays are heard again (the cell may act on them once more).
+  void resumeStays() { muteStays(false); }
 
  protected:
   /// Queue mode, trigger enter: whether `other` is queued (marks set as the variant wants).
@@ -50,9 +52,11 @@ class Radarmonitor : public vt::Component {
   Specificcellfunction* cell() const;
   /// Whether the cell recognises pathogen `other` by its marker.
   bool recognised(const vt::GameObject& other) const;
+  /// A dendritic cell holding a marker: the lymph node in reach makes it go home.
+  bool carriesMarkerHome() const;
 
  private:
   // The cell's behaviour, found at start: stay events come every physics step for everything
-  // in reach, so a busy cell must turn them away cheaply.
+  // in reach, so a busy cell must turn them away cheaply (and mutes them while it cannot act).
   vt::Ref<Specificcellfunction> owner_;
 };

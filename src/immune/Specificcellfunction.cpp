@@ -11,6 +11,7 @@
 #include "immune/Cellpropertys.h"
 #include "immune/Dcellbullets.h"
 #include "immune/Immunecellbook.h"
+#include "immune/Radarmonitor.h"
 #include "immune/immunecellprefabs.h"
 #include "pathogens/Baseantiprt.h"
 #include "platform/core/Engine.h"
@@ -58,6 +59,14 @@ void Specificcellfunction::changeBaseMaxSpeed(float rate) {
 void Specificcellfunction::changeSpeedRate(float rate) {
   speedrate = rate;
   changeBaseMaxSpeed(rate);
+}
+
+void Specificcellfunction::listenerSwitcher(bool option) {
+  canlistening = option;
+  vt::GameObject* area = gameObject().findChild("Radar");
+  if (Radarmonitor* radar = area ? area->getComponent<Radarmonitor>() : nullptr) {
+    radar->resumeStays();
+  }
 }
 
 void Specificcellfunction::setMhc(const std::vector<std::string>& mhc) {

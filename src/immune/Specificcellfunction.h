@@ -65,8 +65,8 @@ class Specificcellfunction : public vt::Component {
   void changeBaseMaxSpeed(float rate);
   /// `speedrate` = `rate`, and the path speed with it.
   void changeSpeedRate(float rate);
-  /// `canlistening` = `option`.
-  void listenerSwitcher(bool option) { canlistening = option; }
+  /// `canlistening` = `option`; the detection area hears stays again, to look at the cell anew.
+  void listenerSwitcher(bool option);
   /// B and T cells take `mhc` as their marker list (the list itself, so later markers count);
   /// other kinds ignore it. The list must outlive the cell.
   void setMhc(const std::vector<std::string>& mhc);

@@ -42,7 +42,7 @@ TEST(GoldenRun, Stage1SixtySecondsOfSeedOneHasThePinnedDigest) {
   std::ifstream in(options.report, std::ios::binary);
   const std::string report((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_FALSE(report.empty());
-  EXPECT_EQ(digest(report), "96d131f64661bc25")
+  EXPECT_EQ(digest(report), "f2543ac8de8cf30c")
       << "if the battle changed on purpose, pin the new digest; if only one build differs, look "
          "for a draw or a float operation that depends on the compiler. The report:\n"
       << report;

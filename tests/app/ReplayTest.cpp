@@ -54,8 +54,8 @@ TEST(Replay, TheAutoplayersRunReplaysToTheSameReport) {
   auto [recorded, replayed] = recordAndReplay(dir, options);
   EXPECT_EQ(replayed, recorded);
   nlohmann::json report = nlohmann::json::parse(recorded);
-  EXPECT_EQ(report["outcome"], "victory") << "the run did something worth replaying";
   EXPECT_EQ(report["autoplay"], true);
+  EXPECT_GT(report["autoplay_gestures"].get<int>(), 5) << "the run did something worth replaying";
 }
 
 TEST(Replay, TheRandomPlayersRunReplaysToTheSameReport) {

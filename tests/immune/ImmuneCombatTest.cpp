@@ -18,6 +18,7 @@
 #include "immune/Cellgenerator.h"
 #include "immune/Mbullets.h"
 #include "immune/Nkillbullet.h"
+#include "immune/Radarmonitor.h"
 #include "immune/Specificcellfunction.h"
 #include "immune/mcell.h"
 #include "pathogens/Antigenmind.h"
@@ -232,6 +233,37 @@ TEST_F(ImmuneCombat, ATentacleThatNeverDrawsBackLetsItsPathogenGoAfterThreeSecon
   EXPECT_TRUE(bug.activeInHierarchy());
   EXPECT_EQ(b.mcellmarkedid, 0);
   EXPECT_TRUE(bug.getComponent<vt::Collider2D>()->enabled());
+}
+
+// A detection area hears stays only while its cell can act on them: a B or T cell's never,
+// a macrophage's not while its tentacle is out; the tentacle gone, the area hears again and the
+// cell fires at a pathogen still in reach.
+TEST_F(ImmuneCombat, ADetectionAreaHearsStaysOnlyWhileItsCellCanAct) {
+  run.lymph().analyseMHCTogenerateBT("MHC_v_hiv+common");
+  std::vector<vt::GameObject*> cells = raise({"Macrophages", "Bcell", "Tcell"});
+  auto radar = [](vt::GameObject* cell) {
+    return cell->findChild("Radar")->getComponent<Radarmonitor>();
+  };
+  EXPECT_FALSE(radar(cells[1])->listensForStays());
+  EXPECT_FALSE(radar(cells[2])->listensForStays());
+  Specificcellfunction& macrophage = *cells[0]->getComponent<Specificcellfunction>();
+  EXPECT_TRUE(radar(cells[0])->listensForStays());
+  pathogen("hiv", beside(*cells[0], 0.5f, 0.0f));
+  pathogen("hiv", beside(*cells[0], -0.5f, 0.0f));
+  for (int f = 0; f < 60 && !macrophage.bullet; ++f) run.frames(1);
+  ASSERT_TRUE(macrophage.bullet);
+  vt::Ref<vt::GameObject> first = macrophage.bullet;
+  run.frames(2);
+  EXPECT_FALSE(radar(cells[0])->listensForStays());
+  int frames = 0;
+  while (first && frames < 240) {
+    run.frames(1);
+    ++frames;
+    EXPECT_EQ(radar(cells[0])->listensForStays(), first == nullptr || macrophage.bullet != first);
+  }
+  ASSERT_FALSE(first);
+  for (int f = 0; f < 10 && !macrophage.bullet; ++f) run.frames(1);
+  EXPECT_TRUE(macrophage.bullet);
 }
 
 TEST_F(ImmuneCombat, QueuedTargetsAreFiredAtAPaceOfOnePerThreeTenthsOldestFirst) {

@@ -22,7 +22,24 @@ void Component::setEnabled(bool enabled) {
 void Component::onTriggerStay2D(Collider2D& /*other*/) {
   if (skipsStay_) return;
   skipsStay_ = true;
-  --gameObject_->stayListeners_;
+  if (!staysMuted_) gameObject_->loseStayListener();
+}
+
+void Component::muteStays(bool muted) {
+  if (staysMuted_ == muted || isDestroyed()) return;
+  staysMuted_ = muted;
+  if (skipsStay_) return;
+  if (muted) {
+    gameObject_->loseStayListener();
+  } else {
+    gameObject_->gainStayListener();
+  }
+}
+
+void Component::muteStaysWhile(GameObject& busy) {
+  if (busy.isDestroyed()) return;
+  muteStays(true);
+  busy.unmuteOnDestroy_.emplace_back(this);
 }
 
 bool Component::isActiveAndEnabled() const {

@@ -72,8 +72,18 @@ class Component : public Object {
   /// A key-frame event of an animation playing on this object.
   virtual void onAnimationEvent(std::string_view /*function*/, float /*parameter*/) {}
 
+  /// Whether trigger stays are delivered to this component now: its class overrides
+  /// onTriggerStay2D and it has not muted them.
+  bool listensForStays() const { return !skipsStay_ && !staysMuted_; }
+
  protected:
   Component() = default;
+  /// Stops or resumes the delivery of trigger stays to this component (a listener that has
+  /// nothing to do with them for a while). Resuming inside a physics step delivers the rest of
+  /// that step's stays in their places.
+  void muteStays(bool muted);
+  /// Mutes stays until `busy` is destroyed (resumed inside the destroy call).
+  void muteStaysWhile(GameObject& busy);
 
  private:
   friend class GameObject;
@@ -89,6 +99,7 @@ class Component : public Object {
   bool skipsUpdate_ = false;
   bool skipsFixedUpdate_ = false;
   bool skipsStay_ = false;
+  bool staysMuted_ = false;
 };
 
 }  // namespace vt

@@ -37,6 +37,7 @@ Engine::~Engine() {
   systems_.clear();
   services_.clear();
   // Later services may use earlier ones while they go.
+  physics_ = nullptr;
   while (!owned_.empty()) owned_.pop_back();
   HandleTable::setActive(previousTable_);
   current_ = nullptr;
@@ -82,7 +83,6 @@ void Engine::endBuild() {
 
 void Engine::registerComponent(Component& component) {
   ++liveComponents_;
-  ++componentsAdded_;
   updaters_.push_back(&component);
   fixedUpdaters_.push_back(&component);
   if (building()) {
@@ -117,6 +117,7 @@ void Engine::refresh(Component& c) {
 
 void Engine::markDestroyed(Component& c) {
   if (c.isDestroyed()) return;
+  const bool heard = c.listensForStays();
   c.destroyed_ = true;
   handles_.invalidate(c.handle_);
   scheduler_.cancelAll(c.instanceId());
@@ -127,7 +128,7 @@ void Engine::markDestroyed(Component& c) {
   if (c.awoken_) c.onDestroy();
   // Anything scheduled from those callbacks is dropped too.
   scheduler_.cancelAll(c.instanceId());
-  if (!c.skipsStay_) --c.gameObject_->stayListeners_;
+  if (heard) c.gameObject_->loseStayListener();
   --liveComponents_;
   hasDestroyedComponents_ = true;
 }
@@ -136,6 +137,14 @@ void Engine::markDestroyed(GameObject& object) {
   object.destroyed_ = true;
   handles_.invalidate(object.handle_);
   object.scene_->hasDestroyed_ = true;
+  // Listeners that waited for this object to go hear stays again, before anything else runs.
+  if (!object.unmuteOnDestroy_.empty()) {
+    std::vector<Ref<Component>> waiting;
+    waiting.swap(object.unmuteOnDestroy_);
+    for (const Ref<Component>& r : waiting) {
+      if (Component* c = r.get()) c->muteStays(false);
+    }
+  }
   for (auto& c : object.components_) markDestroyed(*c);
   // Index loop: callbacks may add children, which are destroyed with the rest.
   for (size_t i = 0; i < object.children_.size(); ++i) {

@@ -24,6 +24,7 @@ namespace vt {
 
 class Component;
 class EngineSystem;
+class PhysicsWorld;
 
 /// The engine: scenes and their objects, the frame loop, time, delayed calls, randomness,
 /// resources and the persistent store. One engine runs at a time; it is the engine's static
@@ -89,6 +90,8 @@ class Engine {
   /// loading screen, toast, renderer, sprite atlas, text, audio) exists from construction;
   /// other systems exist once added with addService. Only looks up: an unknown service is a
   /// programmer error that logs its name and aborts, in every build (use findService to ask).
+  /// The physics world of the standard set (null once the services are gone).
+  PhysicsWorld* physics() const { return physics_; }
   template <class T>
   T& service() const {
     T* found = findService<T>();
@@ -138,8 +141,6 @@ class Engine {
 
   /// Live components.
   size_t behaviourCount() const { return liveComponents_; }
-  /// Components added since the engine began (only ever grows).
-  uint64_t componentsAdded() const { return componentsAdded_; }
   /// Components still called each frame for update (those whose class overrides it, and those
   /// not yet called once).
   size_t updaterCount() const { return updaters_.size(); }
@@ -193,13 +194,13 @@ class Engine {
   std::vector<Component*> updaters_;
   std::vector<Component*> fixedUpdaters_;
   size_t liveComponents_ = 0;
-  uint64_t componentsAdded_ = 0;
   std::vector<Component*> pendingWake_;
   std::vector<Component*> startQueue_;
   std::vector<GameObject*> destroyedOwners_;
   std::vector<GameObject*> dirtyParents_;
   bool hasDestroyedComponents_ = false;
   int buildDepth_ = 0;
+  PhysicsWorld* physics_ = nullptr;
   double fixedAccumulator_ = 0.0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace vt {
 
@@ -16,8 +17,12 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
   Component& c = *component;
   components_.push_back(std::move(component));
-  ++stayListeners_;
+  gainStayListener();
   Engine::current().registerComponent(c);
+}
+
+void GameObject::hearingChanged() {
+  if (auto* world = Engine::current().findService<PhysicsWorld>()) world->hearingChanged(*this);
 }
 
 void GameObject::setActive(bool active) {
@@ -46,6 +51,11 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
   Vec3 worldPosition = transform_.position();
   float worldRotation = transform_.rotation();
   Vec3 worldScale = transform_.lossyScale();
+  // The colliders below move with the subtree to their new ancestors.
+  const int32_t colliders = transform_.collidersBelow_;
+  for (Transform* t = transform_.parent_; t && colliders > 0; t = t->parent_) {
+    t->collidersBelow_ -= colliders;
+  }
 
   if (parent_) {
     parent_->removeChild(this);
@@ -54,6 +64,9 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
   }
   parent_ = parent;
   transform_.parent_ = parent ? &parent->transform_ : nullptr;
+  for (Transform* t = transform_.parent_; t && colliders > 0; t = t->parent_) {
+    t->collidersBelow_ += colliders;
+  }
   transform_.touch();
   if (parent) {
     parent->children_.push_back(this);

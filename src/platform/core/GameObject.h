@@ -143,11 +143,21 @@ class GameObject : public Object {
   friend class Engine;
   friend class Component;
   friend class Transform;
+  friend class PhysicsWorld;
 
   GameObject(Scene& scene, std::string name);
   void attach(std::unique_ptr<Component> component);
   void refreshActive(bool parentActive);
   void compactChildren() const;
+  // The count of live components that hear stays; crossing zero is told to the physics world
+  // when this object has colliders there.
+  void gainStayListener() {
+    if (stayListeners_++ == 0 && physicsSlot_ >= 0) hearingChanged();
+  }
+  void loseStayListener() {
+    if (--stayListeners_ == 0 && physicsSlot_ >= 0) hearingChanged();
+  }
+  void hearingChanged();
   void removeChild(GameObject* child);
   template <class T>
   void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -171,8 +181,13 @@ class GameObject : public Object {
   mutable std::vector<GameObject*> children_;
   mutable bool childrenDirty_ = false;
   std::vector<std::unique_ptr<Component>> components_;
-  // Live components not yet known to ignore stays.
+  // Live components not yet known to ignore stays, and not muted.
   int stayListeners_ = 0;
+  // The first of this object's colliders registered with the physics world (its slot; the
+  // world links the rest), -1 for none.
+  int32_t physicsSlot_ = -1;
+  // Components whose stays are muted until this object is destroyed.
+  std::vector<Ref<Component>> unmuteOnDestroy_;
   Transform transform_;
 };
 

@@ -16,7 +16,7 @@ namespace vt {
 void Engine::addStandardSystems() {
   addService<Input>();
   addService<EventSystem>();
-  addService<PhysicsWorld>();
+  physics_ = &addService<PhysicsWorld>();
   addService<PathSystem>();
   addService<SceneLoader>();
   addService<Toast>();

@@ -5,7 +5,9 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace vt {
 namespace {
@@ -46,6 +48,14 @@ void Transform::forget() const {
   // the live list would compact it under a caller that may be walking it.
   for (const GameObject* child : owner_.children_) {
     if (child->transform_.kept_) child->transform_.forget();
+  }
+}
+
+void Transform::tellPhysics() {
+  if (toldPhysics_) return;
+  if (PhysicsWorld* world = Engine::current().physics()) {
+    toldPhysics_ = true;
+    world->transformMoved(owner_);
   }
 }
 

@@ -72,8 +72,11 @@ class Transform {
   void changed() {
     ++version_;
     if (kept_) forget();
+    if (collidersBelow_ > 0) tellPhysics();
   }
   void forget() const;
+  // Tells the physics world, once per step, that colliders on this object or below moved.
+  void tellPhysics();
 
   GameObject& owner_;
   Vec3 localPosition_{};
@@ -84,7 +87,12 @@ class Transform {
   Transform* parent_ = nullptr;
   mutable World world_{};
   mutable bool kept_ = false;
+  // Colliders registered with the physics world on this object and below (it keeps the count),
+  // and whether this change is already told for the coming step.
+  int32_t collidersBelow_ = 0;
+  bool toldPhysics_ = false;
   friend class GameObject;
+  friend class PhysicsWorld;
   friend class Scene;
 };
 

@@ -11,7 +11,9 @@ WorldShape BoxCollider2D::placeShape(const WorldPose& pose) const {
   WorldShape shape;
   shape.kind = WorldShape::Kind::Box;
   shape.center = pose.apply(offset);
-  shape.halfSize = {std::abs(size.x * pose.scale.x) * 0.5f, std::abs(size.y * pose.scale.y) * 0.5f};
+  const Vec2& local = size.get();
+  shape.halfSize = {std::abs(local.x * pose.scale.x) * 0.5f,
+                    std::abs(local.y * pose.scale.y) * 0.5f};
   float c = pose.cosine;
   float s = pose.sine;
   constexpr float kSnap = 1e-6f;

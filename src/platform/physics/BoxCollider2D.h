@@ -9,15 +9,15 @@ namespace vt {
 class BoxCollider2D : public Collider2D {
  public:
   /// A box of `sizeIn` local units.
-  explicit BoxCollider2D(Vec2 sizeIn = {1.0f, 1.0f}) : size(sizeIn) {}
+  explicit BoxCollider2D(Vec2 sizeIn = {1.0f, 1.0f}) : size(*this, sizeIn) {}
 
   /// Full width and height in local units (before the world scale).
-  Vec2 size;
+  ShapeField<Vec2> size;
 
   /// The box in the world at `pose`.
   WorldShape placeShape(const WorldPose& pose) const override;
   /// The box's size.
-  Vec2 shapeSize() const override { return size; }
+  Vec2 shapeSize() const override { return size.get(); }
 };
 
 }  // namespace vt

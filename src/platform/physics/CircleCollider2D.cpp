@@ -11,7 +11,7 @@ WorldShape CircleCollider2D::placeShape(const WorldPose& pose) const {
   WorldShape shape;
   shape.kind = WorldShape::Kind::Circle;
   shape.center = pose.apply(offset);
-  shape.radius = std::max(0.0f, radius) * std::max(std::abs(pose.scale.x), std::abs(pose.scale.y));
+  shape.radius = std::max(0.0f, radius.get()) * std::max(std::abs(pose.scale.x), std::abs(pose.scale.y));
   Vec2 reach{shape.radius, shape.radius};
   shape.bounds = {shape.center - reach, shape.center + reach};
   return shape;

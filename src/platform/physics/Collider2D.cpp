@@ -19,6 +19,19 @@ bool Collider2D::overlapPoint(Vec2 point) const {
   return ShapeOverlap::contains(worldShape(), point);
 }
 
+void Collider2D::shapeChanged() {
+  if (slot_ < 0) return;
+  if (PhysicsWorld* world = Engine::current().physics()) world->markDirty(slot_);
+}
+
+template <class T>
+void ShapeField<T>::changed(Collider2D& owner) {
+  owner.shapeChanged();
+}
+template class ShapeField<bool>;
+template class ShapeField<float>;
+template class ShapeField<Vec2>;
+
 void Collider2D::onEnable() { Engine::current().service<PhysicsWorld>().addCollider(*this); }
 
 void Collider2D::onDisable() {

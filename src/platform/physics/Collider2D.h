@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Vec.h"
 #include "platform/physics/Bounds2D.h"
+#include "platform/physics/ShapeField.h"
 #include "platform/physics/WorldShape.h"
 
 namespace vt {
@@ -21,9 +22,9 @@ struct WorldPose;
 class Collider2D : public Component {
  public:
   /// Centre of the shape relative to the object's origin, in local units (scaled with it).
-  Vec2 offset;
+  ShapeField<Vec2> offset{*this, {}};
   /// A trigger reports enter / stay / exit and never pushes or is pushed.
-  bool isTrigger = false;
+  ShapeField<bool> isTrigger{*this, false};
 
   /// The body this collider belongs to now, or null when static. Valid during the current call.
   Rigidbody2D* attachedRigidbody() const;
@@ -48,6 +49,10 @@ class Collider2D : public Component {
 
  private:
   friend class PhysicsWorld;
+  template <class T>
+  friend class ShapeField;
+  // A shape setting changed: placed again at the next step.
+  void shapeChanged();
   int32_t slot_ = -1;
 };
 

@@ -57,7 +57,10 @@ void PhysicsWorld::setGridBounds(Vec2 min, Vec2 max, float cellSize) {
   grid_.configure(min, max, cellSize);
   gridBounds_ = {min, max};
   customGrid_ = true;
-  for (int32_t slot : colliders_.taken()) moved_[static_cast<size_t>(slot)] = 1;
+  for (int32_t slot : colliders_.taken()) {
+    moved_[static_cast<size_t>(slot)] = 1;
+    markDirty(slot);
+  }
 }
 
 Rigidbody2D* PhysicsWorld::nearestBody(const GameObject& object) {
@@ -92,20 +95,26 @@ void PhysicsWorld::addCollider(Collider2D& collider) {
     hot_.emplace_back();
     moved_.push_back(1);
     changed_.push_back(1);
+    wokenFlag_.push_back(0);
+    partners_.emplace_back();
+    dirty_.push_back(0);
   }
   ColliderSlot& s = colliders_[slot];
   s.collider = &collider;
   s.body = -1;
   s.resolveBody = true;
-  hot_[static_cast<size_t>(slot)] = {&collider, {}, 0.0f, -1, false, 0};
+  GameObject& object = collider.gameObject();
+  s.nextOnObject = object.physicsSlot_;
+  object.physicsSlot_ = slot;
+  for (Transform* t = &object.transform_; t; t = t->parent_) ++t->collidersBelow_;
+  hot_[static_cast<size_t>(slot)] = {&collider, {}, 0.0f, -1, false, 0, object.hearsStays()};
   moved_[static_cast<size_t>(slot)] = 1;
   s.chain = 0;
   s.pairs = 0;
   s.fat = {};  // a reused slot must not keep the last collider's box
-  s.stamp = {};
-  s.stamp.depth = PoseStamp::kDepth + 1;  // never equal: place it at the first step
-  s.offset = {std::numeric_limits<float>::quiet_NaN(), 0.0f};
+  s.shape = {};
   collider.slot_ = slot;
+  markDirty(slot);
 }
 
 void PhysicsWorld::removeCollider(Collider2D& collider) {
@@ -124,22 +133,29 @@ void PhysicsWorld::removeCollider(Collider2D& collider) {
     p.first = -1;
   };
   if (colliders_[slot].pairs > 0) {
-    // The pairs naming it second all come before its own run, as pairs are sorted by their
-    // lower slot.
-    if (!secondsIndexed_) indexSeconds();
-    if (static_cast<size_t>(slot) + 1 < secondStart_.size()) {
-      for (int32_t k = secondStart_[slot]; k < secondStart_[slot + 1]; ++k) {
-        Pair& p = pairs_[static_cast<size_t>(secondPairs_[static_cast<size_t>(k)])];
-        if (p.first >= 0 && p.second == slot) end(p);
-      }
-    }
+    // The pairs naming it second come before its own run, as pairs are sorted by their lower
+    // slot: found from its partners, in key order.
+    std::vector<int32_t>& partners = partners_[static_cast<size_t>(slot)];
+    std::sort(partners.begin(), partners.end());
+    for (int32_t first : partners) end(pairs_[pairIndex(first, slot)]);
+    partners.clear();
     auto run = std::lower_bound(pairs_.begin(), pairs_.end(), keyOf(slot, 0),
                                 [](const Pair& p, uint64_t key) { return p.key < key; });
     for (; run != pairs_.end() && static_cast<int32_t>(run->key >> 32) == slot; ++run) {
-      if (run->first >= 0) end(*run);
+      if (run->first < 0) continue;
+      erasePartner(run->second, slot);
+      end(*run);
     }
   }
   grid_.remove(slot);
+  GameObject& object = collider.gameObject();
+  for (int32_t* link = &object.physicsSlot_; *link >= 0; link = &colliders_[*link].nextOnObject) {
+    if (*link == slot) {
+      *link = colliders_[slot].nextOnObject;
+      break;
+    }
+  }
+  for (Transform* t = &object.transform_; t; t = t->parent_) --t->collidersBelow_;
   colliders_[slot].collider = nullptr;
   colliders_.release(slot);
   hot_[static_cast<size_t>(slot)].collider = nullptr;
@@ -147,31 +163,32 @@ void PhysicsWorld::removeCollider(Collider2D& collider) {
   for (const Ended& e : ended) tellExits(e);
 }
 
-void PhysicsWorld::indexSeconds() {
-  const size_t slots = colliders_.capacity();
-  secondStart_.assign(slots + 1, 0);
-  for (const Pair& p : pairs_) {
-    if (p.first >= 0) ++secondStart_[static_cast<size_t>(p.second) + 1];
-  }
-  for (size_t s = 0; s < slots; ++s) secondStart_[s + 1] += secondStart_[s];
-  secondPairs_.resize(static_cast<size_t>(secondStart_[slots]));
-  secondFill_.assign(secondStart_.begin(), secondStart_.end() - 1);
-  for (size_t i = 0; i < pairs_.size(); ++i) {
-    const Pair& p = pairs_[i];
-    if (p.first < 0) continue;
-    secondPairs_[static_cast<size_t>(secondFill_[static_cast<size_t>(p.second)]++)] =
-        static_cast<int32_t>(i);
-  }
-  secondsIndexed_ = true;
+size_t PhysicsWorld::pairIndex(int32_t first, int32_t second) const {
+  auto at = std::lower_bound(pairs_.begin(), pairs_.end(), keyOf(first, second),
+                             [](const Pair& p, uint64_t key) { return p.key < key; });
+  assert(at != pairs_.end() && at->key == keyOf(first, second) && at->first >= 0 &&
+         "a partner names a pair that is not in the list");
+  return static_cast<size_t>(at - pairs_.begin());
 }
 
-void PhysicsWorld::markBelow(const GameObject& object) {
-  object.forEachComponent([this](Component& c) {
-    auto* collider = dynamic_cast<Collider2D*>(&c);
-    if (collider && collider->slot_ >= 0) colliders_[collider->slot_].resolveBody = true;
-  });
-  for (const GameObject* child : object.children()) {
-    if (child) markBelow(*child);
+void PhysicsWorld::erasePartner(int32_t second, int32_t first) {
+  std::vector<int32_t>& partners = partners_[static_cast<size_t>(second)];
+  auto at = std::find(partners.begin(), partners.end(), first);
+  assert(at != partners.end() && "a pair missing from its second side's partners");
+  *at = partners.back();
+  partners.pop_back();
+}
+
+void PhysicsWorld::markBelow(const GameObject& object, bool resolveBody) {
+  for (int32_t slot = object.physicsSlot_; slot >= 0; slot = colliders_[slot].nextOnObject) {
+    if (resolveBody) colliders_[slot].resolveBody = true;
+    markDirty(slot);
+  }
+  // The raw list: this may run inside a destroy that is walking it.
+  for (const GameObject* child : object.children_) {
+    if (!child->isDestroyed() && child->transform_.collidersBelow_ > 0) {
+      markBelow(*child, resolveBody);
+    }
   }
 }
 
@@ -180,8 +197,9 @@ void PhysicsWorld::addBody(Rigidbody2D& body) {
   int32_t slot = bodies_.acquire();
   bodies_[slot].body = &body;
   body.slot_ = slot;
+  bodies_[slot].kinematic = body.isKinematic();
   // Colliders on this object or below may now belong to this body.
-  markBelow(body.gameObject());
+  markBelow(body.gameObject(), true);
 }
 
 void PhysicsWorld::removeBody(Rigidbody2D& body) {
@@ -190,6 +208,7 @@ void PhysicsWorld::removeBody(Rigidbody2D& body) {
   bodies_[slot].body = nullptr;
   bodies_.release(slot);  // a new generation: colliders that pointed here re-resolve
   body.slot_ = -1;
+  markBelow(body.gameObject(), true);
 }
 
 void PhysicsWorld::addJoint(FixedJoint2D& joint) {
@@ -223,7 +242,13 @@ void PhysicsWorld::step(float seconds) {
 
 void PhysicsWorld::moveBodies(float seconds) {
   for (int32_t slot : bodies_.taken()) {
-    Rigidbody2D& body = *bodies_[slot].body;
+    BodySlot& b = bodies_[slot];
+    Rigidbody2D& body = *b.body;
+    if (body.isKinematic() != b.kinematic) {
+      // Its colliders' flags change.
+      b.kinematic = body.isKinematic();
+      markBelow(body.gameObject(), false);
+    }
     body.translate(body.velocity * seconds);
     if (!body.freezeRotation && body.angularVelocity != 0.0f) {
       Transform& t = body.transform();
@@ -234,17 +259,28 @@ void PhysicsWorld::moveBodies(float seconds) {
 
 void PhysicsWorld::placeColliders() {
   movedSlots_.clear();
-  for (int32_t slot : colliders_.taken()) {
+  // What was placed at the last step counts as unchanged again unless placed anew.
+  for (int32_t slot : placedSlots_) changed_[static_cast<size_t>(slot)] = 0;
+  placedSlots_.clear();
+  // The objects whose transforms changed mark the colliders on them and below.
+  for (const Ref<GameObject>& ref : movedObjects_) {
+    if (GameObject* object = ref.get()) {
+      object->transform_.toldPhysics_ = false;
+      markBelow(*object, false);
+    }
+  }
+  movedObjects_.clear();
+  // Only what changed is placed (organ cells and other resting colliders cost nothing), in
+  // slot order.
+  std::sort(dirtySlots_.begin(), dirtySlots_.end());
+  for (int32_t slot : dirtySlots_) {
+    dirty_[static_cast<size_t>(slot)] = 0;
     ColliderSlot& s = colliders_[slot];
+    if (!s.collider) continue;  // removed since it was marked
+    placedSlots_.push_back(slot);
     HotSlot& hot = hot_[static_cast<size_t>(slot)];
     const Collider2D& collider = *s.collider;
-    // Most colliders (organ cells) never move: their pose is composed again only on a change.
-    PoseStamp stamp = PoseStamp::of(collider.transform());
-    bool samePose = stamp == s.stamp;
-    if (!samePose) {
-      s.stamp = stamp;
-      s.pose = WorldPose::of(collider.transform());
-    }
+    s.pose = WorldPose::of(collider.transform());
     const WorldPose& pose = s.pose;
     if (pose.chain != s.chain) {
       s.chain = pose.chain;
@@ -262,24 +298,17 @@ void PhysicsWorld::placeColliders() {
       s.body = now;
       s.bodyGeneration = body ? bodies_.generation(now) : 0;
     }
-    uint8_t flags = collider.isTrigger ? kTrigger : 0;
+    uint8_t flags = collider.isTrigger.get() ? kTrigger : 0;
     if (s.body >= 0 && !bodies_[s.body].body->isKinematic()) {
       flags |= kDynamic;
     }
     bool changed = flags != hot.flags || s.body != hot.body;
-    // Placed from the same pose, offset and size, the shape is the one already kept.
-    Vec2 size = collider.shapeSize();
-    if (!samePose || !(collider.offset == s.offset) || !(size == s.size)) {
-      WorldShape shape = collider.placeShape(pose);
-      changed |= !sameShape(shape, s.shape);
-      s.shape = shape;
-      s.offset = collider.offset;
-      s.size = size;
-    }
+    WorldShape shape = collider.placeShape(pose);
+    changed |= !sameShape(shape, s.shape);
+    s.shape = shape;
     changed_[static_cast<size_t>(slot)] = changed;
     hot.flags = flags;
     hot.body = s.body;
-    hot.hears = collider.gameObject().hearsStays();
     hot.center = s.shape.center;
     hot.circle = s.shape.kind == WorldShape::Kind::Circle;
     hot.radius = s.shape.radius;
@@ -302,7 +331,17 @@ void PhysicsWorld::placeColliders() {
       movedSlots_.push_back(slot);
     }
   }
+  dirtySlots_.clear();
 }
+
+void PhysicsWorld::markDirty(int32_t slot) {
+  uint8_t& dirty = dirty_[static_cast<size_t>(slot)];
+  if (dirty) return;
+  dirty = 1;
+  dirtySlots_.push_back(slot);
+}
+
+void PhysicsWorld::transformMoved(GameObject& object) { movedObjects_.emplace_back(&object); }
 
 void PhysicsWorld::updatePairs() {
   // New fat overlaps of the colliders that moved, in key order.
@@ -328,9 +367,12 @@ void PhysicsWorld::updatePairs() {
   auto movedSide = [this](const Pair& p) {
     return (moved_[static_cast<size_t>(p.first)] | moved_[static_cast<size_t>(p.second)]) != 0;
   };
+  // The partners of a moved slot are listed anew from the pairs it keeps or gains.
+  for (int32_t slot : movedSlots_) partners_[static_cast<size_t>(slot)].clear();
   auto drop = [this](const Pair& p) {
     --colliders_[p.first].pairs;
     --colliders_[p.second].pairs;
+    if (!moved_[static_cast<size_t>(p.second)]) erasePartner(p.second, p.first);
     if (!p.touching) return;
     --touching_;
     events_.push_back({Event::Kind::Exit, static_cast<int32_t>(ended_.size()),
@@ -342,6 +384,7 @@ void PhysicsWorld::updatePairs() {
     auto second = static_cast<int32_t>(key & 0xFFFFFFFFu);
     ++colliders_[first].pairs;
     ++colliders_[second].pairs;
+    partners_[static_cast<size_t>(second)].push_back(first);
     test(Pair{key, first, second, false, false, 0, false}, false);
   };
   size_t i = 0;
@@ -361,12 +404,16 @@ void PhysicsWorld::updatePairs() {
     } else if (i == pairs_.size() || found_[j] < pairs_[i].key) {
       join(found_[j++]);
     } else {
-      test(pairs_[i++], true);
+      // Known and found again: a moved side keeps it.
+      const Pair& p = pairs_[i++];
+      if (moved_[static_cast<size_t>(p.second)]) {
+        partners_[static_cast<size_t>(p.second)].push_back(p.first);
+      }
+      test(p, true);
       ++j;
     }
   }
   pairs_.swap(nextPairs_);
-  secondsIndexed_ = false;
   for (int32_t slot : movedSlots_) moved_[static_cast<size_t>(slot)] = 0;
 }
 
@@ -514,17 +561,16 @@ void PhysicsWorld::tellEnter(const Pair& p, const Contact* contact, bool toFirst
 }
 
 void PhysicsWorld::deliver() {
-  // Only an added component can start listening for stays: until one is added, the quiet
-  // stays have nobody to tell; from then on they are told in their places.
+  // A quiet stay has nobody listening on either side. Should a side begin to hear during
+  // delivery (a component added, stays resumed), its quiet stays after that point are told in
+  // their places.
   if (events_.empty()) return;
-  const Engine& engine = Engine::current();
-  const uint64_t added = engine.componentsAdded();
-  bool listenersAdded = false;
-  size_t from = 0;
+  delivering_ = true;
+  wokenStays_.clear();
+  wokenNext_ = 0;
   for (size_t n = 0; n < events_.size(); ++n) {
     const Event e = events_[n];
-    if (listenersAdded) tellQuietStays(from, static_cast<size_t>(e.before));
-    from = static_cast<size_t>(e.before);
+    tellWokenBefore(static_cast<size_t>(e.before));
     if (e.kind == Event::Kind::Exit) {
       tellExits(ended_[static_cast<size_t>(e.index)]);
     } else if (e.kind == Event::Kind::Stay) {
@@ -544,14 +590,64 @@ void PhysicsWorld::deliver() {
         tellEnter(p, contact, false);
       }
     }
-    listenersAdded = listenersAdded || engine.componentsAdded() != added;
+    if (!wokenSlots_.empty()) collectWoken(static_cast<size_t>(e.before));
   }
-  if (listenersAdded) tellQuietStays(from, pairs_.size());
+  tellWokenBefore(pairs_.size());
+  delivering_ = false;
+  for (int32_t slot : wokenSlots_) wokenFlag_[static_cast<size_t>(slot)] = 0;
+  wokenSlots_.clear();
 }
 
-void PhysicsWorld::tellQuietStays(size_t from, size_t to) {
-  for (size_t i = from; i < to; ++i) {
-    if (pairs_[i].quiet) tellStays(pairs_[i]);
+void PhysicsWorld::hearingChanged(GameObject& object) {
+  const bool hears = object.hearsStays();
+  for (int32_t slot = object.physicsSlot_; slot >= 0; slot = colliders_[slot].nextOnObject) {
+    hot_[static_cast<size_t>(slot)].hears = hears;
+    if (hears && delivering_ && !wokenFlag_[static_cast<size_t>(slot)]) {
+      wokenFlag_[static_cast<size_t>(slot)] = 1;
+      wokenSlots_.push_back(slot);
+    }
+  }
+}
+
+void PhysicsWorld::collectWoken(size_t from) {
+  wokenFound_.clear();
+  auto take = [this, from](size_t index) {
+    Pair& p = pairs_[index];
+    if (index < from || p.first < 0 || !p.quiet) return;
+    p.quiet = false;  // collected once
+    wokenFound_.push_back(static_cast<int32_t>(index));
+  };
+  for (int32_t slot : wokenSlots_) {
+    wokenFlag_[static_cast<size_t>(slot)] = 0;
+    if (colliders_[slot].pairs <= 0) continue;
+    // Its pairs as the second side, then its own run.
+    for (int32_t first : partners_[static_cast<size_t>(slot)]) take(pairIndex(first, slot));
+    auto run = std::lower_bound(pairs_.begin(), pairs_.end(), keyOf(slot, 0),
+                                [](const Pair& p, uint64_t key) { return p.key < key; });
+    for (; run != pairs_.end() && static_cast<int32_t>(run->key >> 32) == slot; ++run) {
+      take(static_cast<size_t>(run - pairs_.begin()));
+    }
+  }
+  wokenSlots_.clear();
+  if (wokenFound_.empty()) return;
+  std::sort(wokenFound_.begin(), wokenFound_.end());
+  // Merged with the ones still to tell.
+  wokenStays_.erase(wokenStays_.begin(),
+                    wokenStays_.begin() + static_cast<std::ptrdiff_t>(wokenNext_));
+  wokenNext_ = 0;
+  size_t middle = wokenStays_.size();
+  wokenStays_.insert(wokenStays_.end(), wokenFound_.begin(), wokenFound_.end());
+  std::inplace_merge(wokenStays_.begin(),
+                     wokenStays_.begin() + static_cast<std::ptrdiff_t>(middle),
+                     wokenStays_.end());
+}
+
+void PhysicsWorld::tellWokenBefore(size_t to) {
+  while (wokenNext_ < wokenStays_.size() &&
+         static_cast<size_t>(wokenStays_[wokenNext_]) < to) {
+    size_t index = static_cast<size_t>(wokenStays_[wokenNext_++]);
+    tellStays(pairs_[index]);
+    if (!wokenSlots_.empty()) collectWoken(index + 1);
   }
 }
 
@@ -559,13 +655,17 @@ void PhysicsWorld::tellStays(Pair& p) {
   if (p.first < 0) return;
   Collider2D& a = *colliderAt(p.first);
   Collider2D& b = *colliderAt(p.second);
-  // Most objects have shown that nothing on them listens for stays.
+  // Only components that listen now are called; most objects have none.
   if (a.gameObject().hearsStays()) {
-    a.gameObject().forEachComponent([&b](Component& k) { k.onTriggerStay2D(b); });
+    a.gameObject().forEachComponent([&b](Component& k) {
+      if (k.listensForStays()) k.onTriggerStay2D(b);
+    });
     if (p.first < 0) return;
   }
   if (b.gameObject().hearsStays()) {
-    b.gameObject().forEachComponent([&a](Component& k) { k.onTriggerStay2D(a); });
+    b.gameObject().forEachComponent([&a](Component& k) {
+      if (k.listensForStays()) k.onTriggerStay2D(a);
+    });
   }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/core/Ref.h"
 #include "platform/core/SlotPool.h"
 #include "platform/core/Vec.h"
 #include "platform/physics/BroadphaseGrid.h"
@@ -88,6 +89,9 @@ class PhysicsWorld : public EngineSystem {
   size_t jointCount() const { return joints_.size(); }
   /// Pairs whose shapes overlapped at the last step.
   size_t pairCount() const { return static_cast<size_t>(touching_); }
+  /// Colliders placed at the last step: those that changed (moved, were added, had a shape
+  /// setting or body change); resting ones are not looked at.
+  size_t placedCount() const { return placedSlots_.size(); }
   /// Steps run so far.
   uint32_t stepCount() const { return stepIndex_; }
 
@@ -98,6 +102,8 @@ class PhysicsWorld : public EngineSystem {
   friend class Collider2D;
   friend class Rigidbody2D;
   friend class FixedJoint2D;
+  friend class GameObject;
+  friend class Transform;
 
   struct ColliderSlot {
     Collider2D* collider = nullptr;
@@ -107,14 +113,12 @@ class PhysicsWorld : public EngineSystem {
     bool resolveBody = true;
     // Pair records naming this slot.
     int32_t pairs = 0;
+    // The next collider of the same object, -1 at the end.
+    int32_t nextOnObject = -1;
     WorldShape shape;
     Bounds2D fat;
-    // The pose the shape was placed from, kept while the transform chain is unchanged.
-    PoseStamp stamp;
+    // The pose the shape was last placed from.
     WorldPose pose;
-    // What the shape was placed from besides the pose (NaN at first: never equal).
-    Vec2 offset;
-    Vec2 size;
   };
   // What the pair pass reads of each collider every step, kept small and apart from the rest.
   struct HotSlot {
@@ -129,6 +133,8 @@ class PhysicsWorld : public EngineSystem {
   };
   struct BodySlot {
     Rigidbody2D* body = nullptr;
+    // The kinematic flag its colliders were placed with.
+    bool kinematic = false;
     Vec2 correction;
     float deepest = 0.0f;
   };
@@ -171,10 +177,17 @@ class PhysicsWorld : public EngineSystem {
   void removeBody(Rigidbody2D& body);
   void addJoint(FixedJoint2D& joint);
   void removeJoint(FixedJoint2D& joint);
-  // Builds the index of the pairs that name each slot second.
-  void indexSeconds();
-  // Has every registered collider on `object` or below look for its body again.
-  void markBelow(const GameObject& object);
+  // The index in pairs_ of the live pair (first, second).
+  size_t pairIndex(int32_t first, int32_t second) const;
+  // Takes `first` off the partners of `second`.
+  void erasePartner(int32_t second, int32_t first);
+  // Marks every registered collider on `object` or below for placing (and, with
+  // `resolveBody`, to look for its body again).
+  void markBelow(const GameObject& object, bool resolveBody);
+  // Marks a collider for placing at the next step.
+  void markDirty(int32_t slot);
+  // A transform with colliders on it or below changed (once per step per object).
+  void transformMoved(GameObject& object);
 
   void moveBodies(float seconds);
   void placeColliders();
@@ -184,7 +197,13 @@ class PhysicsWorld : public EngineSystem {
   void deliver();
   void pushStay(Pair& pair, int32_t at);
   void tellStays(Pair& pair);
-  void tellQuietStays(size_t from, size_t to);
+  // Something on `object` started or stopped hearing stays.
+  void hearingChanged(GameObject& object);
+  // The quiet stays at `from` or later of the colliders that began to hear during delivery
+  // join the stays still to tell, in pair order.
+  void collectWoken(size_t from);
+  // Tells the collected stays of pairs before `to`.
+  void tellWokenBefore(size_t to);
   void pushApart(int32_t bodyA, int32_t bodyB, Vec2 normal, float depth);
   Collider2D* colliderAt(int32_t slot) const { return hot_[static_cast<size_t>(slot)].collider; }
   Ended endedOf(const Pair& p) const {
@@ -207,6 +226,13 @@ class PhysicsWorld : public EngineSystem {
   SlotPool<BodySlot> bodies_;
   std::vector<FixedJoint2D*> joints_;
 
+  // Colliders to place at the next step (flagged per slot), those placed at the last one, and
+  // the objects whose transforms changed since.
+  std::vector<uint8_t> dirty_;
+  std::vector<int32_t> dirtySlots_;
+  std::vector<int32_t> placedSlots_;
+  std::vector<Ref<GameObject>> movedObjects_;
+
   // Per-step scratch, reused.
   std::vector<int32_t> movedSlots_;
   std::vector<uint64_t> found_;
@@ -216,13 +242,17 @@ class PhysicsWorld : public EngineSystem {
   std::vector<Ended> ended_;
   std::vector<Contact> contacts_;
   std::vector<int32_t> pushedBodies_;
-  // For removals: the indices of the pairs naming each slot as their second side, slot by slot
-  // (secondStart_[slot] to secondStart_[slot + 1] in secondPairs_). Built by the first removal
-  // after the pair list changed; removals only mark pairs, which keeps it valid.
-  std::vector<int32_t> secondStart_;
-  std::vector<int32_t> secondPairs_;
-  std::vector<int32_t> secondFill_;
-  bool secondsIndexed_ = false;
+  // During delivery: colliders that began to hear (flagged per slot), and the quiet stays of
+  // theirs still to tell, in pair order from `wokenNext_`.
+  bool delivering_ = false;
+  std::vector<int32_t> wokenSlots_;
+  std::vector<uint8_t> wokenFlag_;
+  std::vector<int32_t> wokenStays_;
+  std::vector<int32_t> wokenFound_;
+  size_t wokenNext_ = 0;
+  // Per slot: the lower slots of the live pairs naming it as their second side (unordered),
+  // kept up by the pair pass and by removals, so that a removal finds its pairs directly.
+  std::vector<std::vector<int32_t>> partners_;
   uint32_t stepIndex_ = 0;
   bool customGrid_ = false;
   Bounds2D gridBounds_;

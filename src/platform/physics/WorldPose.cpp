@@ -23,18 +23,6 @@ Vec2 turn(Vec2 v, float degrees) {
 
 }  // namespace
 
-PoseStamp PoseStamp::of(const Transform& transform) {
-  PoseStamp stamp;
-  for (const Transform* t = &transform; t; t = t->parent()) {
-    if (stamp.depth == kDepth) {
-      stamp.depth = kDepth + 1;
-      break;
-    }
-    stamp.versions[stamp.depth++] = t->version();
-  }
-  return stamp;
-}
-
 WorldPose WorldPose::of(const Transform& transform) {
   // Deep chains are rare; past this depth the slower per-call Transform path is used.
   constexpr size_t kMaxDepth = 24;

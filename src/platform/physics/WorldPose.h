@@ -10,24 +10,6 @@ namespace vt {
 
 class Transform;
 
-/// The versions of a transform and of its ancestors, from the object up. Equal stamps of the
-/// same transform mean an unchanged world pose: any change of parent bumps the version of the
-/// lowest object moved, which stays in the chain. Chains deeper than kDepth never compare equal.
-struct PoseStamp {
-  static constexpr size_t kDepth = 8;
-  std::array<uint32_t, kDepth> versions{};
-  uint32_t depth = 0;  // kDepth + 1: too deep to tell
-  bool operator==(const PoseStamp& other) const {
-    if (depth != other.depth || depth > kDepth) return false;
-    for (uint32_t i = 0; i < depth; ++i) {
-      if (versions[i] != other.versions[i]) return false;
-    }
-    return true;
-  }
-  /// The stamp of `transform` now.
-  static PoseStamp of(const Transform& transform);
-};
-
 /// The world placement of a transform, composed in one walk up its parent chain with the same
 /// rules as Transform (position, rotation about z in degrees, per-axis scale).
 struct WorldPose {

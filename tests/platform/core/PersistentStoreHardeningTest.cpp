@@ -336,10 +336,10 @@ TEST(PersistentStore, FailedSavesCountLogOncePerKeyAndAreRetried) {
   if (code == 77) GTEST_SKIP() << "cannot limit the file size";
   EXPECT_EQ(code, 0) << printed;
   EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 3) << printed;
-  auto count = [&](const std::string& what) {
+  // A structured binding cannot be captured before C++20's fix (clang 14): bind it by name.
+  auto count = [&text = printed](const std::string& what) {
     size_t n = 0;
-    for (size_t at = printed.find(what); at != std::string::npos; at = printed.find(what, at + 1))
-      ++n;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
     return n;
   };
   EXPECT_EQ(count("key 'volume'"), 2u) << printed;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "platform/physics/FixedJoint2D.h"
 #include "platform/physics/PhysicsFixture.h"
@@ -261,6 +262,99 @@ TEST(PhysicsWorld, MovingCollidersMatchABruteForceCountEveryStep) {
     most = std::max(most, expected);
   }
   EXPECT_GT(most, 100u);
+}
+
+// Keeps the names of the colliders its object touches, from the enters and exits it hears.
+class Touches : public vt::Component {
+ public:
+  void onTriggerEnter2D(vt::Collider2D& other) override { names.insert(other.name()); }
+  void onTriggerExit2D(vt::Collider2D& other) override { names.erase(other.name()); }
+  std::set<std::string> names;
+};
+
+// Destroys what it meets whose name ends in 5, inside the callback.
+class Biter : public vt::Component {
+ public:
+  void onTriggerEnter2D(vt::Collider2D& other) override {
+    if (other.name().back() == '5') vt::Engine::current().destroy(&other.gameObject());
+  }
+};
+
+TEST(PhysicsWorld, RemovalsEndExactlyThePairsOfTheRemovedColliders) {
+  // Moving colliders destroyed, switched off and on, and new ones made in their slots, between
+  // steps and while callbacks run: what every object heard must be what it touches.
+  PhysicsFixture f;
+  vt::Random& random = f.engine->random();
+  int made = 0;
+  auto make = [&] {
+    vt::Vec2 at{random.range(-3.0f, 3.0f), random.range(-3.0f, 3.0f)};
+    vt::GameObject& o = f.engine->createObject("o" + std::to_string(made++));
+    o.transform().setPosition({at.x, at.y, 0.0f});
+    if (made % 3 != 0) {
+      auto& body = o.addComponent<vt::Rigidbody2D>();
+      body.setKinematic(true);
+      body.velocity = {random.range(-2.0f, 2.0f), random.range(-2.0f, 2.0f)};
+    }
+    o.addComponent<vt::CircleCollider2D>(made % 20 == 0 ? 1.2f : random.range(0.1f, 0.4f))
+        .isTrigger = true;
+    o.addComponent<Touches>();
+    if (made % 7 == 0) o.addComponent<Biter>();
+  };
+  for (int i = 0; i < 150; ++i) make();
+  auto live = [&] {
+    std::vector<vt::GameObject*> out;
+    for (vt::GameObject* o : f.engine->scene().roots()) {
+      if (!o->isDestroyed()) out.push_back(o);
+    }
+    return out;
+  };
+  auto check = [&](int step) {
+    std::vector<vt::GameObject*> objects = live();
+    for (vt::GameObject* a : objects) {
+      std::set<std::string> expected;
+      vt::Collider2D* ca = a->getComponent<vt::Collider2D>();
+      if (ca->enabled()) {
+        for (vt::GameObject* b : objects) {
+          vt::Collider2D* cb = b->getComponent<vt::Collider2D>();
+          if (a == b || !cb->enabled() || ca->attachedRigidbody() == cb->attachedRigidbody()) {
+            continue;
+          }
+          if (vt::ShapeOverlap::overlaps(ca->worldShape(), cb->worldShape())) {
+            expected.insert(b->name());
+          }
+        }
+      }
+      ASSERT_EQ(a->getComponent<Touches>()->names, expected) << a->name() << " step " << step;
+    }
+  };
+  for (int step = 0; step < 30; ++step) {
+    f.frame();
+    check(step);
+    std::vector<vt::GameObject*> objects = live();
+    for (int k = 0; k < 6; ++k) {
+      auto pick = static_cast<size_t>(random.range(0, static_cast<int>(objects.size())));
+      vt::GameObject* o = objects[pick];
+      if (o->isDestroyed()) continue;
+      vt::Collider2D* c = o->getComponent<vt::Collider2D>();
+      if (k % 3 == 0) {
+        f.engine->destroy(o);
+      } else {
+        c->setEnabled(!c->enabled());
+        // Switched off, it hears its own exits.
+        if (!c->enabled()) {
+          EXPECT_TRUE(o->getComponent<Touches>()->names.empty());
+        }
+      }
+    }
+    for (int k = 0; k < 2; ++k) make();
+    // The survivors no longer touch what went.
+    for (vt::GameObject* o : live()) {
+      for (const std::string& name : o->getComponent<Touches>()->names) {
+        vt::GameObject* other = f.engine->find(name);
+        ASSERT_TRUE(other && other->getComponent<vt::Collider2D>()->enabled()) << name;
+      }
+    }
+  }
 }
 
 }  // namespace
