@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The soak: every player (the random-input player, the autoplayer) plays every scene for
-# SOAK_SECONDS of game frames (default ten minutes) in the sanitizer build, the books checked
-# after every second. Expects the asan
+# The soak: every player (the random-input player, the autoplayer at the expert and at the
+# human skill) plays every scene for SOAK_SECONDS of game frames (default ten minutes) in the
+# sanitizer build, the books checked after every second. Expects the asan
 # preset built (scripts/test.sh builds it first). The cases run in one shard per core.
 set -euo pipefail
 cd "$(dirname "$0")/.."

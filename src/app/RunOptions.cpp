@@ -40,7 +40,8 @@ CLI::Validator nonNegative(bool integer) {
           return std::string("expected ") + (integer ? "a whole number" : "a number") +
                  " >= 0, got " + vt::quoted(text);
         }
-        if (integer ? *value > INT_MAX : std::llround(*value * kFramesPerSecond) > INT_MAX) {
+        // Compared as a double before any conversion: 1e18 x 60 overflows every integer.
+        if (*value > (integer ? static_cast<double>(INT_MAX) : kMaxSeconds)) {
           return vt::quoted(text) + " is more frames than a run can count (at most " +
                  (integer ? std::to_string(INT_MAX) + " frames"
                           : std::to_string(static_cast<long long>(kMaxSeconds)) + " seconds") +
@@ -167,11 +168,17 @@ std::optional<int> parseRunOptions(int argc, char** argv, RunOptions& out) {
   app.add_option("--difficulty", out.difficulty,
                  "Skirmish difficulty, the setup slider's value: 0 (default) to 1 (hard above 0.8)")
       ->check(unitInterval());
-  app.add_option("--script", out.script, "File of timed input events")->check(CLI::ExistingFile);
+  app.add_option("--script", out.script,
+                 "File of timed input events, or a recording (--record) to replay exactly")
+      ->check(CLI::ExistingFile);
+  app.add_option("--record", out.record,
+                 "Write every input event and frame time of this run to FILE, for --script");
   app.add_option("--report", out.report, "Write the end-of-run report to FILE, or - for stdout");
   app.add_flag("--no-frame-ms", out.omitFrameMs,
                "Leave frame_ms, the only field that varies between equal runs, out of the report");
-  app.add_option("--data-dir", out.dataDir, "Directory of the persistent store");
+  app.add_option("--data-dir", out.dataDir,
+                 "Directory of the persistent store; F12 in a battle saves a screenshot in its "
+                 "folder screenshots (the newest 20 kept)");
   app.add_option("--lang", out.lang,
                  "Language for this run, not stored: a game code (" + LanguageChoice::codeList() +
                      ") or a locale (fr_FR)")

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "content/LaunchSettings.h"
+
+namespace vt {
+class InputRecording;
+}
 
 /// What the command line asked for.
 struct RunOptions {
@@ -16,7 +21,13 @@ struct RunOptions {
   std::string skirmish;
   /// The skirmish setup slider's value; the slider starts at 0.
   float difficulty = 0.0f;
+  /// --script: timed steps, or a recording of a whole run to replay.
   std::string script;
+  /// --record: where this run's input and time steps are written.
+  std::string record;
+  /// The recording that --script named, once read (RunSetup::loadReplay); its settings are
+  /// then this run's.
+  std::shared_ptr<const vt::InputRecording> replay;
   std::string report;
   /// Leave `frame_ms` (wall-clock time, the one field that varies) out of the report.
   bool omitFrameMs = false;

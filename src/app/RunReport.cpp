@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/RunOptions.h"
+#include "app/RunReplay.h"
 #include "app/autoplay/Autoplayer.h"
 #include "content/GameContent.h"
 #include "content/GameLanguage.h"
@@ -44,10 +45,15 @@ nlohmann::json RunReport::build(vt::Engine& engine, const RunOptions& options) c
   GameContent::fillReport(engine, report);
   if (options.reportUnits) UnitReport::fill(engine, report);
   report["autoplay"] = options.autoplay;
+  // A replay has no autoplayer of its own: the recording says how the recorded one played.
+  std::optional<std::pair<std::string, int>> played = RunReplay::autoplayed(options);
   if (const Autoplayer* player = options.autoplay ? engine.findService<Autoplayer>() : nullptr) {
-    int gestures = static_cast<int>(player->gestures().size());
+    played = {std::string(player->skill().name), static_cast<int>(player->gestures().size())};
+  }
+  if (played) {
+    int gestures = played->second;
     double minutes = engine.time().unscaledTime / 60.0;
-    report["autoplay_skill"] = std::string(player->skill().name);
+    report["autoplay_skill"] = played->first;
     report["autoplay_gestures"] = gestures;
     report["autoplay_gestures_per_minute"] =
         minutes > 0.0 ? rounded(static_cast<double>(gestures) / minutes) : 0.0;

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/LanguageChoice.h"
+#include "app/RunReplay.h"
 #include "app/autoplay/Autoplayer.h"
 #include "content/GameContent.h"
 #include "content/GameLanguage.h"
@@ -44,6 +45,7 @@ std::optional<int> startEngine(vt::Engine& engine, const RunOptions& options,
     std::cerr << "vantorra: " << *error << "\n";
     return 3;
   }
+  RunReplay::useRecordedStore(engine, options);
   // A new run chooses its language afresh; --lang wins over the stored choice for this run
   // only, and a choice made in the settings during the run is stored as usual.
   GameLanguage::clearChoice();
@@ -68,7 +70,7 @@ std::optional<int> startEngine(vt::Engine& engine, const RunOptions& options,
 }
 
 std::optional<int> prepare(vt::Engine& engine, const RunOptions& options, bool needFont) {
-  if (needFont || !options.font.empty()) {
+  if (needFont || !options.font.empty() || RunReplay::needsFont(options)) {
     std::string error;
     std::optional<vt::FontFile> font = vt::FontLocator::locate(options.font, error);
     if (!font || !engine.service<vt::TextRasterizer>().open(*font, error)) {
@@ -76,11 +78,12 @@ std::optional<int> prepare(vt::Engine& engine, const RunOptions& options, bool n
       return 2;
     }
   }
-  if (options.autoplay) {
+  // A replay's input is the autoplayer's as it was recorded.
+  if (options.autoplay && !options.replay) {
     engine.addService<Autoplayer>(
         AutoplaySkills::named(options.skill).value_or(AutoplaySkills::kProfiles[0]));
   }
-  if (!options.script.empty()) {
+  if (!options.script.empty() && !options.replay) {
     std::string error;
     std::optional<vt::InputScript> script = vt::InputScript::load(options.script, error);
     if (!script) {

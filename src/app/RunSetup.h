@@ -24,8 +24,9 @@ std::vector<std::string> sceneNames();
 std::optional<int> startEngine(vt::Engine& engine, const RunOptions& options,
                                const std::string& defaultScene, std::string& scene);
 
-/// Opens the font (--font, else the system font found through fontconfig) when `needFont`,
-/// and starts the --script if given. On failure prints one line and returns the exit code.
+/// Opens the font (--font, else the system font found through fontconfig) when `needFont` (or
+/// the recording replayed had one), and starts the --script if given (a recording is started
+/// by RunReplay). On failure prints one line and returns the exit code.
 std::optional<int> prepare(vt::Engine& engine, const RunOptions& options, bool needFont);
 /// Draws the current frame and writes it to `path` as PNG; false after one line on stderr.
 bool writeScreenshot(vt::Engine& engine, const std::string& path);

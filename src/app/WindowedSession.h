@@ -16,7 +16,8 @@ class WindowedSession {
  public:
   explicit WindowedSession(RunOptions options);
 
-  /// Starts the engine and its content, opens the window and loads the first scene. On
+  /// Reads a recording that --script names (RunReplay::load), starts the engine and its
+  /// content, opens the window and loads the first scene. On
   /// failure prints one line and returns the exit code.
   std::optional<int> open();
   /// Runs one frame on the real time since the last one. False once the run is over (quit

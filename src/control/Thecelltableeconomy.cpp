@@ -6,6 +6,7 @@
 #include "body/ChannelController.h"
 #include "control/Thecelltable.h"
 #include "core/Finder.h"
+#include "pathogens/Antigenmind.h"
 #include "platform/core/Engine.h"
 
 void Thecelltable::start() {
@@ -18,6 +19,8 @@ void Thecelltable::update() {
   if (cycletime <= percycletime) return;
   // The excess beyond the cycle is dropped.
   cycletime = 0.0f;
+  // A won battle earns nothing more: the books close with the battle (a lost one stands still).
+  if (const Antigenmind* mind = Finder::Setatgmind(); mind && mind->haswin) return;
   changeSpeed();
   MoneyOptions();
   ProteinOptions();

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/core/FileRead.h"
+#include "platform/core/JsonSalvage.h"
 #include "platform/core/QuotedText.h"
 
 std::string TranslationFile::read(const std::filesystem::path& file, Texts& texts) {
@@ -15,11 +16,16 @@ std::string TranslationFile::read(const std::filesystem::path& file, Texts& text
 }
 
 std::string TranslationFile::parse(std::string_view content, std::string_view name, Texts& texts) {
-  nlohmann::json parsed = nlohmann::json::parse(content, nullptr, false);
+  // A text or number that cannot be read loses only its own key.
+  std::string text(content);
+  vt::salvageJson(text);
+  nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
   if (parsed.is_discarded()) return vt::quotedPath(name) + " is not valid JSON";
   if (!parsed.is_object()) return vt::quotedPath(name) + " is not a JSON object of key to text";
   for (auto it = parsed.begin(); it != parsed.end(); ++it) {
-    if (it.value().is_string()) texts[it.key()] = it.value().get<std::string>();
+    if (it.value().is_string() && !it.key().starts_with(vt::kUnreadableKeyPrefix)) {
+      texts[it.key()] = it.value().get<std::string>();
+    }
   }
   return "";
 }

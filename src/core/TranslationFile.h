@@ -7,7 +7,8 @@
 #include <string_view>
 
 /// One language's translation file: a JSON object of key to text. Values that are not text
-/// are skipped.
+/// are skipped, and so is a text or number the JSON reader cannot read (broken UTF-8, a number
+/// beyond a double): one bad value loses only its own key.
 class TranslationFile {
  public:
   using Texts = std::map<std::string, std::string, std::less<>>;

@@ -92,15 +92,20 @@ void GalleryController::update() {
         std::clamp(cam->orthographicSize - input.zoomSteps() * 0.6f, 3.0f, 12.0f);
   }
   if (input.touchCount() == 2) {
-    float distance = (input.touchPosition(0) - input.touchPosition(1)).length();
+    // hypot, because the squares of far-apart but finite positions overflow a float; fingers
+    // too far apart for a float to measure give no zoom step.
+    vt::Vec2 a = input.touchPosition(0);
+    vt::Vec2 b = input.touchPosition(1);
+    float distance = std::hypot(a.x - b.x, a.y - b.y);
+    if (!std::isfinite(distance)) return;
     // The pinch starts once the fingers are apart enough to measure.
     if (pinchStart_ <= 0.0f && distance >= 24.0f) {
       pinchStart_ = distance;
       sizeAtPinch_ = cam->orthographicSize;
     }
     if (pinchStart_ > 0.0f) {
-      cam->orthographicSize =
-          std::clamp(sizeAtPinch_ * pinchStart_ / std::max(distance, 1.0f), 3.0f, 12.0f);
+      float size = sizeAtPinch_ * (pinchStart_ / std::max(distance, 1.0f));
+      if (std::isfinite(size)) cam->orthographicSize = std::clamp(size, 3.0f, 12.0f);
     }
   } else {
     pinchStart_ = 0.0f;

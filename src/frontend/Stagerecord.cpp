@@ -24,8 +24,10 @@ bool offer(int n, double seconds) {
   int value = std::max(1, static_cast<int>(milliseconds));
   std::optional<double> best = bestTime(n);
   if (best && std::lround(*best * 1000.0) <= value) return false;
-  vt::Engine::current().store().setInt(key(n), value);
-  return true;
+  // The store keeps the faster of this and a time another copy of the game saved meanwhile.
+  vt::PersistentStore& store = vt::Engine::current().store();
+  store.setInt(key(n), value, vt::PersistentStore::Keep::LowestPositive);
+  return store.getInt(key(n), 0) == value;
 }
 
 std::string clock(double seconds) {

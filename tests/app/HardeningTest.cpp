@@ -1,8 +1,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -68,6 +70,10 @@ const BadArgsCase kBadArgs[] = {
     {"seconds_1e12", {"--headless", "--seconds", "1e12"}, "more frames than a run can count"},
     {"seconds_40000000", {"--headless", "--seconds", "40000000"}, "at most 35791394 seconds"},
     {"seconds_wrapping_to_60", {"--headless", "--seconds", "71582789.27"}, "more frames"},
+    {"seconds_1e17", {"--headless", "--seconds", "1e17"}, "more frames than a run can count"},
+    {"seconds_1e18", {"--headless", "--seconds", "1e18"}, "more frames than a run can count"},
+    {"seconds_2_64_over_60", {"--headless", "--seconds", "307445734561825860"}, "more frames"},
+    {"seconds_double_max", {"--headless", "--seconds", "1.797e308"}, "more frames"},
     {"seconds_nan", {"--headless", "--seconds", "nan"}, "expected a number >= 0"},
     {"frames_past_int", {"--headless", "--frames", "3000000000"}, "at most 2147483647 frames"},
     {"unknown_language_code", {"--lang", "XX"}, "unknown language 'XX'"},
@@ -251,6 +257,62 @@ TEST(HeadlessRun, ExplicitLanguageWinsForTheRunWithoutBeingStored) {
   std::string error = testing::internal::GetCapturedStderr();
   EXPECT_NE(error.find("unknown language 'XX'"), std::string::npos) << error;
   EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+}
+
+// A write that fails part-way (a full disk, here a file-size limit) leaves the last good file
+// as it was, for every output: the report (and so the data directory's last-battle.json, which
+// is the report of a run without a display), the screenshot and the summary.
+TEST(HeadlessRun, AFailedWriteLeavesTheLastGoodFileWhole) {
+  struct Case {
+    const char* name;
+    std::function<void(RunOptions&, const std::string& path)> aim;
+  };
+  const Case cases[] = {
+      {"report",
+       [](RunOptions& o, const std::string& p) {
+         o.scene = "Stage1";
+         o.report = p;
+       }},
+      {"screenshot",
+       [](RunOptions& o, const std::string& p) {
+         o.scene = "Gallery";
+         o.screenshot = p;
+       }},
+      {"summary",
+       [](RunOptions& o, const std::string& p) {
+         o.scene = "Stage1";
+         o.autoDismiss = true;
+         o.summary = p;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    RunOptions options = quickRun(dir);
+    std::string path = (dir.path() / "out").string();
+    c.aim(options, path);
+    ASSERT_EQ(runHeadless(options), 0);
+    std::string good = readFile(path);
+    ASSERT_GT(good.size(), 2048u);
+    options.seed = 2;
+    pid_t child = ::fork();
+    if (child == 0) {
+      std::signal(SIGXFSZ, SIG_IGN);
+      rlimit limit{2048, 2048};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      int null = ::open("/dev/null", O_WRONLY);
+      ::dup2(null, STDERR_FILENO);
+      ::_exit(runHeadless(options));
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    EXPECT_EQ(readFile(path), good);
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+      EXPECT_NE(entry.path().extension(), ".tmp") << "a temporary file was left behind";
+    }
+  }
 }
 
 // A choice made where nothing can be saved holds for the run, but the report's `store` shows

@@ -79,8 +79,9 @@ TEST(HeadlessScreenshot, ScriptedF12WritesOneToo) {
   testing::internal::GetCapturedStderr();
   std::filesystem::current_path(before);
   EXPECT_EQ(code, 0);
-  // Frame 3 is the first at or after 0.05 s.
-  EXPECT_TRUE(std::filesystem::exists(dir.path() / "vantorra-3.png"));
+  // Frame 3 is the first at or after 0.05 s; the picture goes under the data directory.
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / "screenshots" / "vantorra-3.png"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "vantorra-3.png"));
 }
 
 // Two seconds of Stage1 headless, then a screenshot at `path`; with `paintFirst` every picture

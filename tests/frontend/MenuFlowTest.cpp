@@ -91,9 +91,10 @@ TEST_F(MenuFlow, AStoredStageOutsideTheCampaignReadsAsItsNearestStage) {
     open("Campaign");
     frames(2);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(locked(i), i > c.reads) << i;
-    // A victory in the highest open stage opens the next one, whatever was stored.
+    // A victory in the highest open stage opens the next one, whatever was stored; a stored
+    // value above it is kept, as the stage only rises.
     Stageprogress::recordVictory(c.reads);
-    EXPECT_EQ(engine().store().getInt("stage", 0), c.reads + 1);
+    EXPECT_EQ(engine().store().getInt("stage", 0), std::max(c.stored, c.reads + 1));
   }
   // The tutorial is playable even when the stored value is below 0.
   offersUsedUpToday();

@@ -42,6 +42,10 @@ const Player kPlayers[] = {
        engine.service<vt::Input>().playScript(std::move(*script));
      }},
     {"autoplay", [](vt::Engine& engine, unsigned, double) { engine.addService<Autoplayer>(); }},
+    {"autoplay-human",
+     [](vt::Engine& engine, unsigned, double) {
+       engine.addService<Autoplayer>(*AutoplaySkills::named("human"));
+     }},
 };
 
 struct SoakCase {

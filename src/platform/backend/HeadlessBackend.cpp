@@ -32,6 +32,19 @@ void HeadlessBackend::detach() {
   engine_ = nullptr;
 }
 
+void HeadlessBackend::resize(int width, int height) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  if (width == width_ && height == height_) return;
+  width_ = width;
+  height_ = height;
+  device_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  renderer_ = nullptr;
+  surface_ = nullptr;
+}
+
 bool HeadlessBackend::makeSurface() {
   if (device_) return true;
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);

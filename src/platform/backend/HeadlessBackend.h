@@ -26,6 +26,8 @@ class HeadlessBackend : public DrawDevice {
   /// Becomes `engine`'s draw device; detached again when destroyed.
   void attach(Engine& engine);
   void detach();
+  /// The screen becomes `width` x `height` pixels (the picture is made again when next drawn).
+  void resize(int width, int height);
 
   int width() const override { return width_; }
   int height() const override { return height_; }

@@ -353,6 +353,8 @@ void Engine::frame(double realSeconds) {
   ++time_.frameCount;
   eachSystem(FramePhase::Render, [](EngineSystem& s) { s.render(); });
   inFrame_ = false;
+  // A save that another process's lock or a full disk stopped is tried again from here.
+  store_.retryFailedSave();
 }
 
 void Engine::tick(std::vector<Component*>& list, void (Component::*hook)(),

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/core/QuotedText.h"
+
 namespace vt {
 namespace {
 bool& enabledFlag() {
@@ -10,32 +12,31 @@ bool& enabledFlag() {
   return enabled;
 }
 
-// Longest message printed; the callers quote outside text shorter than this.
+// Most bytes of a message written, escapes included; the callers quote outside text shorter
+// than this.
 constexpr size_t kMaxMessageBytes = 2000;
 
-// Appends `text` with control bytes escaped, so that no text can end the line early (a NUL)
-// or forge another one (a line break).
-void appendEscaped(std::string& line, std::string_view text) {
-  for (char c : text) {
-    auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) {
-      char escape[5];
-      std::snprintf(escape, sizeof escape, "\\x%02X", byte);
-      line += escape;
-    } else {
-      line += c;
-    }
+// Appends `text` made safe to print (see appendPrintable), so that no text can end the line
+// early (a NUL), forge another one (a line break) or steer the terminal; at most `limit` bytes
+// of it, then its length.
+void appendEscaped(std::string& line, std::string_view text, size_t limit) {
+  size_t start = line.size();
+  size_t i = 0;
+  while (i < text.size()) {
+    std::string piece;
+    size_t taken = appendPrintable(piece, text, i);
+    if (line.size() - start + piece.size() > limit) break;
+    line += piece;
+    i += taken;
   }
+  if (i < text.size()) line += "... (" + std::to_string(text.size()) + " bytes)";
 }
 
 void print(std::string_view tag, std::string_view message) {
   std::string line = "[";
-  appendEscaped(line, tag);
+  appendEscaped(line, tag, kMaxMessageBytes);
   line += "] ";
-  appendEscaped(line, message.substr(0, kMaxMessageBytes));
-  if (message.size() > kMaxMessageBytes) {
-    line += "... (" + std::to_string(message.size()) + " bytes)";
-  }
+  appendEscaped(line, message, kMaxMessageBytes);
   line += "\n";
   std::fwrite(line.data(), 1, line.size(), stderr);
 }

@@ -18,10 +18,15 @@
 #include <cstring>
 #include <set>
 #include <system_error>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/core/FileRead.h"
 #include "platform/core/FileWrite.h"
+#include "platform/core/JsonSalvage.h"
 #include "platform/core/Log.h"
 #include "platform/core/QuotedText.h"
 
@@ -37,6 +42,11 @@ constexpr int kNameTries = 1000;
 constexpr auto kStaleTemporaryAge = std::chrono::minutes(10);
 // Reads of a file that another writer replaced while it was being read.
 constexpr int kReadTries = 3;
+// How long a save waits for another process's lock; once a save has failed on it, later
+// saves only look until one gets through, so a held lock never stalls the game again.
+constexpr auto kLockWait = std::chrono::seconds(2);
+// How soon a save that could not be made is tried again.
+constexpr auto kRetryInterval = std::chrono::seconds(2);
 
 std::string lastError() { return std::strerror(errno); }
 
@@ -54,23 +64,6 @@ bool renameNoReplace(const fs::path& from, const fs::path& to) {
     return false;
   }
   return ::rename(from.c_str(), to.c_str()) == 0;
-}
-
-// Creates a new file named `base` + a suffix no other process or store uses; -1 on failure.
-int createUnique(const fs::path& base, const char* suffix, fs::path& made) {
-  static_assert(kNameTries > 0);
-  for (int n = 0; n < kNameTries; ++n) {
-    fs::path candidate = base;
-    candidate += "." + std::to_string(::getpid()) + "-" + std::to_string(n) + suffix;
-    int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd >= 0) {
-      made = std::move(candidate);
-      return fd;
-    }
-    if (errno != EEXIST) return -1;
-  }
-  errno = EEXIST;
-  return -1;
 }
 
 // Removes the temporary files of saves that died before their rename.
@@ -111,59 +104,68 @@ std::string serialise(const nlohmann::json& values) {
   return text;
 }
 
-// Replaces each number that lies beyond the range of a double ("1e400", which the JSON reader
-// refuses, losing the whole file) by null; returns how many. Strings are left as they are.
-int nullOutOfRangeNumbers(std::string& text) {
-  int replaced = 0;
-  std::string out;
-  size_t copied = 0;
-  bool inString = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (inString) {
-      if (c == '\\')
-        ++i;
-      else if (c == '"')
-        inString = false;
-      continue;
+#ifdef VANTORRA_HAVE_FLOCK
+// Takes the exclusive lock of `fd`, waiting at most `wait`; true when taken (or when the lock
+// does not work on this file system, where saves go on without it). The wait is a blocking
+// lock in a thread of its own, so the kernel hands the lock over in turn, as to any waiter; one
+// that comes too late lets the lock go at once.
+bool lockWithin(int fd, std::chrono::milliseconds wait) {
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+  if (errno != EWOULDBLOCK) return true;
+#ifdef __EMSCRIPTEN__
+  (void)wait;
+  return false;
+#else
+  if (wait.count() <= 0) return false;
+  struct Waiter {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    bool taken = false;
+    bool abandoned = false;
+  };
+  auto waiter = std::make_shared<Waiter>();
+  // The same open file, so a lock taken through the copy is this store's.
+  int copy = ::dup(fd);
+  if (copy < 0) return false;
+  std::thread([waiter, copy] {
+    int result = 0;
+    while ((result = ::flock(copy, LOCK_EX)) != 0 && errno == EINTR) {
     }
-    if (c == '"') {
-      inString = true;
-      continue;
-    }
-    if (c != '-' && (c < '0' || c > '9')) continue;
-    size_t end = i;
-    while (end < text.size() && std::strchr("+-.0123456789eE", text[end]) && text[end] != '\0') {
-      ++end;
-    }
-    std::string token = text.substr(i, end - i);
-    char* parsedEnd = nullptr;
-    double value = std::strtod(token.c_str(), &parsedEnd);
-    if (parsedEnd == token.c_str() + token.size() && std::isinf(value)) {
-      out.append(text, copied, i - copied).append("null");
-      copied = end;
-      ++replaced;
-    }
-    i = end - 1;
-  }
-  if (replaced > 0) text = out.append(text, copied, std::string::npos);
-  return replaced;
+    std::lock_guard<std::mutex> hold(waiter->mutex);
+    waiter->finished = true;
+    waiter->taken = result == 0 || errno != EWOULDBLOCK;
+    if (waiter->abandoned && result == 0) ::flock(copy, LOCK_UN);
+    ::close(copy);
+    waiter->done.notify_all();
+  }).detach();
+  std::unique_lock<std::mutex> hold(waiter->mutex);
+  if (waiter->done.wait_for(hold, wait, [&] { return waiter->finished; })) return waiter->taken;
+  waiter->abandoned = true;
+  return false;
+#endif
 }
+#endif
 
 // Holds the data directory's advisory lock while alive: one save at a time across the
-// processes that share the directory. Without the platform's lock, or when the lock file
-// cannot be made, saves still replace the file atomically.
+// processes that share the directory. The lock is waited for at most `wait`: a copy stopped
+// mid-save, or any program holding the lock, must not freeze this one. Without the platform's
+// lock, or when the lock file cannot be made, saves still replace the file atomically.
 class DirectoryLock {
  public:
-  explicit DirectoryLock(const fs::path& file) {
+  DirectoryLock(const fs::path& file, std::chrono::milliseconds wait) {
 #ifdef VANTORRA_HAVE_FLOCK
     fs::path lock = file;
     lock += ".lock";
     fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    if (fd_ >= 0 && !lockWithin(fd_, wait)) {
+      held_ = false;
+      ::close(fd_);
+      fd_ = -1;
     }
 #else
     (void)file;
+    (void)wait;
 #endif
   }
   ~DirectoryLock() {
@@ -171,10 +173,38 @@ class DirectoryLock {
   }
   DirectoryLock(const DirectoryLock&) = delete;
   DirectoryLock& operator=(const DirectoryLock&) = delete;
+  // False when another process held the lock for all of the wait.
+  bool held() const { return held_; }
 
  private:
   int fd_ = -1;
+  bool held_ = true;
 };
+
+std::optional<double> numberIn(const nlohmann::json& value) {
+  if (value.is_number()) return value.get<double>();
+  if (!value.is_string()) return std::nullopt;
+  const std::string& text = value.get_ref<const std::string&>();
+  if (text.empty() || text.size() > 64 ||
+      text.find_first_not_of("+-.0123456789eE") != std::string::npos) {
+    return std::nullopt;
+  }
+  char* end = nullptr;
+  double number = std::strtod(text.c_str(), &end);
+  if (*end != '\0' || !std::isfinite(number)) return std::nullopt;
+  return number;
+}
+
+// The value kept when `offered` meets `current` under `rule` (current: none when absent).
+nlohmann::json keptValue(const nlohmann::json* current, const nlohmann::json& offered,
+                         PersistentStore::Keep rule) {
+  if (rule == PersistentStore::Keep::Given || !current) return offered;
+  std::optional<double> now = numberIn(*current);
+  std::optional<double> mine = numberIn(offered);
+  if (!now || !mine) return offered;
+  if (rule == PersistentStore::Keep::Highest) return *now >= *mine ? *current : offered;
+  return *now > 0.0 && *now <= *mine ? *current : offered;
+}
 }  // namespace
 
 std::optional<std::string> PersistentStore::open(const fs::path& directory) {
@@ -184,6 +214,7 @@ std::optional<std::string> PersistentStore::open(const fs::path& directory) {
   pendingClear_ = false;
   savesFailed_ = 0;
   failing_.clear();
+  lockReported_ = false;
   runValues_.clear();
   file_.clear();
   readOnly_ = false;
@@ -195,7 +226,7 @@ std::optional<std::string> PersistentStore::open(const fs::path& directory) {
   }
   // Probe that the directory is writable, under a name no other process is probing with.
   fs::path probe;
-  int fd = createUnique(directory / ".write-probe", "", probe);
+  int fd = createUniqueFile(directory / ".write-probe", "", probe);
   if (fd < 0) {
     readOnly_ = true;
     logError(kTag, "data directory " + quotedPath(directory.string()) + " cannot be written (" +
@@ -210,6 +241,11 @@ std::optional<std::string> PersistentStore::open(const fs::path& directory) {
   return std::nullopt;
 }
 
+void PersistentStore::openInMemory(const nlohmann::json& values) {
+  *this = PersistentStore();
+  if (values.is_object()) values_ = values;
+}
+
 std::optional<nlohmann::json> PersistentStore::readFile(const fs::path& file) {
   const nlohmann::json empty = nlohmann::json::object();
   for (int attempt = 0; attempt < kReadTries; ++attempt) {
@@ -222,7 +258,7 @@ std::optional<nlohmann::json> PersistentStore::readFile(const fs::path& file) {
     if (info.st_ino == 0) ::stat(file.c_str(), &info);
 
     std::set<std::string> tooDeep;
-    int outOfRange = why.empty() ? nullOutOfRangeNumbers(text) : 0;
+    JsonSalvage salvage = why.empty() ? salvageJson(text) : JsonSalvage{};
     if (why.empty()) {
       std::string key;
       auto limitDepth = [&](int depth, nlohmann::json::parse_event_t event,
@@ -245,9 +281,17 @@ std::optional<nlohmann::json> PersistentStore::readFile(const fs::path& file) {
                              " value(s) nested deeper than " + std::to_string(kMaxDepth) +
                              " levels dropped (first " + vt::quoted(*tooDeep.begin()) + ")");
         }
-        if (outOfRange > 0) {
-          logError(kTag, quotedPath(file.string()) + ": " + std::to_string(outOfRange) +
+        for (auto it = parsed.begin(); it != parsed.end();) {
+          it = it.key().starts_with(kUnreadableKeyPrefix) ? parsed.erase(it) : std::next(it);
+        }
+        if (salvage.numbers > 0) {
+          logError(kTag, quotedPath(file.string()) + ": " + std::to_string(salvage.numbers) +
                              " number(s) beyond the range of a double read as null");
+        }
+        if (salvage.strings > 0) {
+          logError(kTag, quotedPath(file.string()) + ": " + std::to_string(salvage.strings) +
+                             " unreadable string(s) (broken UTF-8, a raw control byte or a bad "
+                             "escape) read as null; the other keys are kept");
         }
         return parsed;
       }
@@ -319,6 +363,12 @@ int PersistentStore::getInt(std::string_view key, int fallback) const {
   return v >= INT_MIN && v <= INT_MAX ? static_cast<int>(v) : fallback;
 }
 
+std::optional<double> PersistentStore::getNumber(std::string_view key) const {
+  if (runValues_.contains(key)) return std::nullopt;
+  const nlohmann::json* value = find(key);
+  return value ? numberIn(*value) : std::nullopt;
+}
+
 std::string PersistentStore::getString(std::string_view key, std::string_view fallback) const {
   if (auto run = runValues_.find(key); run != runValues_.end()) return run->second;
   const nlohmann::json* value = find(key);
@@ -326,39 +376,48 @@ std::string PersistentStore::getString(std::string_view key, std::string_view fa
   return value->get<std::string>();
 }
 
-void PersistentStore::setInt(std::string_view key, int value) { change(key, value); }
-
-void PersistentStore::setString(std::string_view key, std::string_view value) {
-  change(key, std::string(value));
+void PersistentStore::setInt(std::string_view key, int value, Keep rule) {
+  change(key, value, rule);
 }
 
-void PersistentStore::deleteKey(std::string_view key) { change(key, std::nullopt); }
+void PersistentStore::setString(std::string_view key, std::string_view value) {
+  change(key, std::string(value), Keep::Given);
+}
+
+void PersistentStore::deleteKey(std::string_view key) { change(key, std::nullopt, Keep::Given); }
 
 void PersistentStore::deleteAll() {
   runValues_.clear();
   values_ = nlohmann::json::object();
   pending_.clear();
   pendingClear_ = true;
-  save();
+  save(false);
 }
 
 void PersistentStore::setStringForRun(std::string_view key, std::string_view value) {
   runValues_[std::string(key)] = std::string(value);
 }
 
-void PersistentStore::change(std::string_view key, std::optional<nlohmann::json> value) {
+void PersistentStore::change(std::string_view key, std::optional<nlohmann::json> value,
+                             Keep rule) {
   std::string name(key);
   runValues_.erase(name);
   if (value) {
-    values_[name] = *value;
+    values_[name] = keptValue(find(name), *value, rule);
   } else {
     values_.erase(name);
   }
-  pending_[name] = std::move(value);
-  save();
+  pending_[name] = {std::move(value), rule};
+  save(false);
 }
 
-void PersistentStore::save() {
+void PersistentStore::retryFailedSave() {
+  if (file_.empty() || readOnly_ || (pending_.empty() && !pendingClear_)) return;
+  if (std::chrono::steady_clock::now() - lastFailure_ < kRetryInterval) return;
+  save(true);
+}
+
+void PersistentStore::save(bool retry) {
   if (file_.empty()) {
     pending_.clear();
     pendingClear_ = false;
@@ -369,14 +428,29 @@ void PersistentStore::save() {
     ++savesFailed_;
     return;
   }
-  DirectoryLock lock(file_);
+  DirectoryLock lock(file_, retry || lockReported_ ? std::chrono::milliseconds(0) : kLockWait);
+  if (!lock.held()) {
+    // Kept for the next save or the retry; said once until a save gets through.
+    if (!retry) ++savesFailed_;
+    lastFailure_ = std::chrono::steady_clock::now();
+    if (!lockReported_) {
+      lockReported_ = true;
+      logError(kTag, "cannot save to " + quotedPath(file_.string()) +
+                         ": another copy of the game or another program holds " +
+                         quotedPath(file_.string() + ".lock") +
+                         "; the change holds for this run and the save is tried again later");
+    }
+    return;
+  }
   // Keys other processes saved since this one last read are kept: only this store's changes
-  // are applied to what is on disk now.
+  // are applied to what is on disk now, each by its rule against the value found there.
   nlohmann::json current = readFile(file_).value_or(saved_);
   nlohmann::json merged = pendingClear_ ? nlohmann::json::object() : current;
-  for (const auto& [key, value] : pending_) {
-    if (value) {
-      merged[key] = *value;
+  for (const auto& [key, change] : pending_) {
+    if (change.value) {
+      auto found = merged.find(key);
+      merged[key] = keptValue(found == merged.end() ? nullptr : &*found, *change.value,
+                              change.rule);
     } else {
       merged.erase(key);
     }
@@ -385,7 +459,8 @@ void PersistentStore::save() {
   std::string text = serialise(merged);
   if (std::optional<std::string> error = write(text)) {
     saved_ = std::move(current);
-    ++savesFailed_;
+    if (!retry) ++savesFailed_;
+    lastFailure_ = std::chrono::steady_clock::now();
     reportFailure(*error);
     return;
   }
@@ -396,33 +471,18 @@ void PersistentStore::save() {
   pending_.clear();
   pendingClear_ = false;
   failing_.clear();
+  lockReported_ = false;
 }
 
 std::optional<std::string> PersistentStore::write(const std::string& text) {
   if (text.size() > kMaxFileBytes) return "it would be larger than " + megabytes(kMaxFileBytes);
-  fs::path temp;
-  int fd = createUnique(file_, ".tmp", temp);
-  if (fd < 0) return lastError();
-  std::optional<std::string> error = writeAll(fd, text);
-  // On disk before the rename, so a crash never leaves the new name on missing data.
-  if (!error && ::fsync(fd) != 0) error = lastError();
-  if (::close(fd) != 0 && !error) error = lastError();
-  if (!error && ::rename(temp.c_str(), file_.c_str()) != 0) error = lastError();
-  if (error) {
-    ::unlink(temp.c_str());
-    return error;
-  }
-  if (int dir = ::open(file_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return std::nullopt;
+  return writeWholeFile(file_, text);
 }
 
 void PersistentStore::reportFailure(const std::string& reason) {
   std::vector<std::string> keys;
   if (pendingClear_) keys.emplace_back("");
-  for (const auto& [key, value] : pending_) keys.push_back(key);
+  for (const auto& [key, change] : pending_) keys.push_back(key);
   for (const std::string& key : keys) {
     auto [it, added] = failing_.try_emplace(key, reason);
     if (!added && it->second == reason) continue;

@@ -239,7 +239,24 @@ void Input::input() {
   pairBegan_ = false;
   if (!pairActive_) pairCaptured_ = false;
 
-  feedScript();
+  if (replay_) {
+    // Only the recording speaks; a quit from the window still ends the run.
+    bool quit = std::any_of(queue_.begin(), queue_.end(),
+                            [](const InputEvent& e) { return e.type == InputEvent::Type::Quit; });
+    queue_.clear();
+    if (replayNext_ < replay_->frames.size()) queue_ = replay_->frames[replayNext_++].events;
+    if (quit) queue_.push_back(InputEvent(InputEvent::Type::Quit));
+  } else {
+    feedScript();
+  }
+  if (recorder_) {
+    std::optional<std::pair<int, int>> screen;
+    if (recordScreen_) {
+      std::pair<int, int> now = recordScreen_();
+      if (now != recordedScreen_) screen = recordedScreen_ = now;
+    }
+    recorder_->frame(Engine::current().time().unscaledDeltaTime, screen, queue_);
+  }
   // Events that must wait stay where they are: a backlog of any size costs only what is
   // applied and what is new, never a copy of itself.
   later_.insert(later_.end(), queue_.begin(), queue_.end());

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Vec.h"
 #include "platform/input/InputEvent.h"
+#include "platform/input/InputRecording.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/Key.h"
 
@@ -54,6 +56,35 @@ class Input : public EngineSystem {
   void playScript(InputScript script);
   /// Whether script steps are still waiting.
   bool scriptPending() const { return scriptNext_ < script_.steps().size(); }
+  /// Writes every frame's time step and input events to `recorder` from now on; the screen
+  /// size comes from `screen`, asked once a frame.
+  void record(std::unique_ptr<InputRecorder> recorder,
+              std::function<std::pair<int, int>()> screen) {
+    recorder_ = std::move(recorder);
+    recordScreen_ = std::move(screen);
+  }
+  /// Adds a setting to the recording (a figure known only at the end of the run).
+  void recordSetting(std::string_view name, std::string_view value) {
+    if (recorder_) recorder_->setting(name, value);
+  }
+  /// Ends the recording and closes its file; the reason when it could not all be written.
+  std::optional<std::string> stopRecording() {
+    std::optional<std::string> error = recorder_ ? recorder_->close() : std::nullopt;
+    recorder_.reset();
+    return error;
+  }
+  /// Plays `recording` from the next frame on: each frame takes the recorded frame's events
+  /// and nothing from the devices or a script, but a quit (the window's close button).
+  void replay(std::shared_ptr<const InputRecording> recording) {
+    replay_ = std::move(recording);
+    replayNext_ = 0;
+  }
+  /// The recorded frame the next frame replays; none when not replaying or the recording is
+  /// done.
+  const RecordedFrame* nextReplayFrame() const {
+    return replay_ && replayNext_ < replay_->frames.size() ? &replay_->frames[replayNext_]
+                                                           : nullptr;
+  }
   /// Finds a UI element's centre in screen pixels for the script's `click PATH` (set by the UI).
   void setElementLocator(std::function<std::optional<Vec2>(std::string_view)> locator) {
     locator_ = std::move(locator);
@@ -122,6 +153,11 @@ class Input : public EngineSystem {
   bool scriptFingersDown_ = false;
   Vec2 scriptPointer_;
   std::function<std::optional<Vec2>(std::string_view)> locator_;
+  std::unique_ptr<InputRecorder> recorder_;
+  std::function<std::pair<int, int>()> recordScreen_;
+  std::optional<std::pair<int, int>> recordedScreen_;
+  std::shared_ptr<const InputRecording> replay_;
+  size_t replayNext_ = 0;
 };
 
 }  // namespace vt

@@ -180,7 +180,11 @@ bool Renderer::drawNow() {
 void Renderer::render() {
   Engine& engine = Engine::current();
   if (Input* input = engine.findService<Input>(); input && input->keyPressed(Key::F12)) {
-    requestScreenshot("vantorra-" + std::to_string(engine.time().frameCount) + ".png");
+    if (std::optional<std::string> path = shelf_.take(engine.store().file().parent_path(),
+                                                      engine.time().frameCount,
+                                                      engine.time().unscaledTime)) {
+      requestScreenshot(std::move(*path));
+    }
   }
   if (!device_) return;
   if (device_->drawsEveryFrame() || !screenshot_.empty()) drawNow();

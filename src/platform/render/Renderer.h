@@ -5,6 +5,7 @@
 
 #include "platform/core/EngineSystem.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/ScreenshotShelf.h"
 
 namespace vt {
 
@@ -18,7 +19,8 @@ class SpriteRenderer;
 /// then every UI canvas by sorting order. An engine service; the backend hands it a draw
 /// device (a window, or an offscreen picture made only when a screenshot is asked for).
 /// Without a device nothing is drawn, but the screen size still holds (540 x 960 by default)
-/// for cameras and UI layout. F12 writes a screenshot.
+/// for cameras and UI layout. F12 writes a screenshot under the data directory (see
+/// ScreenshotShelf).
 class Renderer : public EngineSystem {
  public:
   /// Runs in the Render phase.
@@ -90,6 +92,7 @@ class Renderer : public EngineSystem {
   int width_ = kDefaultWidth;
   int height_ = kDefaultHeight;
   std::string screenshot_;
+  ScreenshotShelf shelf_;
   DrawList list_;
   Stats stats_;
   std::vector<SortEntry> sortScratch_;

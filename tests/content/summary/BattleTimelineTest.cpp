@@ -138,7 +138,10 @@ TEST_F(TimelineBooks, TotalsAgreeWithTheBooksAndStopAtTheEnd) {
   double earned = table().moneyearned;
   run->frames(10 * 60);
   nlohmann::json later = reportOf(engine());
-  EXPECT_GT(table().moneyearned, earned) << "the income goes on behind the victory panel";
+  // The economy closes with the battle, so what is held still agrees with the totals.
+  EXPECT_EQ(table().moneyearned, earned) << "no income behind the victory panel";
+  EXPECT_EQ(later["money"], won["money"]);
+  EXPECT_EQ(later["protein"], won["protein"]);
   EXPECT_EQ(later["totals"], won["totals"]);
   EXPECT_EQ(later["timeline"], won["timeline"]);
 }

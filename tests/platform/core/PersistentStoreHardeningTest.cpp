@@ -156,6 +156,31 @@ const OddFileCase kOddFiles[] = {
        EXPECT_EQ(store.values()["e"].get<double>(), 1e-5);
        EXPECT_EQ(store.getInt("neg", 9), 0);
      }},
+    // A string the JSON reader refuses costs only its own value (or its own key), never the
+    // other keys.
+    {"unreadable_strings",
+     [](const fs::path& f) {
+       writeFile(f, std::string("{\"stage\": 3, \"name\": \"ok\xff\xfe\", \"raw\": \"a\x01" "b\", "
+                                "\"escape\": \"\\q\", \"half\": \"\\uD800\", "
+                                "\"bad\xc0key\": 7, \"list\": [\"x\", \"\xe2\x82\"], "
+                                "\"language\": \"FY\", \"fine\": \"\xe4\xb8\xad\\n\"}"));
+     },
+     false,
+     [](vt::PersistentStore& store, const fs::path& file) {
+       EXPECT_EQ(store.getInt("stage"), 3);
+       EXPECT_EQ(store.getString("language"), "FY");
+       EXPECT_EQ(store.getString("fine"), "\xe4\xb8\xad\n");
+       for (const char* key : {"name", "raw", "escape", "half"}) {
+         EXPECT_EQ(store.getString(key, "fallback"), "fallback") << key;
+       }
+       EXPECT_EQ(store.values()["list"], nlohmann::json::parse("[\"x\", null]"));
+       EXPECT_EQ(store.values().size(), 8u) << store.values().dump();
+       store.setInt("stage", 4);
+       vt::PersistentStore again;
+       ASSERT_FALSE(again.open(file.parent_path()));
+       EXPECT_EQ(again.getInt("stage"), 4);
+       EXPECT_EQ(again.getString("language"), "FY");
+     }},
     // Broken JSON around a far number is still broken: moved aside as before.
     {"number_beyond_double_in_broken_json",
      [](const fs::path& f) { writeFile(f, "{\"stage\": 1e400, "); }, true,
