@@ -239,8 +239,10 @@ for (const c of [
     await game.fullScreen(c.full);
     assert.equal(await game.page.evaluate(() => !!document.fullscreenElement), c.full);
     const start = (await game.report()).camera;
-    // Across the map towards its middle, so that the camera's bounds never stop it.
-    const across = start.x > 0 ? 90 : -90;
+    // Across the map towards its middle, so that the camera's bounds never stop it: 160 page
+    // pixels in a fifth of a second, well over the map's pan speed whatever the page's density
+    // (at one pixel per page pixel, 90 pixels were barely over it and a slow frame lost the pan).
+    const across = start.x > 0 ? 160 : -160;
     await game.swipe([{ x: 206 - across / 2, y: 500 }], [{ x: 206 + across / 2, y: 500 }]);
     const panned = await game.waitFor("the pan", async (r) =>
       Math.sign(start.x - r.camera.x) === Math.sign(across) && Math.abs(r.camera.x - start.x) > 1, 5);
