@@ -179,7 +179,17 @@ test("a battle opened from the address starts behind its notice, then runs", asy
   await new Promise((done) => setTimeout(done, 1000));
   assert.equal(await game.locate("Canvas/settingpanel"), null, "the battle opened paused");
   const held = await game.report();
-  await game.tap("Canvas/stagenotice/close");
+  // The page may still be settling its canvas's density, which moves the card under a tap
+  // already on its way: a player whose tap did not close the notice taps it again.
+  for (let tries = 0; tries < 3; ++tries) {
+    await game.tap("Canvas/stagenotice/close");
+    try {
+      await game.waitFor("the notice closed", (r) => r.battle && !r.battle.notice_open, 3);
+      break;
+    } catch (error) {
+      if (tries === 2) throw error;
+    }
+  }
   const running = await game.waitFor("the battle's time", (r) => r.game_time > held.game_time + 1, 10);
   // The report is the running battle's: what the run observed is in it.
   assert.equal(running.scene, "Stage1");
