@@ -42,7 +42,7 @@ const Player kPlayers[] = {
        engine.service<vt::Input>().playScript(std::move(*script));
      }},
     {"autoplay", [](vt::Engine& engine, unsigned, double) { engine.addService<Autoplayer>(); }},
-    {"autoplay-human",
+    {"autoplay_human",
      [](vt::Engine& engine, unsigned, double) {
        engine.addService<Autoplayer>(*AutoplaySkills::named("human"));
      }},
